@@ -1,0 +1,139 @@
+// The host modules through the real link libraries against an in-process virtual printer.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "link/CommandCodePair.h"
+#include "link/EepromAccess.h"
+#include "link/EepromMap.h"
+#include "patterns/TPrinterModules.h"
+#include "platform/pktlink/pktlink.h"
+#include "platform/portsel/portsel.h"
+#include "platform/time/TManualClock.h"
+#include "tests/link/fake/TRecordingFrontEnd.h"
+#include "vprinter/TInProcessPrinter.h"
+
+namespace {
+
+using TBytes = std::vector<uint8_t>;
+
+// The printer's data request type and its "not now" link error, as the wire protocol numbers
+// them (its header's result names collide with ResultCode.h).
+constexpr uint8_t DataRequest = 0x04;
+constexpr uint8_t NotNow = 0x33;
+
+class LinkModulesRoundTrip : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        home_ = std::filesystem::temp_directory_path() /
+                ("svc-link-roundtrip-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(home_);
+        for (const char* var : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+            ::setenv(var, home_.c_str(), 1);
+        }
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(home_); }
+
+    void SetUp() override {
+        printer_.AttachAsPort(1025);
+        PortClose();
+        ASSERT_EQ(PortOpen(1025), 1);
+        ASSERT_EQ(PortCheckDeviceId(), 1);
+        LinkSetCommandCode(CommandCodeFirst, CommandCodeSecond);
+        uint8_t flag = 0;
+        ASSERT_EQ(LinkNegotiate(&flag), 1);
+        Printer().ClearReceivedData();
+    }
+    void TearDown() override {
+        uint8_t flag = 0;
+        LinkTerminate(&flag);
+        PortClose();
+    }
+    TVirtualPrinter& Printer() { return printer_.Printer(); }
+
+    static inline std::filesystem::path home_;
+    TManualClock clock_;
+    TInProcessPrinter printer_{TPrinterModel::T500, clock_};
+    TRecordingFrontEnd frontEnd_;
+    TPrinterModules modules_{frontEnd_, clock_};
+};
+
+TEST_F(LinkModulesRoundTrip, EepromRunWrittenByteByByteReadsBack) {
+    const std::array<uint8_t, 10> serial = {'A', 'B', 'C', '1', '2', '3', '4', '5', '6', '7'};
+    ASSERT_EQ(Eeprom::WriteRun(Eeprom::UsbIdSerial.first, serial), ResultOk);
+    std::array<uint8_t, 10> back{};
+    ASSERT_EQ(Eeprom::ReadRun(Eeprom::UsbIdSerial.first, back), ResultOk);
+    EXPECT_EQ(back, serial);
+    EXPECT_EQ(Printer().Eeprom(0x65), '7');
+
+    ASSERT_EQ(Eeprom::WriteWord(Eeprom::WasteCounterHigh, Eeprom::WasteCounterLow, 12345),
+              ResultOk);
+    EXPECT_EQ(Printer().Eeprom(0x0C), 0x30);
+    EXPECT_EQ(Printer().Eeprom(0x0D), 0x39);
+}
+
+TEST_F(LinkModulesRoundTrip, FactoryPacketArrivesWhole) {
+    ASSERT_EQ(modules_.factory.SetHeadAngular(-3), ResultOk);
+    EXPECT_EQ(Printer().ReceivedData(),
+              (TBytes{0x1B, 0x7C, 0x00, 0x06, 0x00, 0x7C, 0x9A, 0x05, 0xFA, 0x82, 0xFD}));
+}
+
+TEST_F(LinkModulesRoundTrip, BusyPrinterGetsTheBytesOnceAfterRetries) {
+    Printer().FailNext(DataRequest, 2, 0x2000, NotNow);
+    Printer().StartActivity(TVirtualPrinter::StatePrinting, 10000);
+    TBytes job(1000);
+    for (std::size_t i = 0; i < job.size(); ++i) {
+        job[i] = static_cast<uint8_t>(i * 7);
+    }
+    ASSERT_EQ(modules_.raster.DataSend(job.data(), job.size()), ResultOk);
+    EXPECT_EQ(Printer().ReceivedData(), job);
+    EXPECT_EQ(clock_.TotalSleptMs(), 1000);
+    EXPECT_TRUE(frontEnd_.boxes.empty());
+}
+
+TEST_F(LinkModulesRoundTrip, PaperOutPromptsAndTheReloadLetsTheJobThrough) {
+    Printer().FailNext(DataRequest, 1, 0x2000, NotNow);
+    Printer().SetPaperLoaded(false);
+    Printer().RaiseError(PrinterErrorPaperOut);
+    frontEnd_.onBox = [this] { Printer().SetPaperLoaded(true); };
+    ASSERT_EQ(modules_.raster.ResetSend(), ResultOk);
+    ASSERT_EQ(modules_.raster.EjectSend(), ResultOk);
+    EXPECT_EQ(frontEnd_.boxes.size(), 1u);
+    EXPECT_EQ(Printer().ReceivedData(), (TBytes{0x1B, 0x40, 0x0C}));
+}
+
+TEST_F(LinkModulesRoundTrip, InkChargeWaitRunsOnTheSharedClock) {
+    Printer().StartActivity(TVirtualPrinter::StateCleaning, 70000);
+    ASSERT_EQ(modules_.statusWait.WaitUntilReady(true, false), ResultOk);
+    EXPECT_GE(clock_.NowMs(), 70000);
+    EXPECT_LE(clock_.NowMs(), 71000);
+    EXPECT_EQ(frontEnd_.statusCalls.front().text, "Printer is cleaning.");
+}
+
+TEST_F(LinkModulesRoundTrip, PrinterBeforeInitialChargeFailsTheWait) {
+    Printer().SetBeforeInitialCharge(true);
+    EXPECT_EQ(modules_.statusWait.WaitUntilReady(false, true), ResultPrinterError);
+}
+
+TEST_F(LinkModulesRoundTrip, ReadyReportShowsThePrintersInk) {
+    Printer().SetInkLevels({80, 75, 90, 60, 85, 55});  // K, C, LC, M, LM, Y
+    modules_.statusWait.ReportStatus();
+    EXPECT_EQ(frontEnd_.statusText,
+              "Printer is ready.\n"
+              "Ink remaining amount;\n"
+              " Black:80%, Cyan:75%, Magenta:60%, Yellow:55%\n"
+              " Light Cyan:90%, Light Magenta:85%");
+}
+
+TEST_F(LinkModulesRoundTrip, EmptyFlushIsAccepted) {
+    EXPECT_EQ(modules_.raster.FlushSend(), ResultOk);
+    EXPECT_TRUE(Printer().ReceivedData().empty());
+}
+
+}  // namespace
