@@ -1,0 +1,283 @@
+#include "app/TFormBoot.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "app/TPortCodes.h"
+#include "console/TScreenCursor.h"
+#include "link/CommandCodePair.h"
+#include "platform/pktlink/pktlink.h"
+#include "platform/ports/TPortList.h"
+#include "platform/portsel/portsel.h"
+
+namespace {
+
+constexpr const char* NoPrinterText =
+    "Communication error occurred.\nPlease confirm the power for printer and I/F cable "
+    "connection.";
+constexpr const char* NoChannelText = "Communication error occurred.";
+
+constexpr uint16_t ResultOk = 1;
+// A printer answered but is not one of ours; good enough to start a session with.
+constexpr uint16_t OtherPrinterAnswered = 0x1001;
+
+QLabel* CaptionPanel(QWidget* parent, const char* name, const char* caption) {
+    auto* panel = new QLabel(caption, parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setMargin(4);
+    return panel;
+}
+
+QFrame* HolderPanel(QWidget* parent, const char* name, QComboBox* combo) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Raised);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    combo->setParent(panel);
+    layout->addWidget(combo);
+    return panel;
+}
+
+QComboBox* ListCombo(const char* name, const QStringList& items) {
+    auto* combo = new QComboBox;
+    combo->setObjectName(name);
+    combo->setEditable(false);
+    combo->addItems(items);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return combo;
+}
+
+}  // namespace
+
+TFormBoot::TFormBoot(TMessageBoxes& boxes, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      boxes_(boxes) {
+    setObjectName("FormBoot");
+    setWindowTitle("Vantrel printer adjustment program");
+    setModal(false);
+    BuildControls();
+}
+
+void TFormBoot::BuildControls() {
+    label1_ = new QLabel("Vantrel printer adjustment program", this);
+    label1_->setObjectName("Label1");
+    QFont titleFont = label1_->font();
+    titleFont.setBold(true);
+    titleFont.setItalic(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    label1_->setFont(titleFont);
+    QPalette titlePalette = label1_->palette();
+    titlePalette.setColor(QPalette::WindowText, Qt::blue);
+    label1_->setPalette(titlePalette);
+    label1_->setAlignment(Qt::AlignCenter);
+
+    label2_ = new QLabel("for Windows 98 / Me / 2000 /XP ", this);
+    label2_->setObjectName("Label2");
+    label2_->setAlignment(Qt::AlignRight);
+
+    modelNameCombo_ = ListCombo("ModelNameCombo", {"Corvel Photo T500", "Corvel Photo T510"});
+    interfaceCombo_ = ListCombo("InterfaceCombo", {});
+    interfaceCombo_->setMaxVisibleItems(6);
+    destinationCombo_ = ListCombo(
+        "DestinationCombo", {"North America / West Euro", "South America / East Euro / Asia"});
+    destinationCombo_->setEnabled(false);
+
+    auto* choices = new QGridLayout;
+    choices->addWidget(CaptionPanel(this, "Panel1", "Model Name"), 0, 0);
+    choices->addWidget(HolderPanel(this, "Panel2", modelNameCombo_), 0, 1);
+    choices->addWidget(CaptionPanel(this, "Panel3", "Port Selection"), 1, 0);
+    choices->addWidget(HolderPanel(this, "Panel4", interfaceCombo_), 1, 1);
+    choices->addWidget(CaptionPanel(this, "Panel6", "Destination"), 2, 0);
+    choices->addWidget(HolderPanel(this, "Panel5", destinationCombo_), 2, 1);
+    choices->setColumnStretch(1, 1);
+
+    portSelectOKBtn_ = new QPushButton("OK", this);
+    portSelectOKBtn_->setObjectName("PortSelectOKBtn");
+    portSelectOKBtn_->setDefault(true);
+    endBtn_ = new QPushButton("Quit", this);
+    endBtn_->setObjectName("EndBtn");
+    endBtn_->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(portSelectOKBtn_);
+    buttons->addWidget(endBtn_);
+    buttons->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label1_);
+    layout->addWidget(label2_);
+    layout->addSpacing(8);
+    layout->addLayout(choices);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    popupMenu1_ = new QMenu(this);
+    popupMenu1_->setObjectName("PopupMenu1");
+    menuVersion_ = popupMenu1_->addAction("Version");
+    menuVersion_->setObjectName("MenuVersion");
+
+    connect(modelNameCombo_, &QComboBox::currentIndexChanged, this,
+            &TFormBoot::ModelNameComboChange);
+    connect(destinationCombo_, &QComboBox::currentIndexChanged, this,
+            &TFormBoot::DestinationComboChange);
+    connect(portSelectOKBtn_, &QPushButton::clicked, this, &TFormBoot::PortSelectOKBtnClick);
+    connect(endBtn_, &QPushButton::clicked, this, &TFormBoot::EndBtnClick);
+    connect(menuVersion_, &QAction::triggered, this, &TFormBoot::MenuVersionClick);
+}
+
+void TFormBoot::SetMainWindow(QWidget* mainWindow) {
+    mainWindow_ = mainWindow;
+}
+
+void TFormBoot::SetAboutBox(QDialog* aboutBox) {
+    aboutBox_ = aboutBox;
+}
+
+void TFormBoot::FormShow() {
+    modelNameCombo_->setCurrentIndex(-1);
+    interfaceCombo_->setCurrentIndex(-1);
+    destinationCombo_->setCurrentIndex(-1);
+    portSelectOKBtn_->setEnabled(true);
+    endBtn_->setEnabled(true);
+    RefillPortList();
+}
+
+void TFormBoot::RefillPortList() {
+    std::vector<std::string> names;
+    if (!TPortList::Enumerate(names)) {
+        return;  // the list keeps what it showed before
+    }
+    interfaceCombo_->clear();
+    for (const std::string& name : TPortCodes::ListedPortNames(names)) {
+        interfaceCombo_->addItem(QString::fromStdString(name));
+    }
+    // Filling an empty combo selects its first entry; the port is the technician's choice.
+    interfaceCombo_->setCurrentIndex(-1);
+}
+
+std::vector<std::string> TFormBoot::PortNames() const {
+    std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(interfaceCombo_->count()));
+    for (int i = 0; i < interfaceCombo_->count(); ++i) {
+        names.push_back(interfaceCombo_->itemText(i).toStdString());
+    }
+    return names;
+}
+
+void TFormBoot::ModelNameComboChange() {
+    destinationCombo_->setCurrentIndex(modelNameCombo_->currentIndex());
+}
+
+// The destination only mirrors the model.
+void TFormBoot::DestinationComboChange() {}
+
+void TFormBoot::PortSelectOKBtnClick() {
+    TScreenCursor::SetBusy();
+    const int model = modelNameCombo_->currentIndex();
+    const int port = interfaceCombo_->currentIndex();
+    if (model == -1 || port == -1) {
+        TScreenCursor::SetNormal();
+        return;
+    }
+
+    if (model == 0 || model == 1) {
+        modelIndex_ = static_cast<uint8_t>(model + 1);
+        LinkSetCommandCode(CommandCodeFirst, CommandCodeSecond);
+    } else {
+        modelIndex_ = NoModel;
+    }
+    portCode_ = TPortCodes::PortCode(PortNames(), port);
+
+    PortClose();
+    if (PortOpen(portCode_) != ResultOk) {
+        ErrorBox(NoPrinterText);
+        return;
+    }
+    const uint16_t deviceCheck = PortCheckDeviceId();
+    if (deviceCheck != ResultOk && deviceCheck != OtherPrinterAnswered) {
+        ErrorBox(NoPrinterText);
+        return;
+    }
+    uint8_t flag = 0;
+    if (LinkNegotiate(&flag) != ResultOk) {
+        ErrorBox(NoChannelText);
+        return;
+    }
+
+    hide();
+    if (mainWindow_ != nullptr) {
+        mainWindow_->show();
+    }
+    TScreenCursor::SetNormal();
+}
+
+// The port stays open: the next OK closes and re-opens it.
+void TFormBoot::ErrorBox(const std::string& text) {
+    // The normal cursor over the box, as over any system dialog.
+    TScreenCursor::SetNormal();
+    boxes_.MessageBox("Error!", text, TMsgIcon::Error, TMsgButtons::Ok);
+}
+
+void TFormBoot::EndBtnClick() {
+    close();
+}
+
+void TFormBoot::FormClose() {
+    PortClose();
+}
+
+void TFormBoot::FormMouseUp(Qt::MouseButton button, const QPoint& client) {
+    if (button != Qt::RightButton) {
+        return;
+    }
+    // The window position includes its frame; the offsets put the menu near the pointer.
+    popupMenu1_->popup(QPoint(x() + client.x() + 3, y() + client.y() + 20));
+}
+
+void TFormBoot::MenuVersionClick() {
+    if (aboutBox_ != nullptr) {
+        aboutBox_->exec();
+    }
+}
+
+void TFormBoot::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A restore from the task bar is spontaneous; only a show by the program starts over.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TFormBoot::closeEvent(QCloseEvent* event) {
+    event->accept();
+    FormClose();
+    emit Closed();
+}
+
+void TFormBoot::mouseReleaseEvent(QMouseEvent* event) {
+    FormMouseUp(event->button(), event->position().toPoint());
+    QDialog::mouseReleaseEvent(event);
+}
+
+void TFormBoot::reject() {
+    endBtn_->click();
+}

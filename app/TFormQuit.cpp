@@ -1,0 +1,66 @@
+#include "app/TFormQuit.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormQuit::TFormQuit(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("FormQuit");
+    setWindowTitle("Adjustment program");
+    setModal(false);
+
+    auto* label = new QLabel("Do you continue?", this);
+    label->setObjectName("Label1");
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignCenter);
+
+    nextBtn_ = new QPushButton("Continue", this);
+    nextBtn_->setObjectName("NextBtn");
+    nextBtn_->setDefault(true);
+    nextBtn_->setCursor(Qt::PointingHandCursor);
+    quitBtn_ = new QPushButton("Quit", this);
+    quitBtn_->setObjectName("QuitBtn");
+    quitBtn_->setAutoDefault(false);
+    quitBtn_->setCursor(Qt::PointingHandCursor);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(nextBtn_);
+    buttons->addWidget(quitBtn_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(nextBtn_, &QPushButton::clicked, this, &TFormQuit::NextBtnClick);
+    connect(quitBtn_, &QPushButton::clicked, this, &TFormQuit::QuitBtnClick);
+}
+
+void TFormQuit::SetBootForm(QWidget* bootForm) {
+    bootForm_ = bootForm;
+}
+
+void TFormQuit::NextBtnClick() {
+    hide();
+    if (bootForm_ != nullptr) {
+        bootForm_->show();
+    }
+}
+
+void TFormQuit::QuitBtnClick() {
+    hide();
+    if (bootForm_ != nullptr) {
+        bootForm_->close();
+    }
+}
+
+void TFormQuit::reject() {
+    quitBtn_->click();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// The one application-wide cursor: either the hourglass or the normal cursor. Unlike Qt's
+// override-cursor stack it has no depth, so a handler that sets the hourglass and a nested
+// one that restores the normal cursor leave no stale hourglass behind.
+class TScreenCursor {
+public:
+    static void SetBusy();
+    static void SetNormal();
+    static bool IsBusy();
+};

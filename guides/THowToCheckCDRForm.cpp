@@ -1,0 +1,4 @@
+#include "guides/THowToCheckCDRForm.h"
+
+THowToCheckCDRForm::THowToCheckCDRForm(QWidget* parent)
+    : THowToForm("HowToCheckCDRForm", "How to check the CD-R print", parent) {}

@@ -1,0 +1,4 @@
+#include "guides/THowToHdAngAdjustForm.h"
+
+THowToHdAngAdjustForm::THowToHdAngAdjustForm(QWidget* parent)
+    : THowToForm("HowToHdAngAdjustForm", "How to head angular adjustment", parent) {}
