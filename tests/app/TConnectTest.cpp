@@ -158,13 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TFailureCase{"DeviceCheckFails", "USB001",
                                  [](TVirtualPrinter& p) {
                                      p.FailNext(static_cast<uint8_t>(TMsgType::DeviceId), 1,
-                                                ResultBadReply, 0);
+                                                WireResultBadReply, 0);
                                  },
                                  Nothing, NoPrinterText},
                     TFailureCase{"NegotiateFails", "USB001",
                                  [](TVirtualPrinter& p) {
                                      p.FailNext(static_cast<uint8_t>(TMsgType::Negotiate), 1,
-                                                ResultLinkError, LinkErrRefused);
+                                                WireResultLinkError, LinkErrRefused);
                                  },
                                  Nothing, NoChannelText}),
     [](const testing::TestParamInfo<TFailureCase>& info) { return info.param.name; });

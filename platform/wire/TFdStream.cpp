@@ -1,0 +1,179 @@
+#include "platform/wire/TFdStream.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Waits for the fd to become ready for events; 1 ready, 0 timeout, -1 failure.
+int WaitFor(int fd, short events, int64_t deadline) {
+    for (;;) {
+        int64_t left = deadline - NowMs();
+        if (left < 0) {
+            left = 0;
+        }
+        pollfd p{fd, events, 0};
+        int rc = poll(&p, 1, static_cast<int>(left));
+        if (rc > 0) {
+            return 1;
+        }
+        if (rc == 0) {
+            return 0;
+        }
+        if (errno != EINTR) {
+            return -1;
+        }
+    }
+}
+
+bool IsClosedErrno(int e) {
+    return e == EPIPE || e == ECONNRESET || e == ENOTCONN;
+}
+
+}  // namespace
+
+TFdStream::TFdStream(int fd) : fd_(fd) {
+    struct stat st {};
+    isSocket_ = fd >= 0 && fstat(fd, &st) == 0 && S_ISSOCK(st.st_mode);
+    if (fd_ >= 0) {
+        fcntl(fd_, F_SETFD, FD_CLOEXEC);
+    }
+}
+
+TFdStream::~TFdStream() {
+    Close();
+}
+
+void TFdStream::Close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+TStreamResult TFdStream::ReadExact(uint8_t* buffer, size_t count, int timeoutMs, size_t* got) {
+    size_t done = 0;
+    if (got != nullptr) {
+        *got = 0;
+    }
+    if (fd_ < 0) {
+        lastErrno_ = EBADF;
+        return TStreamResult::Closed;
+    }
+    const int64_t deadline = NowMs() + (timeoutMs < 0 ? 0 : timeoutMs);
+    while (done < count) {
+        int ready = WaitFor(fd_, POLLIN, deadline);
+        if (ready == 0) {
+            if (got != nullptr) {
+                *got = done;
+            }
+            return TStreamResult::Timeout;
+        }
+        if (ready < 0) {
+            lastErrno_ = errno;
+            return TStreamResult::Error;
+        }
+        ssize_t n = ::read(fd_, buffer + done, count - done);
+        if (n == 0) {
+            lastErrno_ = 0;
+            return TStreamResult::Closed;
+        }
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) {
+                continue;
+            }
+            lastErrno_ = errno;
+            return IsClosedErrno(errno) ? TStreamResult::Closed : TStreamResult::Error;
+        }
+        done += static_cast<size_t>(n);
+        if (got != nullptr) {
+            *got = done;
+        }
+    }
+    return TStreamResult::Ok;
+}
+
+TStreamResult TFdStream::WriteAll(const uint8_t* buffer, size_t count, int timeoutMs) {
+    if (fd_ < 0) {
+        lastErrno_ = EBADF;
+        return TStreamResult::Closed;
+    }
+    const int64_t deadline = NowMs() + (timeoutMs < 0 ? 0 : timeoutMs);
+    size_t done = 0;
+    while (done < count) {
+        int ready = WaitFor(fd_, POLLOUT, deadline);
+        if (ready == 0) {
+            return TStreamResult::Timeout;
+        }
+        if (ready < 0) {
+            lastErrno_ = errno;
+            return TStreamResult::Error;
+        }
+        // MSG_NOSIGNAL: a vanished peer must give EPIPE here, not kill the program.
+        ssize_t n = isSocket_ ? ::send(fd_, buffer + done, count - done, MSG_NOSIGNAL)
+                              : ::write(fd_, buffer + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) {
+                continue;
+            }
+            lastErrno_ = errno;
+            return IsClosedErrno(errno) ? TStreamResult::Closed : TStreamResult::Error;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return TStreamResult::Ok;
+}
+
+size_t TFdStream::Pending() {
+    int n = 0;
+    if (fd_ < 0 || ioctl(fd_, FIONREAD, &n) != 0 || n < 0) {
+        return 0;
+    }
+    return static_cast<size_t>(n);
+}
+
+std::unique_ptr<TFdStream> TFdStream::ConnectUnix(const std::string& path) {
+    sockaddr_un addr{};
+    if (path.size() >= sizeof(addr.sun_path)) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return nullptr;
+    }
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return nullptr;
+    }
+    return std::make_unique<TFdStream>(fd);
+}
+
+bool TFdStream::Pair(std::unique_ptr<TFdStream>& first, std::unique_ptr<TFdStream>& second) {
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) {
+        return false;
+    }
+    first = std::make_unique<TFdStream>(fds[0]);
+    second = std::make_unique<TFdStream>(fds[1]);
+    return true;
+}

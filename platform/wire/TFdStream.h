@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/wire/TByteStream.h"
+
+// A byte stream over a file descriptor it owns: Unix-domain sockets, socketpairs, or a
+// character device. errno of the last failure is kept for the caller's error detail.
+class TFdStream : public TByteStream {
+public:
+    explicit TFdStream(int fd);
+    ~TFdStream() override;
+    TFdStream(const TFdStream&) = delete;
+    TFdStream& operator=(const TFdStream&) = delete;
+
+    TStreamResult ReadExact(uint8_t* buffer, size_t count, int timeoutMs,
+                            size_t* got = nullptr) override;
+    TStreamResult WriteAll(const uint8_t* buffer, size_t count, int timeoutMs) override;
+    size_t Pending() override;
+    void Close() override;
+
+    int Fd() const { return fd_; }
+    int LastErrno() const { return lastErrno_; }
+
+    // Connects to a Unix-domain stream socket; nullptr (errno set) when nobody listens there.
+    static std::unique_ptr<TFdStream> ConnectUnix(const std::string& path);
+    // Both ends of a fresh socketpair; false when the system refuses one.
+    static bool Pair(std::unique_ptr<TFdStream>& first, std::unique_ptr<TFdStream>& second);
+
+private:
+    void CloseFd();  // not virtual: the destructor uses it
+
+    int fd_;
+    bool isSocket_ = false;
+    int lastErrno_ = 0;
+};

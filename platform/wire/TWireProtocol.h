@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The link protocol between the host libraries and a printer. Layout and meaning of every
+// message: docs/link-protocol.md.
+
+inline constexpr uint8_t WireMagic0 = 0x53;  // 'S'
+inline constexpr uint8_t WireMagic1 = 0x56;  // 'V'
+// Layout version of the frame itself; the printer refuses any other.
+inline constexpr uint8_t WireFrameVersion = 1;
+// Versions of the message set, agreed in the negotiate exchange.
+inline constexpr uint8_t WireProtocolMin = 1;
+inline constexpr uint8_t WireProtocolMax = 1;
+inline constexpr size_t WireHeaderSize = 8;
+inline constexpr size_t WireCrcSize = 2;
+// Hard limit of a payload; a header that announces more is refused before anything is read.
+inline constexpr size_t WireMaxPayload = 1100;
+inline constexpr size_t WireMaxData = 1000;
+inline constexpr size_t WireStatusSize = 36;
+inline constexpr size_t WireEepromSize = 256;
+// A response is the request type with this bit set.
+inline constexpr uint8_t WireResponseBit = 0x80;
+
+enum class TMsgType : uint8_t {
+    // Link operations
+    DeviceId = 0x01,
+    Negotiate = 0x02,
+    Terminate = 0x03,
+    Data = 0x04,
+    EepromRead = 0x05,
+    EepromWrite = 0x06,
+    Status = 0x07,
+    Reset = 0x08,
+    // Control of a virtual printer: its switches and buttons, and fault injection
+    SetPower = 0x40,
+    SetPaper = 0x41,
+    RaiseError = 0x42,
+    ClearError = 0x43,
+    SetInk = 0x44,
+    FailNext = 0x45,
+    EepromDump = 0x46,
+    EepromPoke = 0x47,
+    FactoryReset = 0x48,
+    GetInfo = 0x49,
+    SetModelName = 0x4A,
+    // Sent by the printer instead of a response when it cannot take a frame
+    Refused = 0x7F,
+};
+
+inline constexpr bool IsControlType(uint8_t type) {
+    return type >= 0x40 && type < 0x7F;
+}
+inline constexpr bool IsLinkType(uint8_t type) {
+    return type >= 0x01 && type <= 0x08;
+}
+
+enum class TRefuseReason : uint8_t {
+    BadFrame = 1,  // wrong magic or frame version
+    BadCrc = 2,
+    TooLong = 3,
+    UnknownType = 4,
+    BadPayload = 5,  // the message's payload has the wrong size or values
+    PortBusy = 6,    // another host holds the link
+};
+
+// Link error codes (GetLinkErrorCode), with result 0x2000.
+inline constexpr uint8_t LinkErrNone = 0x00;
+inline constexpr uint8_t LinkErrNotNegotiated = 0x31;
+inline constexpr uint8_t LinkErrBadArgument = 0x32;
+inline constexpr uint8_t LinkErrNotNow = 0x33;
+inline constexpr uint8_t LinkErrCommandCode = 0x34;
+inline constexpr uint8_t LinkErrVersion = 0x35;
+inline constexpr uint8_t LinkErrRefused = 0x36;
+inline constexpr uint8_t LinkErrPortBusy = 0x37;
+
+// Result codes of the C ABI.
+inline constexpr uint16_t WireResultOk = 1;
+inline constexpr uint16_t WireResultPortError = 0x1000;
+inline constexpr uint16_t WireResultOtherPrinter = 0x1001;
+inline constexpr uint16_t WireResultTimeout = 0x1100;
+inline constexpr uint16_t WireResultLinkError = 0x2000;
+inline constexpr uint16_t WireResultBadReply = 0x3000;
+
+// I/O error details (PortGetIoErrorCode).
+inline constexpr int16_t IoErrNone = 0;
+inline constexpr int16_t IoErrNoSuchPort = -1;
+inline constexpr int16_t IoErrNoListener = -2;
+inline constexpr int16_t IoErrStartFailed = -3;
+inline constexpr int16_t IoErrPeerClosed = -105;
+inline constexpr int16_t IoErrWriteFailed = -104;
+inline constexpr int16_t IoErrReadFailed = -103;
+inline constexpr int16_t IoErrNotOpen = -82;
+inline constexpr int16_t IoErrTimeout = -81;

@@ -1,0 +1,186 @@
+// The port list and how a port code finds its printer: built-in printers, printers started by
+// hand, claims, stale sockets, and the on-demand start.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "platform/paths/TPaths.h"
+#include "platform/ports/TPortClaim.h"
+#include "platform/ports/TPortDirectory.h"
+#include "platform/ports/TPortList.h"
+#include "platform/portsel/TPortConnector.h"
+#include "platform/portsel/portsel.h"
+#include "tests/support/TChildProcess.h"
+#include "tests/support/TScopedXdgHome.h"
+
+namespace {
+
+std::vector<std::string> List() {
+    std::vector<std::string> names;
+    EXPECT_TRUE(TPortList::Enumerate(names));
+    return names;
+}
+
+bool Listed(const std::string& name) {
+    const auto names = List();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+    for (int waited = 0; waited < timeoutMs; waited += 10) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
+// Ends a printer this test did not start as a child (the on-demand start detaches it).
+void StopDetachedPrinter(const std::string& port) {
+    const int pid = TPortDirectory::OwnerPid(port);
+    if (pid > 0 && TPortDirectory::IsLive(port)) {
+        kill(pid, SIGTERM);
+        if (!WaitUntil([&] { return !TPortDirectory::IsLive(port); }, 3000)) {
+            kill(pid, SIGKILL);
+        }
+    }
+}
+
+std::string Vprinter() {
+    return TPaths::ProgramDir() + "/vprinter";
+}
+
+TEST(PortCode, FollowsTheBootWindowsConversion) {
+    const std::pair<const char*, uint16_t> cases[] = {
+        {"USB001", 1025}, {"QXUSB002", 1026}, {"QXUSB001", 1025}, {"LPT1:", 1152},
+        {"LPT2:", 1153},  {"USB", 1024},      {"USB12A", 1036},   {"COM1", 0}};
+    for (const auto& [name, code] : cases) {
+        EXPECT_EQ(TPortDirectory::PortCode(name), code) << name;
+    }
+}
+
+class PortList : public ::testing::Test {
+protected:
+    void SetUp() override { PortSetConnector({}); }
+    void TearDown() override { PortClose(); }
+    TScopedXdgHome home_;
+};
+
+TEST_F(PortList, BuiltInsAreAlwaysThere) {
+    EXPECT_EQ(List(), (std::vector<std::string>{"USB001", "USB002"}));
+}
+
+TEST_F(PortList, ClaimedNamesAppearUnlessFilteredOrTheirCodeIsTaken) {
+    std::string error;
+    TPortClaim usb3, qx1, qx4, usb4, com3;
+    ASSERT_TRUE(usb3.Claim("USB003", error)) << error;
+    ASSERT_TRUE(qx1.Claim("QXUSB001", error)) << error;  // 1025, as the built-in USB001
+    ASSERT_TRUE(qx4.Claim("QXUSB004", error)) << error;
+    ASSERT_TRUE(usb4.Claim("USB004", error)) << error;  // 1028, as QXUSB004 before it
+    ASSERT_TRUE(com3.Claim("COM3", error)) << error;
+    EXPECT_EQ(List(), (std::vector<std::string>{"USB001", "USB002", "QXUSB004", "USB003"}));
+    usb3.Release();
+    EXPECT_FALSE(Listed("USB003"));
+}
+
+TEST_F(PortList, OneNameOneClaim) {
+    std::string error;
+    TPortClaim first, second;
+    ASSERT_TRUE(first.Claim("USB007", error));
+    EXPECT_FALSE(second.Claim("USB007", error));
+    EXPECT_NE(error.find("already claimed"), std::string::npos) << error;
+    EXPECT_FALSE(second.Claim("../USB007", error));  // a name never leaves the folder
+    first.Release();
+    EXPECT_TRUE(second.Claim("USB007", error)) << error;
+}
+
+TEST_F(PortList, FolderOthersCanWriteToIsNotTrusted) {
+    std::string error;
+    TPortClaim mine;
+    ASSERT_TRUE(mine.Claim("USB003", error)) << error;
+    ASSERT_EQ(::chmod(TPaths::RuntimeDir().c_str(), 0777), 0);
+    EXPECT_EQ(List(), (std::vector<std::string>{"USB001", "USB002"}));
+    TPortClaim other;
+    EXPECT_FALSE(other.Claim("USB004", error));
+    EXPECT_NE(error.find("writable by nobody else"), std::string::npos) << error;
+    EXPECT_EQ(PortOpen(1027), 0x1000);
+    ASSERT_EQ(::chmod(TPaths::RuntimeDir().c_str(), 0700), 0);
+    EXPECT_TRUE(Listed("USB003"));
+}
+
+TEST_F(PortList, SocketsOfDeadPrintersAreNotListedAndGetRemoved) {
+    ASSERT_TRUE(TPaths::EnsureDirectory(TPaths::RuntimeDir(), 0700));
+    const std::string socket = TPortDirectory::SocketPath("USB009");
+    // A socket file with nobody listening and nobody holding the lock.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, socket.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    ::close(fd);
+    std::ofstream(TPortDirectory::LockPath("USB009")) << "999999\n";
+    EXPECT_FALSE(Listed("USB009"));
+    EXPECT_FALSE(std::filesystem::exists(socket));
+    EXPECT_EQ(PortOpen(TPortDirectory::PortCode("USB009")), 0x1000);
+}
+
+TEST_F(PortList, HandStartedPrinterIsListedAndASecondOneRefusesItsName) {
+    TChildProcess first;
+    ASSERT_TRUE(first.Start({Vprinter(), "--model", "t510", "--port", "USB005", "--state",
+                             home_.Root() + "/USB005.state"}));
+    ASSERT_TRUE(WaitUntil([] { return Listed("USB005"); }));
+    TChildProcess second;
+    ASSERT_TRUE(second.Start({Vprinter(), "--model", "t500", "--port", "USB005", "--state",
+                              home_.Root() + "/other.state"}));
+    EXPECT_EQ(second.Wait(5000), 3);
+    ASSERT_EQ(PortOpen(1029), 1);
+    EXPECT_EQ(PortCheckDeviceId(), 1);
+    char name[30];
+    ASSERT_EQ(PortGetModelName(name), 1);
+    EXPECT_STREQ(name, "Corvel Photo T510");
+    PortClose();
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(5000), 0);
+    EXPECT_FALSE(std::filesystem::exists(TPortDirectory::SocketPath("USB005")));
+    EXPECT_FALSE(Listed("USB005"));
+}
+
+TEST_F(PortList, BuiltInPrinterStartsOnDemand) {
+    ASSERT_FALSE(TPortDirectory::IsLive("USB001"));
+    EXPECT_EQ(PortOpen(1025), 1);
+    EXPECT_TRUE(TPortDirectory::IsLive("USB001"));
+    EXPECT_EQ(PortCheckDeviceId(), 1);
+    char name[30];
+    EXPECT_EQ(PortGetModelName(name), 1);
+    EXPECT_STREQ(name, "Corvel Photo T500");
+    // The second built-in is a T510, and a running one is reused, not started twice.
+    EXPECT_EQ(PortOpen(1026), 1);
+    EXPECT_EQ(PortGetModelName(name), 1);
+    EXPECT_STREQ(name, "Corvel Photo T510");
+    const int pid = TPortDirectory::OwnerPid("USB002");
+    PortClose();
+    EXPECT_EQ(PortOpen(1026), 1);
+    EXPECT_EQ(TPortDirectory::OwnerPid("USB002"), pid);
+    PortClose();
+    EXPECT_TRUE(std::filesystem::exists(TPaths::StateDir() + "/USB001.state"));
+    StopDetachedPrinter("USB001");
+    StopDetachedPrinter("USB002");
+    EXPECT_FALSE(TPortDirectory::IsLive("USB001"));
+    EXPECT_FALSE(TPortDirectory::IsLive("USB002"));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Frames on the wire: the layout other implementations must match, and every way a frame can
+// arrive broken.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/wire/TFdStream.h"
+#include "platform/wire/TWireCodec.h"
+#include "platform/wire/TWireProtocol.h"
+
+namespace {
+
+TEST(WireCodec, CrcIsCcittFalse) {
+    const std::string check = "123456789";
+    EXPECT_EQ(TWireCodec::Crc16(reinterpret_cast<const uint8_t*>(check.data()), check.size()),
+              0x29B1);
+}
+
+TEST(WireCodec, FrameLayoutIsByteExact) {
+    TWireFrame frame{0x05, 0x0102, {0x42, 0x7C, 0x9A}};
+    const std::vector<uint8_t> bytes = TWireCodec::Encode(frame);
+    const std::vector<uint8_t> head = {0x53, 0x56, 0x01, 0x05, 0x02, 0x01,
+                                       0x03, 0x00, 0x42, 0x7C, 0x9A};
+    ASSERT_EQ(bytes.size(), head.size() + 2);
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin()));
+    const uint16_t crc = TWireCodec::Crc16(head.data(), head.size());
+    EXPECT_EQ(bytes[11], crc & 0xFF);
+    EXPECT_EQ(bytes[12], crc >> 8);
+    EXPECT_TRUE(
+        TWireCodec::Encode(TWireFrame{1, 1, std::vector<uint8_t>(WireMaxPayload + 1)}).empty());
+}
+
+class WireStreams : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(TFdStream::Pair(a_, b_)); }
+    TFrameRead Feed(const std::vector<uint8_t>& bytes, TWireFrame& frame) {
+        EXPECT_EQ(a_->WriteAll(bytes.data(), bytes.size(), 100), TStreamResult::Ok);
+        return TWireCodec::Read(*b_, frame, 100, 100);
+    }
+    std::unique_ptr<TFdStream> a_;
+    std::unique_ptr<TFdStream> b_;
+};
+
+TEST_F(WireStreams, FramesSurviveTheTripIncludingTheLargest) {
+    for (size_t size : {size_t{0}, size_t{1}, WireMaxPayload}) {
+        TWireFrame sent{0x04, 77, std::vector<uint8_t>(size, 0xE5)};
+        TWireFrame got;
+        ASSERT_EQ(Feed(TWireCodec::Encode(sent), got), TFrameRead::Ok) << size;
+        EXPECT_EQ(got.type, sent.type);
+        EXPECT_EQ(got.seq, sent.seq);
+        EXPECT_EQ(got.payload, sent.payload);
+    }
+}
+
+TEST_F(WireStreams, BrokenFramesAreToldApart) {
+    const std::vector<uint8_t> good = TWireCodec::Encode(TWireFrame{0x07, 9, {1, 2, 3, 4}});
+    struct TCase {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        TFrameRead expected;
+    };
+    std::vector<uint8_t> badCrc = good;
+    badCrc[9] ^= 0x01;
+    std::vector<uint8_t> badMagic = good;
+    badMagic[0] = 'X';
+    std::vector<uint8_t> badVersion = good;
+    badVersion[2] = 2;
+    std::vector<uint8_t> tooLong = good;
+    tooLong[6] = 0xFF;
+    tooLong[7] = 0xFF;
+    std::vector<uint8_t> cut(good.begin(), good.end() - 3);
+    const TCase cases[] = {{"bad crc", badCrc, TFrameRead::BadCrc},
+                           {"bad magic", badMagic, TFrameRead::BadFrame},
+                           {"bad frame version", badVersion, TFrameRead::BadFrame},
+                           {"length above the limit", tooLong, TFrameRead::TooLong},
+                           {"cut short", cut, TFrameRead::Truncated},
+                           {"nothing", {}, TFrameRead::Idle}};
+    for (const TCase& c : cases) {
+        TWireFrame frame;
+        EXPECT_EQ(Feed(c.bytes, frame), c.expected) << c.name;
+        TWireCodec::Drain(*b_);
+    }
+    a_->Close();
+    TWireFrame frame;
+    EXPECT_EQ(TWireCodec::Read(*b_, frame, 100, 100), TFrameRead::Closed);
+}
+
+TEST(WireCodec, ReplyPayloadCarriesResultLinkErrorAndData) {
+    const auto payload = TWireCodec::ReplyPayload(0x2000, 0x33, {9});
+    EXPECT_EQ(payload, (std::vector<uint8_t>{0x00, 0x20, 0x33, 9}));
+    uint16_t result = 0;
+    uint8_t linkError = 0;
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(TWireCodec::ParseReply(payload, result, linkError, data));
+    EXPECT_EQ(result, 0x2000);
+    EXPECT_EQ(linkError, 0x33);
+    EXPECT_EQ(data, std::vector<uint8_t>{9});
+    EXPECT_FALSE(TWireCodec::ParseReply({1, 0}, result, linkError, data));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The printer's state survives between runs, and a damaged state file costs nothing but a
+// message.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/time/TManualClock.h"
+#include "tests/support/TScopedXdgHome.h"
+#include "vprinter/TPrinterStateFile.h"
+#include "vprinter/TVirtualPrinter.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class PrinterState : public ::testing::Test {
+protected:
+    std::string Path() const { return home_.Root() + "/USB003.state"; }
+    TScopedXdgHome home_;
+    TManualClock clock_;
+};
+
+TEST_F(PrinterState, ChangesSurviveARestart) {
+    {
+        TVirtualPrinter printer(TPrinterModel::T510, clock_);
+        std::string message;
+        ASSERT_TRUE(printer.UseStateFile(Path(), false, message)) << message;
+        printer.SetEeprom(0x0D, 0x39);
+        printer.SetInkLevels({1, 2, 3, 4, 5, 6});
+        printer.SetPaperLoaded(false);
+        printer.RaiseError(4);
+    }
+    TVirtualPrinter again(TPrinterModel::T510, clock_);
+    std::string message;
+    ASSERT_TRUE(again.UseStateFile(Path(), false, message));
+    EXPECT_TRUE(message.empty()) << message;
+    EXPECT_EQ(again.Eeprom(0x0D), 0x39);
+    EXPECT_EQ(again.InkLevels(), (TInkLevels{1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(again.PaperLoaded());
+    EXPECT_EQ(again.State(), TVirtualPrinter::StateError);
+    EXPECT_EQ(again.ErrorCode(), 4);
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
+}
+
+TEST_F(PrinterState, FactoryResetOptionStartsFromTheFactoryImage) {
+    {
+        TVirtualPrinter printer(TPrinterModel::T500, clock_);
+        std::string message;
+        printer.UseStateFile(Path(), false, message);
+        printer.SetEeprom(0x5B, 0x00);
+    }
+    TVirtualPrinter again(TPrinterModel::T500, clock_);
+    std::string message;
+    ASSERT_TRUE(again.UseStateFile(Path(), true, message));
+    EXPECT_EQ(again.EepromImage(), TFactoryImage::Eeprom(TPrinterModel::T500));
+    // And the file says so too.
+    TPrinterSnapshot s;
+    std::string error;
+    ASSERT_TRUE(TPrinterStateFile::Load(Path(), TPrinterModel::T500, s, error)) << error;
+    EXPECT_EQ(s.eeprom[0x5B], 0xBA);
+}
+
+TEST_F(PrinterState, DamagedFileIsKeptAsideAndReplacedByTheFactoryImage) {
+    TVirtualPrinter sample(TPrinterModel::T500, clock_);
+    const std::string good = TPrinterStateFile::Format(sample.Snapshot());
+    auto replace = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct TCase {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"binary noise", std::string("\x00\xff\x13garbage", 10)},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"other model", replace("model t500", "model t510")},
+        {"ink out of range", replace("ink 82", "ink 182")},
+        {"bad hex byte", replace("eeprom 00 00 10", "eeprom 00 00 1G")},
+        {"fifteen bytes in a row", replace("eeprom 00 00 10 ", "eeprom 00 10 ")},
+        {"something after the end", good + "more\n"},
+    };
+    for (const TCase& c : cases) {
+        std::ofstream(Path(), std::ios::binary | std::ios::trunc) << c.text;
+        TVirtualPrinter printer(TPrinterModel::T500, clock_);
+        printer.SetEeprom(0x10, 0x77);  // before the file is used: must not survive
+        std::string message;
+        EXPECT_TRUE(printer.UseStateFile(Path(), false, message)) << c.name;
+        EXPECT_NE(message.find("damaged"), std::string::npos) << c.name << ": " << message;
+        EXPECT_EQ(printer.EepromImage(), TFactoryImage::Eeprom(TPrinterModel::T500)) << c.name;
+        EXPECT_EQ(ReadAll(Path() + ".bad"), c.text) << c.name;
+        EXPECT_EQ(ReadAll(Path()), good) << c.name;
+    }
+}
+
+TEST_F(PrinterState, FormatRoundTripsEveryField) {
+    TVirtualPrinter printer(TPrinterModel::T510, clock_);
+    printer.SetModelName("Corvel Photo T300");
+    printer.SetPower(false);
+    printer.SetBeforeInitialCharge(true);
+    TEepromImage image{};
+    for (size_t i = 0; i < image.size(); ++i) {
+        image[i] = static_cast<uint8_t>(255 - i);
+    }
+    printer.SetEepromImage(image);
+    TPrinterSnapshot parsed;
+    std::string error;
+    ASSERT_TRUE(TPrinterStateFile::Parse(TPrinterStateFile::Format(printer.Snapshot()),
+                                         TPrinterModel::T510, parsed, error))
+        << error;
+    EXPECT_EQ(parsed.modelName, "Corvel Photo T300");
+    EXPECT_FALSE(parsed.power);
+    EXPECT_TRUE(parsed.beforeCharge);
+    EXPECT_EQ(parsed.eeprom, image);
+}
+
+}  // namespace

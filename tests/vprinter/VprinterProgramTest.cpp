@@ -1,0 +1,131 @@
+// The vprinter program: its claim on a port, its state file across runs, its control mode and
+// a clean end on SIGTERM.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/paths/TPaths.h"
+#include "platform/ports/TPortDirectory.h"
+#include "tests/support/TChildProcess.h"
+#include "tests/support/TScopedXdgHome.h"
+#include "vprinter/TPrinterStateFile.h"
+
+namespace {
+
+class VprinterProgram : public ::testing::Test {
+protected:
+    std::string Program() const { return TPaths::ProgramDir() + "/vprinter"; }
+    std::string State() const { return home_.Root() + "/sub/USB006.state"; }
+    void Start(std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {Program(), "--model", "t500", "--port",
+                                         "USB006",  "--state", State()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        ASSERT_TRUE(printer_.Start(args, home_.Root() + "/out.log"));
+        for (int i = 0; i < 500 && !TPortDirectory::IsLive("USB006"); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(TPortDirectory::IsLive("USB006"));
+    }
+    // Runs the control mode; its exit status and what it printed.
+    int Control(const std::vector<std::string>& command, std::string* output = nullptr) {
+        std::vector<std::string> args = {Program(), "--port", "USB006", "--control"};
+        args.insert(args.end(), command.begin(), command.end());
+        TChildProcess tool;
+        const std::string log = home_.Root() + "/control.log";
+        EXPECT_TRUE(tool.Start(args, log));
+        const int status = tool.Wait(5000);
+        if (output != nullptr) {
+            std::ifstream in(log);
+            std::stringstream s;
+            s << in.rdbuf();
+            *output = s.str();
+        }
+        return status;
+    }
+    TPrinterSnapshot Saved() {
+        TPrinterSnapshot s;
+        std::string error;
+        EXPECT_TRUE(TPrinterStateFile::Load(State(), TPrinterModel::T500, s, error)) << error;
+        return s;
+    }
+
+    TScopedXdgHome home_;
+    TChildProcess printer_;
+};
+
+TEST_F(VprinterProgram, ControlModeSteersTheRunningPrinterAndTheStateIsKept) {
+    Start();
+    EXPECT_EQ(Control({"paper-out"}), 0);
+    EXPECT_EQ(Control({"error", "4"}), 0);
+    EXPECT_EQ(Control({"ink", "1", "2", "3", "4", "5", "6"}), 0);
+    EXPECT_EQ(Control({"poke", "0x5C", "0x41"}), 0);
+    EXPECT_EQ(Control({"power-off"}), 0);
+    std::string info;
+    EXPECT_EQ(Control({"info"}, &info), 0);
+    EXPECT_NE(info.find("power: off"), std::string::npos) << info;
+    EXPECT_NE(info.find("error code: 4"), std::string::npos) << info;
+    // Bad commands say what is wrong and change nothing.
+    EXPECT_EQ(Control({"ink", "1", "2"}), 2);
+    EXPECT_EQ(Control({"error", "300"}), 2);
+    EXPECT_EQ(Control({"explode"}), 2);
+    printer_.Signal(SIGTERM);
+    EXPECT_EQ(printer_.Wait(5000), 0);
+    EXPECT_FALSE(std::filesystem::exists(TPortDirectory::SocketPath("USB006")));
+    const TPrinterSnapshot s = Saved();
+    EXPECT_FALSE(s.paper);
+    EXPECT_FALSE(s.power);
+    EXPECT_EQ(s.error, 4);
+    EXPECT_EQ(s.inks, (TInkLevels{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(s.eeprom[0x5C], 0x41);
+    // The next run goes on from there; --factory-reset starts over.
+    Start();
+    EXPECT_EQ(Control({"info"}, &info), 0);
+    EXPECT_NE(info.find("ink (Bk C LC M LM Y): 1 2 3 4 5 6"), std::string::npos) << info;
+    printer_.Signal(SIGINT);
+    EXPECT_EQ(printer_.Wait(5000), 0);
+    Start({"--factory-reset"});
+    printer_.Signal(SIGTERM);
+    EXPECT_EQ(printer_.Wait(5000), 0);
+    EXPECT_EQ(Saved().eeprom, TFactoryImage::Eeprom(TPrinterModel::T500));
+}
+
+TEST_F(VprinterProgram, ControlWithoutAPrinterSaysSo) {
+    std::string output;
+    EXPECT_EQ(Control({"info"}, &output), 1);
+    EXPECT_NE(output.find("no virtual printer is serving port USB006"), std::string::npos)
+        << output;
+}
+
+TEST_F(VprinterProgram, BadArgumentsAreRefusedWithUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--model", "t600", "--port", "USB006", "--state", State()},
+        {"--model", "t500", "--state", State()},
+        {"--model", "t500", "--port", "USB006"},
+        {"--model", "t500", "--port", "USB/06", "--state", State()},
+        {"--model", "t500", "--port", "USB006", "--state", State(), "--idle-exit", "soon"},
+        {"--bogus"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {Program()};
+        args.insert(args.end(), c.begin(), c.end());
+        TChildProcess p;
+        ASSERT_TRUE(p.Start(args));
+        EXPECT_NE(p.Wait(5000), 0) << c.back();
+    }
+    EXPECT_FALSE(TPortDirectory::IsLive("USB006"));
+}
+
+TEST_F(VprinterProgram, IdleExitEndsAnUnusedPrinter) {
+    Start({"--idle-exit", "1"});
+    EXPECT_EQ(printer_.Wait(4000), 0);
+    EXPECT_FALSE(TPortDirectory::IsLive("USB006"));
+}
+
+}  // namespace

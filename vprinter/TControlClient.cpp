@@ -1,0 +1,237 @@
+#include "vprinter/TControlClient.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/ports/TPortDirectory.h"
+#include "platform/wire/TFdStream.h"
+#include "platform/wire/TWireCodec.h"
+#include "platform/wire/TWireProtocol.h"
+
+namespace {
+
+constexpr int ControlTimeoutMs = 3000;
+
+bool Number(const std::string& text, long lo, long hi, long& value) {
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(text.c_str(), &end, 0);
+    return !text.empty() && errno == 0 && *end == '\0' && value >= lo && value <= hi;
+}
+
+const char* StateName(uint8_t state) {
+    switch (state) {
+        case 0:
+            return "error";
+        case 2:
+            return "busy";
+        case 3:
+            return "printing";
+        case 4:
+            return "ready";
+        case 7:
+            return "cleaning";
+        case 8:
+            return "before initial ink charge";
+        default:
+            return "other";
+    }
+}
+
+// Builds the control request of a command line; false with a message when it makes no sense.
+bool Build(const std::vector<std::string>& c, TMsgType& type, std::vector<uint8_t>& payload,
+           std::string& error) {
+    const std::string& verb = c[0];
+    const size_t args = c.size() - 1;
+    long v = 0;
+    auto want = [&](size_t n) {
+        if (args != n) {
+            error = "\"" + verb + "\" takes " + std::to_string(n) + " argument(s).";
+            return false;
+        }
+        return true;
+    };
+    if (verb == "power-on" || verb == "power-off") {
+        type = TMsgType::SetPower;
+        payload = {static_cast<uint8_t>(verb == "power-on" ? 1 : 0)};
+        return want(0);
+    }
+    if (verb == "paper-in" || verb == "paper-out") {
+        type = TMsgType::SetPaper;
+        payload = {static_cast<uint8_t>(verb == "paper-in" ? 1 : 0)};
+        return want(0);
+    }
+    if (verb == "error") {
+        if (!want(1)) {
+            return false;
+        }
+        if (!Number(c[1], 0, 255, v)) {
+            error = "The error code must be a number from 0 to 255.";
+            return false;
+        }
+        type = TMsgType::RaiseError;
+        payload = {static_cast<uint8_t>(v)};
+        return true;
+    }
+    if (verb == "clear-error" || verb == "factory-reset" || verb == "info" || verb == "eeprom") {
+        type = verb == "clear-error"     ? TMsgType::ClearError
+               : verb == "factory-reset" ? TMsgType::FactoryReset
+               : verb == "info"          ? TMsgType::GetInfo
+                                         : TMsgType::EepromDump;
+        return want(0);
+    }
+    if (verb == "ink") {
+        if (!want(6)) {
+            return false;
+        }
+        type = TMsgType::SetInk;
+        for (size_t i = 1; i <= 6; ++i) {
+            if (!Number(c[i], 0, 100, v)) {
+                error = "Each ink level must be a number from 0 to 100.";
+                return false;
+            }
+            payload.push_back(static_cast<uint8_t>(v));
+        }
+        return true;
+    }
+    if (verb == "fail") {
+        if (args != 3 && args != 4) {
+            error = "\"fail\" takes TYPE COUNT CODE [LINK-ERROR].";
+            return false;
+        }
+        long t = 0;
+        long n = 0;
+        long code = 0;
+        long linkError = 0;
+        if (!Number(c[1], 0, 255, t) || !Number(c[2], 0, 65535, n) ||
+            !Number(c[3], 0, 65535, code) || (args == 4 && !Number(c[4], 0, 255, linkError))) {
+            error =
+                "\"fail\" wants numbers: TYPE 0-255, COUNT 0-65535, CODE 0-65535, LINK-ERROR "
+                "0-255.";
+            return false;
+        }
+        type = TMsgType::FailNext;
+        payload = {static_cast<uint8_t>(t),         static_cast<uint8_t>(n & 0xFF),
+                   static_cast<uint8_t>(n >> 8),    static_cast<uint8_t>(code & 0xFF),
+                   static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(linkError)};
+        return true;
+    }
+    if (verb == "poke") {
+        if (args < 2 || args > 257) {
+            error = "\"poke\" takes ADDRESS and one or more BYTE values.";
+            return false;
+        }
+        long address = 0;
+        if (!Number(c[1], 0, 255, address) || address + static_cast<long>(args - 1) > 256) {
+            error = "The address must be 0 to 255 and the bytes must fit below 256.";
+            return false;
+        }
+        type = TMsgType::EepromPoke;
+        payload = {static_cast<uint8_t>(address), static_cast<uint8_t>(args - 1)};
+        for (size_t i = 2; i < c.size(); ++i) {
+            if (!Number(c[i], 0, 255, v)) {
+                error = "Each byte must be a number from 0 to 255 (0x.. for hexadecimal).";
+                return false;
+            }
+            payload.push_back(static_cast<uint8_t>(v));
+        }
+        return true;
+    }
+    if (verb == "model-name") {
+        if (!want(1)) {
+            return false;
+        }
+        if (c[1].empty() || c[1].size() > 64) {
+            error = "The model name must have 1 to 64 characters.";
+            return false;
+        }
+        type = TMsgType::SetModelName;
+        payload.assign(c[1].begin(), c[1].end());
+        return true;
+    }
+    error = "Unknown control command \"" + verb + "\".";
+    return false;
+}
+
+}  // namespace
+
+const char* TControlClient::Usage() {
+    return "Control commands (vprinter --port NAME --control COMMAND [ARGS]):\n"
+           "  power-on | power-off        switch the printer on or off (off: it answers nothing)\n"
+           "  paper-in | paper-out        load paper (clears a paper out error) or take it out\n"
+           "  error CODE | clear-error    raise an error state with CODE (e.g. 4 jam, 6 paper "
+           "out)\n"
+           "  ink BK C LC M LM Y          set the six ink levels, 0 to 100\n"
+           "  fail TYPE COUNT CODE [LE]   fail the next COUNT requests of message TYPE (0: any)\n"
+           "                              with CODE and link error LE; 0x1100 keeps silent,\n"
+           "                              0x1000 drops the connection\n"
+           "  poke ADDRESS BYTE...        write EEPROM bytes directly\n"
+           "  eeprom                      show the 256 EEPROM bytes\n"
+           "  model-name NAME             answer with another model name in the device ID\n"
+           "  factory-reset               EEPROM, inks and switches as from the factory\n"
+           "  info                        show power, paper, state, error and ink levels\n";
+}
+
+int TControlClient::Run(const std::string& port, const std::vector<std::string>& command) {
+    if (command.empty()) {
+        std::fputs(Usage(), stderr);
+        return 2;
+    }
+    TMsgType type{};
+    std::vector<uint8_t> payload;
+    std::string error;
+    if (!Build(command, type, payload, error)) {
+        std::fprintf(stderr, "vprinter: %s\n%s", error.c_str(), Usage());
+        return 2;
+    }
+    if (!TPortDirectory::IsValidName(port) || !TPortDirectory::IsLive(port)) {
+        std::fprintf(stderr, "vprinter: no virtual printer is serving port %s.\n", port.c_str());
+        return 1;
+    }
+    auto stream = TPortDirectory::ConnectLive(port, ControlTimeoutMs);
+    if (!stream) {
+        std::fprintf(stderr, "vprinter: cannot connect to port %s: %s\n", port.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+    TWireFrame request{static_cast<uint8_t>(type), 1, payload};
+    TWireFrame reply;
+    if (TWireCodec::Write(*stream, request, ControlTimeoutMs) != TStreamResult::Ok ||
+        TWireCodec::Read(*stream, reply, ControlTimeoutMs, ControlTimeoutMs) != TFrameRead::Ok) {
+        std::fprintf(stderr, "vprinter: the printer on port %s did not answer.\n", port.c_str());
+        return 1;
+    }
+    uint16_t result = 0;
+    uint8_t linkError = 0;
+    std::vector<uint8_t> data;
+    if (reply.type != (static_cast<uint8_t>(type) | WireResponseBit) ||
+        !TWireCodec::ParseReply(reply.payload, result, linkError, data) || result != WireResultOk) {
+        std::fprintf(stderr, "vprinter: the printer on port %s refused \"%s\".\n", port.c_str(),
+                     command[0].c_str());
+        return 1;
+    }
+    if (type == TMsgType::GetInfo && data.size() >= 16) {
+        std::printf("model name: %s\n", std::string(data.begin() + 16, data.end()).c_str());
+        std::printf("power: %s\npaper: %s\nstate: %u (%s)\nerror code: %u\nchannel: %s\n",
+                    data[0] != 0 ? "on" : "off", data[1] != 0 ? "loaded" : "out", data[2],
+                    StateName(data[2]), data[3], data[4] != 0 ? "negotiated" : "closed");
+        std::printf("ink (Bk C LC M LM Y): %u %u %u %u %u %u\n", data[6], data[7], data[8], data[9],
+                    data[10], data[11]);
+        const uint32_t total =
+            data[12] | (data[13] << 8) | (data[14] << 16) | (static_cast<uint32_t>(data[15]) << 24);
+        std::printf("data bytes received: %u\n", total);
+    } else if (type == TMsgType::EepromDump && data.size() == 256) {
+        for (size_t row = 0; row < 16; ++row) {
+            std::printf("%02zX:", row * 16);
+            for (size_t col = 0; col < 16; ++col) {
+                std::printf(" %02X", data[row * 16 + col]);
+            }
+            std::printf("\n");
+        }
+    } else {
+        std::printf("vprinter: %s done on port %s.\n", command[0].c_str(), port.c_str());
+    }
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "vprinter/TPrinterServer.h"
+
+#include <string>
+
+#include "platform/wire/TWireCodec.h"
+#include "platform/wire/TWireProtocol.h"
+
+void TPrinterServer::Refuse(TByteStream& stream, uint16_t seq, uint8_t type, uint8_t reason) {
+    TWireFrame refusal{static_cast<uint8_t>(TMsgType::Refused), seq, {reason, type}};
+    TWireCodec::Write(stream, refusal, ReplyWriteMs);
+}
+
+void TPrinterServer::RefuseBusy(TByteStream& stream) {
+    TWireFrame refusal{static_cast<uint8_t>(TMsgType::Refused),
+                       0,
+                       {static_cast<uint8_t>(TRefuseReason::PortBusy), 0}};
+    TWireCodec::Write(stream, refusal, ReplyWriteMs);
+}
+
+TServeStep TPrinterServer::ServeNext(TByteStream& stream, int idleMs, bool linkAllowed,
+                                     uint8_t* servedType) {
+    if (servedType != nullptr) {
+        *servedType = 0;
+    }
+    TWireFrame frame;
+    switch (TWireCodec::Read(stream, frame, idleMs, frameRestMs_)) {
+        case TFrameRead::Ok:
+            break;
+        case TFrameRead::Idle:
+            return TServeStep::Idle;
+        case TFrameRead::Closed:
+        case TFrameRead::IoError:
+            return TServeStep::Closed;
+        case TFrameRead::Truncated:
+            // Where the next frame starts is unknown: this connection is beyond repair.
+            printer_.RecordFault("a frame was cut short; the connection was dropped");
+            return TServeStep::Closed;
+        case TFrameRead::BadFrame:
+            printer_.RecordFault("a frame with a wrong magic or frame version was refused");
+            TWireCodec::Drain(stream);
+            Refuse(stream, 0, 0, static_cast<uint8_t>(TRefuseReason::BadFrame));
+            return TServeStep::Served;
+        case TFrameRead::TooLong:
+            printer_.RecordFault("a frame announcing more than the maximum payload was refused");
+            TWireCodec::Drain(stream);
+            Refuse(stream, frame.seq, frame.type, static_cast<uint8_t>(TRefuseReason::TooLong));
+            return TServeStep::Served;
+        case TFrameRead::BadCrc:
+            printer_.RecordFault("a frame with a wrong CRC was refused (type " +
+                                 std::to_string(frame.type) + ")");
+            Refuse(stream, frame.seq, frame.type, static_cast<uint8_t>(TRefuseReason::BadCrc));
+            return TServeStep::Served;
+    }
+
+    TLinkAnswer answer;
+    if (IsLinkType(frame.type)) {
+        if (!linkAllowed) {
+            Refuse(stream, frame.seq, frame.type, static_cast<uint8_t>(TRefuseReason::PortBusy));
+            return TServeStep::Served;
+        }
+        if (servedType != nullptr) {
+            *servedType = frame.type;
+        }
+        answer = printer_.HandleLink(frame.type, frame.payload);
+    } else if (IsControlType(frame.type)) {
+        answer = printer_.HandleControl(frame.type, frame.payload);
+    } else {
+        printer_.RecordFault("a frame of unknown type " + std::to_string(frame.type) +
+                             " was refused");
+        Refuse(stream, frame.seq, frame.type, static_cast<uint8_t>(TRefuseReason::UnknownType));
+        return TServeStep::Served;
+    }
+    if (answer.badPayload) {
+        printer_.RecordFault("a request of type " + std::to_string(frame.type) +
+                             " with a malformed payload was refused");
+        Refuse(stream, frame.seq, frame.type, static_cast<uint8_t>(TRefuseReason::BadPayload));
+        return TServeStep::Served;
+    }
+    if (answer.hangUp) {
+        return TServeStep::Closed;
+    }
+    if (!answer.answer) {
+        return TServeStep::Served;
+    }
+    TWireFrame reply{static_cast<uint8_t>(frame.type | WireResponseBit), frame.seq,
+                     TWireCodec::ReplyPayload(answer.result, answer.linkError, answer.data)};
+    if (TWireCodec::Write(stream, reply, ReplyWriteMs) != TStreamResult::Ok) {
+        return TServeStep::Closed;
+    }
+    return TServeStep::Served;
+}

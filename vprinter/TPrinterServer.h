@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/wire/TByteStream.h"
+#include "vprinter/TVirtualPrinter.h"
+
+enum class TServeStep {
+    Idle,    // nothing arrived within the wait
+    Served,  // one frame handled (answered, refused, or deliberately left unanswered)
+    Closed,  // the connection is over: the host left, or the stream cannot be trusted any more
+};
+
+// Speaks the link protocol for one printer over byte streams, one frame at a time. Frames it
+// cannot take are refused with an error reply where the stream allows and recorded in the
+// printer's faults; it never waits without a bound.
+class TPrinterServer {
+public:
+    // Once a frame has begun, the rest of it must come within this bound.
+    static constexpr int FrameRestMs = 2000;
+    static constexpr int ReplyWriteMs = 2000;
+
+    explicit TPrinterServer(TVirtualPrinter& printer) : printer_(printer) {}
+
+    // Tests shorten the bound so a cut-off frame costs them little time.
+    void SetFrameRestMs(int ms) { frameRestMs_ = ms > 0 ? ms : FrameRestMs; }
+
+    // Waits up to idleMs for a frame on stream and handles it. With linkAllowed false (another
+    // connection holds the link) only control messages are served; link requests are refused
+    // as "port busy".
+    // servedType, when given, gets the type of the frame that was handled (0 if none).
+    TServeStep ServeNext(TByteStream& stream, int idleMs, bool linkAllowed = true,
+                         uint8_t* servedType = nullptr);
+    // Refuses a whole connection at once (the printer is talking to another host).
+    static void RefuseBusy(TByteStream& stream);
+
+    TVirtualPrinter& Printer() { return printer_; }
+
+private:
+    void Refuse(TByteStream& stream, uint16_t seq, uint8_t type, uint8_t reason);
+
+    TVirtualPrinter& printer_;
+    int frameRestMs_ = FrameRestMs;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "vprinter/TFactoryImage.h"
+
+// Everything of a printer that outlives its process.
+struct TPrinterSnapshot {
+    TPrinterModel model = TPrinterModel::T500;
+    std::string modelName;
+    bool power = true;
+    bool paper = true;
+    int error = -1;  // raised error code, -1 for none
+    bool beforeCharge = false;
+    TInkLevels inks{};
+    TEepromImage eeprom{};
+};

@@ -1,0 +1,600 @@
+#include "vprinter/TVirtualPrinter.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/wire/TWireProtocol.h"
+#include "vprinter/TPrinterStateFile.h"
+
+using TLock = std::lock_guard<std::recursive_mutex>;
+
+TVirtualPrinter::TVirtualPrinter(TPrinterModel model, TClock& clock)
+    : clock_(clock), model_(model) {
+    modelName_ = PrinterModelName(model);
+    eeprom_ = TFactoryImage::Eeprom(model);
+    inks_ = TFactoryImage::Inks(model);
+}
+
+TVirtualPrinter::~TVirtualPrinter() = default;
+
+TPrinterModel TVirtualPrinter::Model() const {
+    TLock lock(mutex_);
+    return model_;
+}
+
+std::string TVirtualPrinter::ModelName() const {
+    TLock lock(mutex_);
+    return modelName_;
+}
+
+void TVirtualPrinter::SetModelName(const std::string& name) {
+    TLock lock(mutex_);
+    // ';' and ':' would break the device ID apart.
+    std::string clean;
+    for (char c : name.substr(0, 64)) {
+        clean.push_back(c == ';' || c == ':' ? ' ' : c);
+    }
+    modelName_ = clean;
+    Changed();
+}
+
+std::string TVirtualPrinter::DeviceId() const {
+    TLock lock(mutex_);
+    return "MFG:Vantrel;MDL:" + modelName_ + ";CMD:VRAS,SVC1;CLS:PRINTER;";
+}
+
+void TVirtualPrinter::SetCommandCodePair(uint8_t first, uint8_t second) {
+    TLock lock(mutex_);
+    commandCode_ = {first, second};
+}
+
+std::array<uint8_t, 2> TVirtualPrinter::CommandCodePair() const {
+    TLock lock(mutex_);
+    return commandCode_;
+}
+
+void TVirtualPrinter::SetPower(bool on) {
+    TLock lock(mutex_);
+    if (on == power_) {
+        return;
+    }
+    power_ = on;
+    negotiated_ = false;
+    if (on) {
+        StartActivity(StateBusy, PowerOnBusyMs);
+    } else {
+        activityEndMs_ = 0;
+        if (interpreter_) {
+            interpreter_->OnReset(*this);
+        }
+    }
+    Changed();
+}
+
+bool TVirtualPrinter::PowerOn() const {
+    TLock lock(mutex_);
+    return power_;
+}
+
+void TVirtualPrinter::SetPaperLoaded(bool loaded) {
+    TLock lock(mutex_);
+    paper_ = loaded;
+    if (loaded && error_ == 6) {
+        error_ = -1;
+    }
+    Changed();
+}
+
+bool TVirtualPrinter::PaperLoaded() const {
+    TLock lock(mutex_);
+    return paper_;
+}
+
+void TVirtualPrinter::RaiseError(uint8_t code) {
+    TLock lock(mutex_);
+    error_ = code;
+    Changed();
+}
+
+void TVirtualPrinter::ClearError() {
+    TLock lock(mutex_);
+    error_ = -1;
+    Changed();
+}
+
+void TVirtualPrinter::SetInkLevels(const TInkLevels& levels) {
+    TLock lock(mutex_);
+    for (size_t i = 0; i < inks_.size(); ++i) {
+        inks_[i] = std::clamp<int16_t>(levels[i], 0, 100);
+    }
+    Changed();
+}
+
+TInkLevels TVirtualPrinter::InkLevels() const {
+    TLock lock(mutex_);
+    return inks_;
+}
+
+void TVirtualPrinter::SetBeforeInitialCharge(bool before) {
+    TLock lock(mutex_);
+    beforeCharge_ = before;
+    Changed();
+}
+
+void TVirtualPrinter::StartActivity(uint8_t state, int64_t durationMs) {
+    TLock lock(mutex_);
+    activityState_ = state;
+    activityEndMs_ = clock_.NowMs() + std::max<int64_t>(durationMs, 0);
+}
+
+int64_t TVirtualPrinter::ActivityEndsMs() const {
+    TLock lock(mutex_);
+    return activityEndMs_;
+}
+
+uint8_t TVirtualPrinter::State() const {
+    TLock lock(mutex_);
+    if (error_ >= 0) {
+        return StateError;
+    }
+    if (clock_.NowMs() < activityEndMs_) {
+        return activityState_;
+    }
+    return beforeCharge_ ? StateBeforeCharge : StateReady;
+}
+
+uint8_t TVirtualPrinter::ErrorCode() const {
+    TLock lock(mutex_);
+    return error_ >= 0 ? static_cast<uint8_t>(error_) : 0;
+}
+
+std::array<uint8_t, 36> TVirtualPrinter::StatusReply() const {
+    TLock lock(mutex_);
+    std::array<uint8_t, 36> reply{};
+    reply[0] = State();
+    reply[1] = ErrorCode();
+    for (size_t i = 0; i < inks_.size(); ++i) {
+        const auto v = static_cast<uint16_t>(inks_[i]);
+        reply[14 + 2 * i] = static_cast<uint8_t>(v & 0xFF);
+        reply[15 + 2 * i] = static_cast<uint8_t>(v >> 8);
+    }
+    return reply;
+}
+
+uint8_t TVirtualPrinter::Eeprom(uint8_t address) const {
+    TLock lock(mutex_);
+    return eeprom_[address];
+}
+
+void TVirtualPrinter::SetEeprom(uint8_t address, uint8_t value) {
+    TLock lock(mutex_);
+    eeprom_[address] = value;
+    Changed();
+}
+
+TEepromImage TVirtualPrinter::EepromImage() const {
+    TLock lock(mutex_);
+    return eeprom_;
+}
+
+void TVirtualPrinter::SetEepromImage(const TEepromImage& image) {
+    TLock lock(mutex_);
+    eeprom_ = image;
+    Changed();
+}
+
+void TVirtualPrinter::FactoryReset() {
+    TLock lock(mutex_);
+    modelName_ = PrinterModelName(model_);
+    eeprom_ = TFactoryImage::Eeprom(model_);
+    inks_ = TFactoryImage::Inks(model_);
+    power_ = true;
+    paper_ = true;
+    error_ = -1;
+    beforeCharge_ = false;
+    activityEndMs_ = 0;
+    Changed();
+}
+
+bool TVirtualPrinter::Negotiated() const {
+    TLock lock(mutex_);
+    return negotiated_;
+}
+
+void TVirtualPrinter::HostLeft() {
+    TLock lock(mutex_);
+    negotiated_ = false;
+}
+
+uint64_t TVirtualPrinter::ResetCount() const {
+    TLock lock(mutex_);
+    return resets_;
+}
+
+std::vector<uint8_t> TVirtualPrinter::ReceivedData() const {
+    TLock lock(mutex_);
+    return received_;
+}
+
+size_t TVirtualPrinter::ReceivedByteCount() const {
+    TLock lock(mutex_);
+    return receivedTotal_;
+}
+
+void TVirtualPrinter::ClearReceivedData() {
+    TLock lock(mutex_);
+    received_.clear();
+}
+
+void TVirtualPrinter::SetInterpreter(std::shared_ptr<TDataInterpreter> interpreter) {
+    TLock lock(mutex_);
+    interpreter_ = std::move(interpreter);
+}
+
+void TVirtualPrinter::SetObserver(std::shared_ptr<TLinkObserver> observer) {
+    TLock lock(mutex_);
+    observer_ = std::move(observer);
+}
+
+void TVirtualPrinter::FailNext(uint8_t type, uint16_t count, uint16_t code, uint8_t linkError) {
+    TLock lock(mutex_);
+    if (count == 0) {
+        failures_.erase(type);
+    } else {
+        failures_[type] = TFailure{count, code, linkError};
+    }
+}
+
+void TVirtualPrinter::RecordFault(const std::string& what) {
+    TLock lock(mutex_);
+    if (faults_.size() >= 1000) {
+        faults_.erase(faults_.begin());  // a flood of garbage must not grow without end
+    }
+    faults_.push_back(what);
+    if (observer_) {
+        observer_->OnFault(clock_.NowMs(), what);
+    }
+}
+
+std::vector<std::string> TVirtualPrinter::Faults() const {
+    TLock lock(mutex_);
+    return faults_;
+}
+
+void TVirtualPrinter::Notify(const TLinkEvent& event) {
+    if (observer_) {
+        observer_->OnLinkEvent(event);
+    }
+}
+
+TLinkAnswer TVirtualPrinter::HandleLink(uint8_t type, const std::vector<uint8_t>& payload) {
+    TLock lock(mutex_);
+    TLinkAnswer answer;
+    if (!power_) {
+        answer.answer = false;  // a printer that is off says nothing at all
+    } else {
+        auto failure = failures_.find(type);
+        if (failure == failures_.end()) {
+            failure = failures_.find(0);
+        }
+        if (failure != failures_.end()) {
+            answer.result = failure->second.code;
+            answer.linkError = failure->second.linkError;
+            answer.answer = answer.result != WireResultTimeout;
+            answer.hangUp = answer.result == WireResultPortError;
+            if (--failure->second.count == 0) {
+                failures_.erase(failure);
+            }
+        } else {
+            answer = LinkOperation(type, payload);
+        }
+    }
+    TLinkEvent event;
+    event.timeMs = clock_.NowMs();
+    event.type = type;
+    event.request = payload;
+    event.answered = answer.answer && !answer.hangUp;
+    event.hungUp = answer.hangUp;
+    event.result = answer.result;
+    event.linkError = answer.linkError;
+    event.reply = answer.data;
+    Notify(event);
+    return answer;
+}
+
+TLinkAnswer TVirtualPrinter::LinkOperation(uint8_t type, const std::vector<uint8_t>& payload) {
+    TLinkAnswer a;
+    auto linkError = [&](uint8_t code) {
+        a.result = WireResultLinkError;
+        a.linkError = code;
+        return a;
+    };
+    auto sized = [&](size_t n) {
+        if (payload.size() != n) {
+            a.badPayload = true;
+            return false;
+        }
+        return true;
+    };
+    const auto t = static_cast<TMsgType>(type);
+    if (t == TMsgType::DeviceId) {
+        if (!sized(0)) {
+            return a;
+        }
+        const std::string id = DeviceId();
+        a.data.assign(id.begin(), id.end());
+        return a;
+    }
+    if (t == TMsgType::Negotiate) {
+        if (!sized(4)) {
+            return a;
+        }
+        if (payload[0] > WireProtocolMax || payload[1] < WireProtocolMin ||
+            payload[0] > payload[1]) {
+            return linkError(LinkErrVersion);
+        }
+        negotiated_ = true;
+        a.data.push_back(std::min<uint8_t>(payload[1], WireProtocolMax));
+        return a;
+    }
+    if (!negotiated_) {
+        if (t == TMsgType::Terminate || t == TMsgType::Data || t == TMsgType::EepromRead ||
+            t == TMsgType::EepromWrite || t == TMsgType::Status || t == TMsgType::Reset) {
+            return linkError(LinkErrNotNegotiated);
+        }
+    }
+    switch (t) {
+        case TMsgType::Terminate:
+            if (sized(0)) {
+                negotiated_ = false;
+            }
+            return a;
+        case TMsgType::Data: {
+            if (payload.empty() || payload.size() > WireMaxData) {
+                return linkError(LinkErrBadArgument);
+            }
+            if (State() == StateBusy) {
+                return linkError(LinkErrNotNow);  // still starting up after a reset
+            }
+            if (interpreter_ && !interpreter_->CanAccept(*this, payload.size())) {
+                return linkError(LinkErrNotNow);
+            }
+            receivedTotal_ += payload.size();
+            if (received_.size() + payload.size() <= MaxKeptDataBytes) {
+                received_.insert(received_.end(), payload.begin(), payload.end());
+            }
+            if (interpreter_) {
+                interpreter_->OnData(*this, payload.data(), payload.size());
+            }
+            return a;
+        }
+        case TMsgType::EepromRead:
+            if (!sized(3)) {
+                return a;
+            }
+            if (payload[1] != commandCode_[0] || payload[2] != commandCode_[1]) {
+                return linkError(LinkErrCommandCode);
+            }
+            a.data.push_back(eeprom_[payload[0]]);
+            return a;
+        case TMsgType::EepromWrite:
+            if (!sized(4)) {
+                return a;
+            }
+            if (payload[2] != commandCode_[0] || payload[3] != commandCode_[1]) {
+                return linkError(LinkErrCommandCode);
+            }
+            eeprom_[payload[0]] = payload[1];
+            Changed();
+            return a;
+        case TMsgType::Status: {
+            if (!sized(0)) {
+                return a;
+            }
+            const auto reply = StatusReply();
+            a.data.assign(reply.begin(), reply.end());
+            return a;
+        }
+        case TMsgType::Reset:
+            if (!sized(0)) {
+                return a;
+            }
+            ++resets_;
+            StartActivity(StateBusy, ResetBusyMs);
+            if (interpreter_) {
+                interpreter_->OnReset(*this);
+            }
+            return a;
+        default:
+            a.badPayload = true;
+            return a;
+    }
+}
+
+TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8_t>& p) {
+    TLock lock(mutex_);
+    TLinkAnswer a;
+    auto bad = [&]() {
+        a.badPayload = true;
+        return a;
+    };
+    switch (static_cast<TMsgType>(type)) {
+        case TMsgType::SetPower:
+            if (p.size() != 1 || p[0] > 1) {
+                return bad();
+            }
+            SetPower(p[0] == 1);
+            return a;
+        case TMsgType::SetPaper:
+            if (p.size() != 1 || p[0] > 1) {
+                return bad();
+            }
+            SetPaperLoaded(p[0] == 1);
+            return a;
+        case TMsgType::RaiseError:
+            if (p.size() != 1) {
+                return bad();
+            }
+            RaiseError(p[0]);
+            return a;
+        case TMsgType::ClearError:
+            if (!p.empty()) {
+                return bad();
+            }
+            ClearError();
+            return a;
+        case TMsgType::SetInk: {
+            if (p.size() != 6 ||
+                std::any_of(p.begin(), p.end(), [](uint8_t v) { return v > 100; })) {
+                return bad();
+            }
+            TInkLevels levels{};
+            for (size_t i = 0; i < 6; ++i) {
+                levels[i] = p[i];
+            }
+            SetInkLevels(levels);
+            return a;
+        }
+        case TMsgType::FailNext:
+            if (p.size() != 6) {
+                return bad();
+            }
+            FailNext(p[0], static_cast<uint16_t>(p[1] | (p[2] << 8)),
+                     static_cast<uint16_t>(p[3] | (p[4] << 8)), p[5]);
+            return a;
+        case TMsgType::EepromDump:
+            if (!p.empty()) {
+                return bad();
+            }
+            a.data.assign(eeprom_.begin(), eeprom_.end());
+            return a;
+        case TMsgType::EepromPoke:
+            if (p.size() < 3 || p.size() != 2u + p[1] || p[0] + p[1] > 256) {
+                return bad();
+            }
+            for (size_t i = 0; i < p[1]; ++i) {
+                eeprom_[p[0] + i] = p[2 + i];
+            }
+            Changed();
+            return a;
+        case TMsgType::FactoryReset:
+            if (!p.empty()) {
+                return bad();
+            }
+            FactoryReset();
+            return a;
+        case TMsgType::GetInfo: {
+            if (!p.empty()) {
+                return bad();
+            }
+            a.data = {static_cast<uint8_t>(power_ ? 1 : 0),
+                      static_cast<uint8_t>(paper_ ? 1 : 0),
+                      State(),
+                      ErrorCode(),
+                      static_cast<uint8_t>(negotiated_ ? 1 : 0),
+                      static_cast<uint8_t>(model_ == TPrinterModel::T500 ? 0 : 1)};
+            for (int16_t v : inks_) {
+                a.data.push_back(static_cast<uint8_t>(v));
+            }
+            const auto total = static_cast<uint32_t>(receivedTotal_);
+            for (int shift = 0; shift < 32; shift += 8) {
+                a.data.push_back(static_cast<uint8_t>(total >> shift));
+            }
+            a.data.insert(a.data.end(), modelName_.begin(), modelName_.end());
+            return a;
+        }
+        case TMsgType::SetModelName:
+            if (p.empty() || p.size() > 64) {
+                return bad();
+            }
+            SetModelName(std::string(p.begin(), p.end()));
+            return a;
+        default:
+            return bad();
+    }
+}
+
+TPrinterSnapshot TVirtualPrinter::Snapshot() const {
+    TLock lock(mutex_);
+    TPrinterSnapshot s;
+    s.model = model_;
+    s.modelName = modelName_;
+    s.power = power_;
+    s.paper = paper_;
+    s.error = error_;
+    s.beforeCharge = beforeCharge_;
+    s.inks = inks_;
+    s.eeprom = eeprom_;
+    return s;
+}
+
+void TVirtualPrinter::Restore(const TPrinterSnapshot& s) {
+    TLock lock(mutex_);
+    modelName_ = s.modelName;
+    power_ = s.power;
+    paper_ = s.paper;
+    error_ = s.error;
+    beforeCharge_ = s.beforeCharge;
+    inks_ = s.inks;
+    eeprom_ = s.eeprom;
+    Changed();
+}
+
+bool TVirtualPrinter::UseStateFile(const std::string& path, bool factoryReset,
+                                   std::string& message) {
+    TLock lock(mutex_);
+    statePath_.clear();
+    message.clear();
+    bool fromFile = false;
+    if (factoryReset) {
+        FactoryReset();
+        message = "Starting from the factory image, as asked.";
+    } else {
+        TPrinterSnapshot s;
+        std::string error;
+        if (TPrinterStateFile::Load(path, model_, s, error)) {
+            Restore(s);
+            fromFile = true;
+        } else if (::access(path.c_str(), F_OK) == 0) {
+            // Unreadable counts as damaged: kept aside, never silently overwritten.
+            const std::string kept = path + ".bad";
+            if (std::rename(path.c_str(), kept.c_str()) != 0) {
+                // Not even kept aside: then it must not be overwritten either.
+                message = "The state file is damaged (" + error + ") and cannot be moved to " +
+                          kept + "; the printer starts from the factory image and saves nothing.";
+                FactoryReset();
+                return false;
+            }
+            FactoryReset();
+            message = "The state file is damaged (" + error + "); it was kept as " + kept +
+                      " and the printer starts from the factory image.";
+        } else {
+            FactoryReset();
+            message = "No state file yet; the printer starts from the factory image.";
+        }
+    }
+    statePath_ = path;
+    Changed();
+    if (!saveError_.empty()) {
+        message +=
+            (message.empty() ? "" : " ") + std::string("The state cannot be saved: ") + saveError_;
+        return false;
+    }
+    (void)fromFile;
+    return true;
+}
+
+std::string TVirtualPrinter::LastSaveError() const {
+    TLock lock(mutex_);
+    return saveError_;
+}
+
+void TVirtualPrinter::Changed() {
+    if (statePath_.empty()) {
+        return;
+    }
+    std::string error;
+    saveError_ = TPrinterStateFile::Save(statePath_, Snapshot(), error) ? std::string() : error;
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/time/TClock.h"
+#include "vprinter/TDataInterpreter.h"
+#include "vprinter/TFactoryImage.h"
+#include "vprinter/TLinkEvent.h"
+#include "vprinter/TLinkObserver.h"
+#include "vprinter/TPrinterSnapshot.h"
+
+// What the printer answers to one link request.
+struct TLinkAnswer {
+    bool answer = true;       // false: say nothing (the printer is off, or was told to keep silent)
+    bool hangUp = false;      // drop the connection instead of answering
+    bool badPayload = false;  // the request's payload was malformed: refuse the frame
+    uint16_t result = 1;
+    uint8_t linkError = 0;
+    std::vector<uint8_t> data;
+};
+
+// The model of one printer: identity, EEPROM, state, inks, switches, the packet channel and
+// the bytes it received. Every method is safe from any thread (one recursive lock inside);
+// time-driven state is worked out from the clock whenever it is asked for.
+class TVirtualPrinter {
+public:
+    static constexpr uint8_t StateError = 0;
+    static constexpr uint8_t StateBusy = 2;
+    static constexpr uint8_t StatePrinting = 3;
+    static constexpr uint8_t StateReady = 4;
+    static constexpr uint8_t StateCleaning = 7;
+    static constexpr uint8_t StateBeforeCharge = 8;
+    static constexpr int64_t ResetBusyMs = 3000;
+    static constexpr int64_t PowerOnBusyMs = 2000;
+    static constexpr size_t MaxKeptDataBytes = 64u * 1024u * 1024u;
+    // The pair the firmware expects in its EEPROM and factory command packets.
+    static constexpr uint8_t DefaultCommandFirst = 0x7C;
+    static constexpr uint8_t DefaultCommandSecond = 0x9A;
+
+    TVirtualPrinter(TPrinterModel model, TClock& clock);
+    ~TVirtualPrinter();
+    TVirtualPrinter(const TVirtualPrinter&) = delete;
+    TVirtualPrinter& operator=(const TVirtualPrinter&) = delete;
+
+    TClock& Clock() { return clock_; }
+    std::recursive_mutex& Mutex() { return mutex_; }
+
+    // Identity
+    TPrinterModel Model() const;
+    std::string ModelName() const;
+    // Lets a test pose as another printer: the device ID then names this model.
+    void SetModelName(const std::string& name);
+    std::string DeviceId() const;
+    void SetCommandCodePair(uint8_t first, uint8_t second);
+    std::array<uint8_t, 2> CommandCodePair() const;
+
+    // Switches, buttons and the panel
+    void SetPower(bool on);
+    bool PowerOn() const;
+    // Loading paper also clears a paper out error (code 6).
+    void SetPaperLoaded(bool loaded);
+    bool PaperLoaded() const;
+    void RaiseError(uint8_t code);
+    void ClearError();
+    void SetInkLevels(const TInkLevels& levels);  // each clamped to 0..100
+    TInkLevels InkLevels() const;
+    void SetBeforeInitialCharge(bool before);
+    // Reports state for durationMs of the printer's clock, then ready again (reset, cleaning,
+    // printing).
+    void StartActivity(uint8_t state, int64_t durationMs);
+    int64_t ActivityEndsMs() const;
+    uint8_t State() const;
+    uint8_t ErrorCode() const;
+    std::array<uint8_t, 36> StatusReply() const;
+
+    // EEPROM
+    uint8_t Eeprom(uint8_t address) const;
+    void SetEeprom(uint8_t address, uint8_t value);
+    TEepromImage EepromImage() const;
+    void SetEepromImage(const TEepromImage& image);
+    // EEPROM, inks and switches as they left the factory.
+    void FactoryReset();
+
+    // Link and data channel
+    bool Negotiated() const;
+    // The host's connection ended: its channel ends with it.
+    void HostLeft();
+    uint64_t ResetCount() const;
+    std::vector<uint8_t> ReceivedData() const;
+    size_t ReceivedByteCount() const;  // including any bytes no longer kept
+    void ClearReceivedData();
+    void SetInterpreter(std::shared_ptr<TDataInterpreter> interpreter);
+    void SetObserver(std::shared_ptr<TLinkObserver> observer);
+    // The next count link requests of the given type (TMsgType; 0 for any) fail with code
+    // and linkError. 0x1100 keeps silent instead of answering, 0x1000 drops the connection.
+    void FailNext(uint8_t type, uint16_t count, uint16_t code, uint8_t linkError);
+    // A request frame the printer could not take (bad CRC, unknown type, ...).
+    void RecordFault(const std::string& what);
+    std::vector<std::string> Faults() const;
+
+    // The server's entry points: one request each, already unframed.
+    TLinkAnswer HandleLink(uint8_t type, const std::vector<uint8_t>& payload);
+    TLinkAnswer HandleControl(uint8_t type, const std::vector<uint8_t>& payload);
+
+    // Persistence: after every change the state is written to the file (when one is set).
+    TPrinterSnapshot Snapshot() const;
+    void Restore(const TPrinterSnapshot& snapshot);
+    // Starts from the file; when it is missing or damaged, from the factory image (then
+    // message says what happened and a damaged file is kept as <file>.bad). Saves at once;
+    // false when the state will not be saved (message says why).
+    bool UseStateFile(const std::string& path, bool factoryReset, std::string& message);
+    std::string LastSaveError() const;
+
+private:
+    TLinkAnswer LinkOperation(uint8_t type, const std::vector<uint8_t>& payload);
+    void Changed();
+    void Notify(const TLinkEvent& event);
+
+    mutable std::recursive_mutex mutex_;
+    TClock& clock_;
+    TPrinterModel model_;
+    std::string modelName_;
+    std::array<uint8_t, 2> commandCode_{DefaultCommandFirst, DefaultCommandSecond};
+    bool power_ = true;
+    bool paper_ = true;
+    int error_ = -1;
+    bool beforeCharge_ = false;
+    TInkLevels inks_{};
+    TEepromImage eeprom_{};
+    uint8_t activityState_ = StateReady;
+    int64_t activityEndMs_ = 0;
+    bool negotiated_ = false;
+    uint64_t resets_ = 0;
+    std::vector<uint8_t> received_;
+    size_t receivedTotal_ = 0;
+    struct TFailure {
+        uint16_t count;
+        uint16_t code;
+        uint8_t linkError;
+    };
+    std::map<uint8_t, TFailure> failures_;
+    std::vector<std::string> faults_;
+    std::shared_ptr<TDataInterpreter> interpreter_;
+    std::shared_ptr<TLinkObserver> observer_;
+    std::string statePath_;
+    std::string saveError_;
+};

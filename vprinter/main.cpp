@@ -1,0 +1,146 @@
+// vprinter: a virtual Corvel Photo T500/T510 served on a printer port of this machine.
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/paths/TPaths.h"
+#include "platform/ports/TPortClaim.h"
+#include "platform/time/TClock.h"
+#include "vprinter/TControlClient.h"
+#include "vprinter/TPrinterProcess.h"
+#include "vprinter/TPrinterServer.h"
+#include "vprinter/TVirtualPrinter.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void OnSignal(int /*signal*/) {
+    stopRequested = 1;
+}
+
+const char* Usage =
+    "Usage:\n"
+    "  vprinter --model t500|t510 --port NAME --state FILE [--factory-reset] "
+    "[--idle-exit SECONDS]\n"
+    "  vprinter --port NAME --control COMMAND [ARGS]\n"
+    "The printer publishes itself as port NAME (for example USB003) and serves until SIGINT or\n"
+    "SIGTERM, or until no program has been connected for the idle-exit time.\n";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "vprinter: %s\n%s", message.c_str(), Usage);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string modelKey;
+    std::string port;
+    std::string statePath;
+    bool factoryReset = false;
+    int idleExit = 0;
+    bool control = false;
+    std::vector<std::string> controlArgs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (control) {
+            controlArgs.push_back(arg);
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage, stdout);
+            std::fputs(TControlClient::Usage(), stdout);
+            return 0;
+        } else if (arg == "--model") {
+            if (!value(modelKey)) {
+                return Fail("--model needs t500 or t510.");
+            }
+        } else if (arg == "--port") {
+            if (!value(port)) {
+                return Fail("--port needs a port name.");
+            }
+        } else if (arg == "--state") {
+            if (!value(statePath)) {
+                return Fail("--state needs a file name.");
+            }
+        } else if (arg == "--factory-reset") {
+            factoryReset = true;
+        } else if (arg == "--idle-exit") {
+            std::string seconds;
+            char* end = nullptr;
+            if (!value(seconds)) {
+                return Fail("--idle-exit needs a number of seconds.");
+            }
+            const long v = std::strtol(seconds.c_str(), &end, 10);
+            if (seconds.empty() || *end != '\0' || v < 0 || v > 7 * 24 * 3600) {
+                return Fail("--idle-exit needs a number of seconds (0 to 604800).");
+            }
+            idleExit = static_cast<int>(v);
+        } else if (arg == "--control") {
+            control = true;
+        } else {
+            return Fail("unknown argument \"" + arg + "\".");
+        }
+    }
+    if (port.empty()) {
+        return Fail("--port is required.");
+    }
+    if (control) {
+        return TControlClient::Run(port, controlArgs);
+    }
+    TPrinterModel model{};
+    if (!ParsePrinterModel(modelKey, model)) {
+        return Fail("--model must be t500 or t510.");
+    }
+    if (statePath.empty()) {
+        return Fail("--state is required.");
+    }
+
+    std::signal(SIGPIPE, SIG_IGN);
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    TPortClaim claim;
+    std::string error;
+    if (!claim.Claim(port, error)) {
+        std::fprintf(stderr, "vprinter: %s\n", error.c_str());
+        return 3;
+    }
+    const size_t slash = statePath.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        TPaths::EnsureDirectory(statePath.substr(0, slash), 0700);
+    }
+    TVirtualPrinter printer(model, TSystemClock::Default());
+    std::string message;
+    const bool saving = printer.UseStateFile(statePath, factoryReset, message);
+    if (!message.empty()) {
+        std::fprintf(saving ? stdout : stderr, "vprinter: %s\n", message.c_str());
+    }
+    std::printf("vprinter: %s serving port %s at %s (state file %s).\n", PrinterModelName(model),
+                port.c_str(), claim.SocketPath().c_str(), statePath.c_str());
+    std::fflush(stdout);
+
+    TPrinterServer server(printer);
+    TPrinterProcess process(server, claim.ListenFd());
+    const int status = process.Run(stopRequested, idleExit);
+    claim.Release();
+    if (!printer.LastSaveError().empty()) {
+        std::fprintf(stderr, "vprinter: the last state could not be saved: %s\n",
+                     printer.LastSaveError().c_str());
+    }
+    std::printf("vprinter: port %s closed.\n", port.c_str());
+    return status;
+}
