@@ -7,6 +7,8 @@
 #include "app/TFormQuit.h"
 #include "app/TQtMessageBoxes.h"
 #include "console/TFormAdjust.h"
+#include "console/panels/TEepromPanelWiring.h"
+#include "console/panels/TPrintPanelWiring.h"
 #include "guides/THowToBidAdjustForm.h"
 #include "guides/THowToCheckA4Pad2Form.h"
 #include "guides/THowToCheckA4PatForm.h"
@@ -53,6 +55,11 @@ TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes) {
     boot->SetMainWindow(formAdjust_.get());
     boot->SetAboutBox(aboutBox_.get());
     formAdjust_->SetModelIndexSource([boot] { return boot->ModelIndex(); });
+    formAdjust_->SetPortCodeSource([boot] { return boot->PortCode(); });
+    eepromPanels_ = std::make_unique<TEepromPanelWiring>(*formAdjust_, formAdjust_->Frame());
+    printPanels_ = std::make_unique<TPrintPanelWiring>(*formAdjust_, formAdjust_->Frame(),
+                                                       eepromPanels_->Workflows().headId,
+                                                       eepromPanels_->Workflows().usbId);
     QObject::connect(formAdjust_.get(), &TFormAdjust::Closed, formQuit_.get(), &QWidget::show);
     formQuit_->SetBootForm(boot);
     // exit() rather than quit(): quit() would first try to close every window again.

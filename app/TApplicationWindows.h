@@ -20,6 +20,8 @@ class THowToFirstDotAdjustForm;
 class THowToCheckA4PatNormalForm;
 class THowToCheckA4Pad2Form;
 class THowToCheckCDRForm;
+class TEepromPanelWiring;
+class TPrintPanelWiring;
 
 // Every window of the program, created once, boot window first, and wired together: the boot
 // window hands over to the main window, the main window's close leads to the quit window, and
@@ -66,6 +68,9 @@ private:
     // Declared in creation order, so they are destroyed in reverse.
     std::unique_ptr<TFormBoot> formBoot_;
     std::unique_ptr<TFormAdjust> formAdjust_;
+    // The panels' buttons and their workflows; gone before the window they are wired to.
+    std::unique_ptr<TEepromPanelWiring> eepromPanels_;
+    std::unique_ptr<TPrintPanelWiring> printPanels_;
     std::unique_ptr<TAboutBox> aboutBox_;
     std::unique_ptr<TFormQuit> formQuit_;
     std::unique_ptr<THowToHdAngAdjustForm> howToHdAngAdjustForm_;

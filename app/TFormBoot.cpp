@@ -14,22 +14,12 @@
 #include <QVBoxLayout>
 
 #include "app/TPortCodes.h"
+#include "console/TConnectSequence.h"
 #include "console/TScreenCursor.h"
-#include "link/CommandCodePair.h"
-#include "platform/pktlink/pktlink.h"
 #include "platform/ports/TPortList.h"
 #include "platform/portsel/portsel.h"
 
 namespace {
-
-constexpr const char* NoPrinterText =
-    "Communication error occurred.\nPlease confirm the power for printer and I/F cable "
-    "connection.";
-constexpr const char* NoChannelText = "Communication error occurred.";
-
-constexpr uint16_t ResultOk = 1;
-// A printer answered but is not one of ours; good enough to start a session with.
-constexpr uint16_t OtherPrinterAnswered = 0x1001;
 
 QLabel* CaptionPanel(QWidget* parent, const char* name, const char* caption) {
     auto* panel = new QLabel(caption, parent);
@@ -199,27 +189,11 @@ void TFormBoot::PortSelectOKBtnClick() {
         return;
     }
 
-    if (model == 0 || model == 1) {
-        modelIndex_ = static_cast<uint8_t>(model + 1);
-        LinkSetCommandCode(CommandCodeFirst, CommandCodeSecond);
-    } else {
-        modelIndex_ = NoModel;
-    }
     portCode_ = TPortCodes::PortCode(PortNames(), port);
-
-    PortClose();
-    if (PortOpen(portCode_) != ResultOk) {
-        ErrorBox(NoPrinterText);
-        return;
-    }
-    const uint16_t deviceCheck = PortCheckDeviceId();
-    if (deviceCheck != ResultOk && deviceCheck != OtherPrinterAnswered) {
-        ErrorBox(NoPrinterText);
-        return;
-    }
-    uint8_t flag = 0;
-    if (LinkNegotiate(&flag) != ResultOk) {
-        ErrorBox(NoChannelText);
+    const TConnectSequence::TOutcome outcome = TConnectSequence::Run(model, portCode_);
+    modelIndex_ = outcome.modelIndex;
+    if (outcome.result != ResultOk) {
+        ErrorBox(outcome.errorText);
         return;
     }
 

@@ -1,108 +1,354 @@
 #include "console/TFormAdjust.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileDialog>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "console/TScreenCursor.h"
-#include "platform/pktlink/pktlink.h"
-#include "platform/portsel/portsel.h"
+#include "console/TWorkflowFrontEnd.h"
+#include "console/panels/TA4CheckPrintPnl.h"
+#include "console/panels/TA4PhotoCheckPrintPnl.h"
+#include "console/panels/TAPGCheckPnl.h"
+#include "console/panels/TBidInputPnl.h"
+#include "console/panels/TBidPrintPnl.h"
+#include "console/panels/TCDRPrintPnl.h"
+#include "console/panels/TCRHeatProtectOffsetPnl.h"
+#include "console/panels/TCleaningPnl.h"
+#include "console/panels/TDefaultSetPnl.h"
+#include "console/panels/TEepromDataCopyPnl.h"
+#include "console/panels/TEepromReadOutPnl.h"
+#include "console/panels/TExchangePnl1.h"
+#include "console/panels/TG0SCheckPrintPnl.h"
+#include "console/panels/THeadAngAdjustPnl.h"
+#include "console/panels/THeadCheckPrintPnl.h"
+#include "console/panels/THeadIDInputPnl.h"
+#include "console/panels/TInkChargePnl.h"
+#include "console/panels/TLandMarginAdjustPnl.h"
+#include "console/panels/TNozzleCheckPatternPrintPnl.h"
+#include "console/panels/TPWSensorAdjustPnl.h"
+#include "console/panels/TProCounterMaintePnl.h"
+#include "console/panels/TTopMarginMainPnl.h"
+#include "console/panels/TUSBIDInputPnl.h"
+#include "platform/time/TClock.h"
 
 namespace {
 
-constexpr uint8_t ModelT500 = 1;
-constexpr uint8_t ModelT510 = 2;
+QLabel* ValuePanel(QWidget* parent, const std::string& name) {
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(QString::fromStdString(name));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance("-000") + 8);
+    return panel;
+}
+
+QLabel* Caption(QWidget* parent, const char* text, bool bold = false) {
+    auto* label = new QLabel(text, parent);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QColor ColourOf(TStatusColour colour) {
+    switch (colour) {
+        case TStatusColour::Blue:
+            return Qt::blue;
+        case TStatusColour::Red:
+            return Qt::red;
+        case TStatusColour::Black:
+            break;
+    }
+    return Qt::black;
+}
 
 }  // namespace
 
-TFormAdjust::TFormAdjust(TMessageBoxes& boxes, QWidget* parent)
+TFormAdjust::TFormAdjust(TMessageBoxes& boxes, QWidget* parent, TClock* clock)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       boxes_(boxes),
-      modelIndex_([] { return uint8_t{255}; }) {
+      clock_(clock != nullptr ? *clock : TSystemClock::Default()),
+      frame_(*this, clock_) {
     setObjectName("FormAdjust");
     setWindowTitle("Adjustment program");
+    frame_.SetBootChoice(
+        [this] { return modelIndexSource_ ? modelIndexSource_() : TAdjustFrame::NoModel; },
+        [this] { return portCodeSource_ ? portCodeSource_() : uint16_t{0}; });
     BuildControls();
+
+    disableTimer_ = new QTimer(this);
+    disableTimer_->setObjectName("DisableTimer");
+    disableTimer_->setInterval(100);
+    connect(disableTimer_, &QTimer::timeout, this, [this] { frame_.DisableTimerTimer(); });
+    disableTimer_->start();
 }
 
-void TFormAdjust::BuildControls() {
-    returnPnl_ = new QFrame(this);
-    returnPnl_->setObjectName("ReturnPnl");
-    returnPnl_->setFrameShape(QFrame::StyledPanel);
-    returnPnl_->setFrameShadow(QFrame::Raised);
+TFormAdjust::~TFormAdjust() = default;
 
-    modelNameLbl_ = new QLabel(returnPnl_);
+void TFormAdjust::BuildControls() {
+    auto* left = new QVBoxLayout;
+    left->addWidget(BuildItemLists(), 1);
+    left->addWidget(BuildReturnPanel());
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(BuildPanelArea(), 1);
+    statusMemo_ = new QPlainTextEdit(this);
+    statusMemo_->setObjectName("StatusMemo");
+    statusMemo_->setReadOnly(true);
+    statusMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont bold = statusMemo_->font();
+    bold.setBold(true);
+    statusMemo_->setFont(bold);
+    // Six lines: the ink report and a hint fit without scrolling.
+    statusMemo_->setFixedHeight(statusMemo_->fontMetrics().lineSpacing() * 6 + 12);
+    middle->addWidget(statusMemo_);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(middle, 1);
+    layout->addWidget(BuildSummary(), 0, Qt::AlignTop);
+    // A fixed border: the window takes the size its contents need, at any font size or scale.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* TFormAdjust::BuildItemLists() {
+    auto* tabPanel = new QFrame(this);
+    tabPanel->setObjectName("TabPanel");
+    adjustmentTab_ = new QTabWidget(tabPanel);
+    adjustmentTab_->setObjectName("AdjustmentTab");
+    // All four pages' tabs in sight: the tab panel grows to hold them.
+    adjustmentTab_->setUsesScrollButtons(false);
+    auto* tabLayout = new QVBoxLayout(tabPanel);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    tabLayout->addWidget(adjustmentTab_);
+
+    const int indent = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                       style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    for (int list = 0; list < ItemListCount; ++list) {
+        const auto id = static_cast<TItemList>(list);
+        const TItemListInfo& info = TItemCatalogue::List(id);
+        auto* page = new QWidget;
+        auto* pageLayout = new QVBoxLayout(page);
+        auto* group = new QGroupBox(info.caption, page);
+        group->setObjectName(info.name);
+        auto* grid = new QGridLayout(group);
+        auto* buttons = new QButtonGroup(group);
+        buttons->setExclusive(true);
+        for (size_t index = 0; index < info.items.size(); ++index) {
+            auto* radio = new QRadioButton(info.items[index].caption, group);
+            const int row = static_cast<int>(index);
+            grid->addWidget(radio, row, 0);
+            buttons->addButton(radio, row);
+            for (const TItemCatalogue::TMemo& memo : TItemCatalogue::Memos()) {
+                if (memo.list == id && memo.index == row) {
+                    // The memo lies over the item's short caption and shows the full name.
+                    auto* label = new QLabel(group);
+                    label->setObjectName(memo.name);
+                    label->setAutoFillBackground(true);
+                    label->setCursor(Qt::PointingHandCursor);
+                    label->installEventFilter(this);
+                    auto* holder = new QHBoxLayout;
+                    holder->setContentsMargins(indent, 0, 0, 0);
+                    holder->addWidget(label, 1);
+                    grid->addLayout(holder, row, 0);
+                    memos_[memo.name] = label;
+                }
+            }
+        }
+        lists_[list] = buttons;
+        connect(buttons, &QButtonGroup::idClicked, this,
+                [this, id](int) { Handle([this, id] { frame_.ItemChosen(id); }); });
+        pageLayout->addWidget(group);
+        pageLayout->addStretch(1);
+        adjustmentTab_->addTab(page, info.page);
+    }
+    connect(adjustmentTab_, &QTabWidget::currentChanged, this,
+            [this](int) { Handle([this] { frame_.AdjustmentTabChange(); }); });
+    return tabPanel;
+}
+
+QWidget* TFormAdjust::BuildReturnPanel() {
+    auto* returnPnl = new QFrame(this);
+    returnPnl->setObjectName("ReturnPnl");
+    returnPnl->setFrameShape(QFrame::StyledPanel);
+    returnPnl->setFrameShadow(QFrame::Raised);
+
+    modelNameLbl_ = new QLabel(returnPnl);
     modelNameLbl_->setObjectName("ModelNameLbl");
     QFont bold = modelNameLbl_->font();
     bold.setBold(true);
     modelNameLbl_->setFont(bold);
     modelNameLbl_->setAlignment(Qt::AlignCenter);
     modelNameLbl_->setMinimumWidth(modelNameLbl_->fontMetrics().horizontalAdvance(
-                                       QString::fromStdString(ModelName(ModelT510))) +
+                                       QString::fromStdString(ModelName(TAdjustFrame::ModelT510))) +
                                    16);
 
-    adjustQuitBtn_ = new QPushButton("Quit", returnPnl_);
+    adjustQuitBtn_ = new QPushButton("Quit", returnPnl);
     adjustQuitBtn_->setObjectName("AdjustQuitBtn");
     connect(adjustQuitBtn_, &QPushButton::clicked, this, &TFormAdjust::AdjustQuitBtnClick);
+    getStatusBtn_ = new QPushButton("Get Status", returnPnl);
+    getStatusBtn_->setObjectName("GetStatusBtn");
+    connect(getStatusBtn_, &QPushButton::clicked, this,
+            [this] { Handle([this] { frame_.GetStatusBtnClick(); }); });
 
-    auto* returnLayout = new QVBoxLayout(returnPnl_);
-    returnLayout->addWidget(modelNameLbl_);
-    returnLayout->addWidget(adjustQuitBtn_);
+    auto* layout = new QVBoxLayout(returnPnl);
+    layout->addWidget(modelNameLbl_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(getStatusBtn_);
+    buttons->addWidget(adjustQuitBtn_);
+    layout->addLayout(buttons);
+    return returnPnl;
+}
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(returnPnl_, 0, Qt::AlignLeft | Qt::AlignBottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+QWidget* TFormAdjust::BuildPanelArea() {
+    auto* area = new QWidget(this);
+    auto* stack = new QGridLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto* canvas = new QFrame(area);
+    canvas->setObjectName("CanvasPnl");
+    canvas->setFrameShape(QFrame::StyledPanel);
+    stack->addWidget(canvas, 0, 0);
+    // Every item panel takes the same place; the frame shows one at a time.
+    const std::vector<QWidget*> panels = {
+        new TA4CheckPrintPnl(area),
+        new TA4PhotoCheckPrintPnl(area),
+        new TAPGCheckPnl(area),
+        new TBidInputPnl(area),
+        new TBidPrintPnl(area),
+        new TCDRPrintPnl(area),
+        new TCRHeatProtectOffsetPnl(area),
+        new TCleaningPnl(area),
+        new TDefaultSetPnl(area),
+        new TEepromDataCopyPnl(area),
+        new TEepromReadOutPnl(area),
+        new TExchangePnl1(area),
+        new TG0SCheckPrintPnl(area),
+        new THeadAngAdjustPnl(area),
+        new THeadCheckPrintPnl(area),
+        new THeadIDInputPnl(area),
+        new TInkChargePnl(area),
+        new TLandMarginAdjustPnl(area),
+        new TNozzleCheckPatternPrintPnl(area),
+        new TPWSensorAdjustPnl(area),
+        new TProCounterMaintePnl(area),
+        new TTopMarginMainPnl(area),
+        new TUSBIDInputPnl(area),
+    };
+    // As large as the largest panel, so the window keeps its size whichever item is chosen.
+    QSize largest(area->fontMetrics().averageCharWidth() * 80, 0);
+    for (QWidget* panel : panels) {
+        largest = largest.expandedTo(panel->sizeHint());
+        panel->hide();
+        stack->addWidget(panel, 0, 0);
+    }
+    area->setMinimumSize(largest);
+    return area;
+}
+
+QWidget* TFormAdjust::BuildSummary() {
+    auto* summary = new QFrame(this);
+    summary->setObjectName("AdjustedItemsPnl");
+    summary->setFrameShape(QFrame::StyledPanel);
+    summary->setFrameShadow(QFrame::Raised);
+    auto* grid = new QGridLayout(summary);
+    int row = 0;
+    grid->addWidget(Caption(summary, "Adjusted items", true), row++, 0, 1, 5);
+    const std::pair<const char*, const char*> singles[] = {
+        {"Head ID", "ShowHeadIDPnl"},
+        {"USB ID", "ShowUSBIDPnl"},
+        {"Waste ink pad counter", "ShowProCounterPnl"},
+        {"Head angular", "ShowHeadAngularAdjustValuePnl"},
+        {"First dot", "ShowFirstDotPnl"},
+        {"Top margin", "ShowTopMarginPnl"},
+    };
+    for (const auto& [caption, panel] : singles) {
+        grid->addWidget(Caption(summary, caption), row, 0);
+        QLabel* value = ValuePanel(summary, panel);
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance("WWWWWWWWWWWWWWW") + 8);
+        grid->addWidget(value, row++, 1, 1, 4);
+    }
+    grid->addWidget(Caption(summary, "PW sensor"), row++, 0);
+    const std::pair<const char*, const char*> pw[] = {{"Top", "ShowPWHMYUPnl"},
+                                                      {"Left", "ShowPWHMXDPnl"},
+                                                      {"Bottom", "ShowPWHMYDPnl"},
+                                                      {"Right", "ShowPWHMXUPnl"}};
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(Caption(summary, pw[i].first), row + i / 2, 1 + (i % 2) * 2);
+        grid->addWidget(ValuePanel(summary, pw[i].second), row + i / 2, 2 + (i % 2) * 2);
+    }
+    row += 2;
+    grid->addWidget(Caption(summary, "Typ"), row, 1, 1, 2, Qt::AlignCenter);
+    grid->addWidget(Caption(summary, "PG-"), row++, 3, 1, 2, Qt::AlignCenter);
+    for (int column = 0; column < 4; ++column) {
+        grid->addWidget(Caption(summary, column % 2 == 0 ? "Black" : "Color"), row, 1 + column,
+                        Qt::AlignCenter);
+    }
+    ++row;
+    const char* rows[] = {"VSD1", "VSD2", "VSD3", "ECO"};
+    const char* keys[] = {"1", "2", "3", "ECO"};
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(Caption(summary, rows[i]), row, 0);
+        const std::string key = std::string("ShowBid") + keys[i];
+        grid->addWidget(ValuePanel(summary, key + "BkPnl"), row, 1);
+        grid->addWidget(ValuePanel(summary, key + "ClPnl"), row, 2);
+        // ECO has no PG- values.
+        if (i < 3) {
+            grid->addWidget(ValuePanel(summary, key + "BkPGPnl"), row, 3);
+            grid->addWidget(ValuePanel(summary, key + "ClPGPnl"), row, 4);
+        }
+        ++row;
+    }
+    return summary;
 }
 
 void TFormAdjust::SetModelIndexSource(std::function<uint8_t()> modelIndex) {
-    modelIndex_ = std::move(modelIndex);
+    modelIndexSource_ = std::move(modelIndex);
 }
 
-std::string TFormAdjust::ModelName(uint8_t modelIndex) {
-    switch (modelIndex) {
-        case ModelT500:
-            return "Corvel Photo T500";
-        case ModelT510:
-            return "Corvel Photo T510";
-        default:
-            return {};
-    }
+void TFormAdjust::SetPortCodeSource(std::function<uint16_t()> portCode) {
+    portCodeSource_ = std::move(portCode);
+}
+
+void TFormAdjust::Handle(const std::function<void()>& handler) {
+    frame_.RunHandler(handler);
 }
 
 void TFormAdjust::FormShow() {
-    ShowModelName();
+    Handle([this] { frame_.FormShow(); });
 }
 
-void TFormAdjust::ShowModelName() {
-    const uint8_t modelIndex = modelIndex_();
-    modelNameLbl_->setText(QString::fromStdString(ModelName(modelIndex)));
-    if (modelIndex != ModelT500 && modelIndex != ModelT510) {
-        boxes_.MessageBox("Error", "program miss!!", TMsgIcon::Error, TMsgButtons::Ok);
-    }
+void TFormAdjust::FormClose() {
+    frame_.FormClose();
 }
 
 void TFormAdjust::AdjustQuitBtnClick() {
     close();
-}
-
-void TFormAdjust::FormClose() {
-    TScreenCursor::SetBusy();
-    ReleaseLink();
-    TScreenCursor::SetNormal();
-    emit Closed();
-}
-
-void TFormAdjust::ReleaseLink() {
-    uint8_t flag = 0;
-    LinkTerminate(&flag);
-    PortClose();
 }
 
 void TFormAdjust::showEvent(QShowEvent* event) {
@@ -117,6 +363,215 @@ void TFormAdjust::showEvent(QShowEvent* event) {
 }
 
 void TFormAdjust::closeEvent(QCloseEvent* event) {
+    // Not in the middle of a workflow: the printer would be left half-way.
+    if (frame_.HandlerRunning()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     FormClose();
+}
+
+bool TFormAdjust::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QString name = watched->objectName();
+            if (name == "Memo1") {
+                Handle([this] { frame_.Memo1Click(); });
+                return true;
+            }
+            if (name == "Memo2") {
+                Handle([this] { frame_.Memo2Click(); });
+                return true;
+            }
+            if (name == "Memo3") {
+                Handle([this] { frame_.Memo3Click(); });
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- The status area ------------------------------------------------------------------
+
+void TFormAdjust::SetStatusText(const std::string& text) {
+    statusMemo_->setPlainText(QString::fromStdString(text));
+}
+
+void TFormAdjust::AppendStatusText(const std::string& text) {
+    QTextCursor cursor = statusMemo_->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QString::fromStdString(text));
+    statusMemo_->setTextCursor(cursor);
+}
+
+void TFormAdjust::AddStatusLine(const std::string& text) {
+    // appendPlainText starts a new paragraph, except in an empty memo.
+    statusMemo_->appendPlainText(QString::fromStdString(text));
+}
+
+void TFormAdjust::SetStatusColour(TStatusColour colour) {
+    statusColour_ = colour;
+    RefreshStatusColour();
+}
+
+void TFormAdjust::RefreshStatusColour() {
+    QPalette palette = statusMemo_->palette();
+    const QColor colour = ColourOf(statusColour_);
+    // The same colour while the window is disabled: a busy message must stay readable blue.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, colour);
+    }
+    statusMemo_->setPalette(palette);
+}
+
+void TFormAdjust::ResetStatusArea() {
+    statusMemo_->clear();
+    SetStatusColour(TStatusColour::Black);
+    QTextOption option = statusMemo_->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignLeft);
+    statusMemo_->document()->setDefaultTextOption(option);
+    statusMemo_->show();
+}
+
+// ---- Enabling, focus, repaint ---------------------------------------------------------
+
+void TFormAdjust::SetBusyCursor(bool busy) {
+    if (busy) {
+        TScreenCursor::SetBusy();
+    } else {
+        TScreenCursor::SetNormal();
+    }
+}
+
+void TFormAdjust::SetWindowEnabled(bool enabled) {
+    setEnabled(enabled);
+}
+
+void TFormAdjust::SetControlEnabled(const std::string& name, bool enabled) {
+    if (auto* control = findChild<QWidget*>(QString::fromStdString(name)); control != nullptr) {
+        control->setEnabled(enabled);
+    }
+}
+
+void TFormAdjust::SetItemEnabled(TItemList list, int index, bool enabled) {
+    if (QAbstractButton* item = lists_[list]->button(index); item != nullptr) {
+        item->setEnabled(enabled);
+    }
+}
+
+void TFormAdjust::SetFocus(const std::string& name) {
+    if (auto* control = findChild<QWidget*>(QString::fromStdString(name)); control != nullptr) {
+        control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TFormAdjust::Repaint() {
+    repaint();
+    // Paint and timer events only: a click meanwhile must not start anything.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFormAdjust::StartDisableTimer() {
+    disableTimer_->start();
+}
+
+void TFormAdjust::StopDisableTimer() {
+    disableTimer_->stop();
+}
+
+// ---- Panels and lists -----------------------------------------------------------------
+
+void TFormAdjust::SetPanelVisible(const std::string& panel, bool visible) {
+    if (auto* widget = findChild<QWidget*>(QString::fromStdString(panel)); widget != nullptr) {
+        widget->setVisible(visible);
+    }
+}
+
+int TFormAdjust::SelectedItem(TItemList list) const {
+    return lists_[list]->checkedId();
+}
+
+void TFormAdjust::SelectItem(TItemList list, int index) {
+    QButtonGroup* group = lists_[list];
+    if (index < 0) {
+        // An exclusive group keeps one button checked; clearing needs it open for a moment.
+        if (QAbstractButton* checked = group->checkedButton(); checked != nullptr) {
+            group->setExclusive(false);
+            checked->setChecked(false);
+            group->setExclusive(true);
+        }
+        return;
+    }
+    if (QAbstractButton* item = group->button(index); item != nullptr) {
+        item->setChecked(true);
+    }
+}
+
+void TFormAdjust::SetActivePage(int page) {
+    const QSignalBlocker quiet(adjustmentTab_);
+    adjustmentTab_->setCurrentIndex(page);
+}
+
+void TFormAdjust::SetModelName(const std::string& text) {
+    modelNameLbl_->setText(QString::fromStdString(text));
+}
+
+void TFormAdjust::SetMemoText(const std::string& memo, const std::string& text) {
+    if (const auto it = memos_.find(memo); it != memos_.end()) {
+        it->second->setText(QString::fromStdString(text));
+    }
+}
+
+void TFormAdjust::SetSummaryValue(const std::string& panel, const std::string& text) {
+    if (auto* label = findChild<QLabel*>(QString::fromStdString(panel)); label != nullptr) {
+        label->setText(QString::fromStdString(text));
+    }
+}
+
+std::string TFormAdjust::EditText(const std::string& edit) const {
+    const auto* control = findChild<QLineEdit*>(QString::fromStdString(edit));
+    return control != nullptr ? control->text().toStdString() : std::string();
+}
+
+void TFormAdjust::SetEditText(const std::string& edit, const std::string& text) {
+    if (auto* control = findChild<QLineEdit*>(QString::fromStdString(edit)); control != nullptr) {
+        control->setText(QString::fromStdString(text));
+    }
+}
+
+bool TFormAdjust::IsChecked(const std::string& checkBox) const {
+    const auto* box = findChild<QAbstractButton*>(QString::fromStdString(checkBox));
+    return box != nullptr && box->isChecked();
+}
+
+void TFormAdjust::SetChecked(const std::string& checkBox, bool checked) {
+    if (auto* box = findChild<QAbstractButton*>(QString::fromStdString(checkBox)); box != nullptr) {
+        box->setChecked(checked);
+    }
+}
+
+bool TFormAdjust::AskSaveFileName(const TSaveDialogRequest& request, std::string& path) {
+    QFileDialog dialog(this, QString::fromStdString(request.title),
+                       QString::fromStdString(request.initialName),
+                       QString::fromStdString(request.filter));
+    dialog.setObjectName("EepSaveDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    path = dialog.selectedFiles().front().toStdString();
+    return true;
+}
+
+void TFormAdjust::ShowQuitForm() {
+    emit Closed();
+}
+
+TMsgAnswer TFormAdjust::MessageBox(const std::string& caption, const std::string& text,
+                                   TMsgIcon icon, TMsgButtons buttons) {
+    return boxes_.MessageBox(caption, text, icon, buttons);
 }

@@ -1,34 +1,82 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include <QWidget>
 
+#include "console/TAdjustFrame.h"
+#include "console/TAdjustView.h"
+#include "console/TRepaintingClock.h"
 #include "platform/frontend/TMessageBoxes.h"
 
+class QButtonGroup;
 class QFrame;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
+class QTimer;
+class TClock;
 
-// The main adjustment window. The handlers keep to plain calls (link library, message boxes,
-// the model choice), so the window part stays a thin layer over them.
-class TFormAdjust : public QWidget {
+// The main adjustment window: the four item lists on their tab pages, the panel area with one
+// panel per item, the status area and the adjusted-items summary. Everything it does is the
+// frame logic's (TAdjustFrame); the window only shows what the frame asks for and hands the
+// technician's clicks to it, one handler at a time.
+class TFormAdjust : public QWidget, public TAdjustView {
     Q_OBJECT
 
 public:
-    explicit TFormAdjust(TMessageBoxes& boxes, QWidget* parent = nullptr);
+    // clock: the clock of every wait; null for the system clock.
+    explicit TFormAdjust(TMessageBoxes& boxes, QWidget* parent = nullptr, TClock* clock = nullptr);
+    ~TFormAdjust() override;
 
-    // Where the boot window's model choice is read when the window is shown.
+    // Where the boot window's model choice and port code are read when the window is shown.
     void SetModelIndexSource(std::function<uint8_t()> modelIndex);
+    void SetPortCodeSource(std::function<uint16_t()> portCode);
+
+    // The frame: the front end of every workflow, with the printer modules of the run.
+    TAdjustFrame& Frame() { return frame_; }
 
     // "Corvel Photo T500" for 1, "Corvel Photo T510" for 2, empty for anything else.
-    static std::string ModelName(uint8_t modelIndex);
+    static std::string ModelName(uint8_t modelIndex) { return TAdjustFrame::ModelName(modelIndex); }
 
     void FormShow();
     void FormClose();
     void AdjustQuitBtnClick();
+
+    // TAdjustView
+    void SetStatusText(const std::string& text) override;
+    void AppendStatusText(const std::string& text) override;
+    void AddStatusLine(const std::string& text) override;
+    void SetStatusColour(TStatusColour colour) override;
+    void ResetStatusArea() override;
+    void SetBusyCursor(bool busy) override;
+    void SetWindowEnabled(bool enabled) override;
+    void SetControlEnabled(const std::string& name, bool enabled) override;
+    void SetItemEnabled(TItemList list, int index, bool enabled) override;
+    void SetFocus(const std::string& name) override;
+    void Repaint() override;
+    void StartDisableTimer() override;
+    void StopDisableTimer() override;
+    void SetPanelVisible(const std::string& panel, bool visible) override;
+    int SelectedItem(TItemList list) const override;
+    void SelectItem(TItemList list, int index) override;
+    void SetActivePage(int page) override;
+    void SetModelName(const std::string& text) override;
+    void SetMemoText(const std::string& memo, const std::string& text) override;
+    void SetSummaryValue(const std::string& panel, const std::string& text) override;
+    std::string EditText(const std::string& edit) const override;
+    void SetEditText(const std::string& edit, const std::string& text) override;
+    bool IsChecked(const std::string& checkBox) const override;
+    void SetChecked(const std::string& checkBox, bool checked) override;
+    bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) override;
+    void ShowQuitForm() override;
+    TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
+                          TMsgButtons buttons) override;
 
 signals:
     // The window has closed and let go of the printer: the quit window comes next.
@@ -37,17 +85,31 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
-    void ShowModelName();
-    // Ends the packet channel and closes the port.
-    static void ReleaseLink();
+    QWidget* BuildItemLists();
+    QWidget* BuildReturnPanel();
+    QWidget* BuildPanelArea();
+    QWidget* BuildSummary();
+    // Runs a handler of the technician's, unless another one still runs.
+    void Handle(const std::function<void()>& handler);
+    void RefreshStatusColour();
 
     TMessageBoxes& boxes_;
-    std::function<uint8_t()> modelIndex_;
+    std::function<uint8_t()> modelIndexSource_;
+    std::function<uint16_t()> portCodeSource_;
+    TRepaintingClock clock_;
+    TAdjustFrame frame_;
+    TStatusColour statusColour_ = TStatusColour::Black;
 
-    QFrame* returnPnl_ = nullptr;
+    QTabWidget* adjustmentTab_ = nullptr;
+    std::array<QButtonGroup*, ItemListCount> lists_{};
+    std::map<std::string, QLabel*> memos_;
     QLabel* modelNameLbl_ = nullptr;
     QPushButton* adjustQuitBtn_ = nullptr;
+    QPushButton* getStatusBtn_ = nullptr;
+    QPlainTextEdit* statusMemo_ = nullptr;
+    QTimer* disableTimer_ = nullptr;
 };

@@ -70,16 +70,16 @@ void TPStatus::ReportPrinterError() {
     frontEnd_.SetItemAvailability(ItemsPrinterError);
 }
 
-void TPStatus::ReportStatus() {
-    if (QueryStatus(reply_) != ResultOk) {
+ResultCode TPStatus::ReportStatus() {
+    if (const ResultCode r = QueryStatus(reply_); r != ResultOk) {
         frontEnd_.ShowStatus(StatusError, "Communication error occurred.");
         frontEnd_.SetItemAvailability(ItemsNoLink);
-        return;
+        return r;
     }
     switch (reply_.State()) {
         case PrinterStateError:
             ReportPrinterError();
-            return;
+            return ResultOk;
         case PrinterStateBusy:
             frontEnd_.ShowStatus(StatusInfo, "Printer is busy.");
             break;
@@ -100,6 +100,7 @@ void TPStatus::ReportStatus() {
             break;
     }
     frontEnd_.SetItemAvailability(ItemsAll);
+    return ResultOk;
 }
 
 void TPStatus::ReportInk() {

@@ -24,8 +24,9 @@ public:
         return WaitUntilReady(reply_, showWaiting, promptPaperOut);
     }
 
-    // The printer's state message and, when it is ready, the ink levels.
-    void ReportStatus();
+    // The printer's state message and, when it is ready, the ink levels. Returns the query's
+    // failure, already reported, or ResultOk once the printer answered (whatever its state).
+    ResultCode ReportStatus();
     // The message for the error code of the last reply; leaves only the error-safe items usable.
     void ReportPrinterError();
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -105,8 +106,14 @@ TEST_F(ConnectTest, APrinterOfAnotherModelIsAcceptedAtBoot) {
     PortClose();
 
     Connect(0, "USB001");
-    ExpectSessionStarted("Corvel Photo T500");
+    EXPECT_FALSE(Boot().isVisible());
+    EXPECT_TRUE(Adjust().isVisible());
+    EXPECT_EQ(ModelNameShown(), "Corvel Photo T500");
     EXPECT_TRUE(boxes.boxes.empty());
+    // The main window's Get Status, run as it opens, is stricter than the boot window.
+    EXPECT_EQ(Child<QPlainTextEdit>(Adjust(), "StatusMemo").toPlainText().toStdString(),
+              "Communication error occurred.\nCheck the I/F cable connection and power of "
+              "printer.");
 }
 
 struct TFailureCase {

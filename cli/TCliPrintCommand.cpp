@@ -1,0 +1,142 @@
+#include "cli/TCliPrintCommand.h"
+
+#include <array>
+#include <string>
+
+#include "console/TAdjustFrame.h"
+#include "console/workflows/TEepromWorkflows.h"
+#include "console/workflows_print/TPrintWorkflows.h"
+#include "console/workflows_print/TStoredPageTexts.h"
+
+namespace {
+
+constexpr std::array<const char*, 8> BidItemNames = {"vsd1-black", "vsd1-color", "vsd2-black",
+                                                     "vsd2-color", "vsd3-black", "vsd3-color",
+                                                     "eco-black",  "eco-color"};
+
+constexpr const char* PageNames =
+    "a4-normal, head-check, a4-photo-quality, a4-photo-paper, cdr, nozzle-check, "
+    "firmware-version, head-angular, first-dot, top-margin, bid, pw-sensor";
+
+ResultCode Usage(TCliContext& context, const std::string& message) {
+    context.usageError = message;
+    return ResultOk;
+}
+
+// The Bi-D kind and items of "print bid"; false (with the usage error set) when they are wrong.
+bool BidArguments(TCliContext& context, bool& typ, TBidItems& items) {
+    typ = true;
+    items = {};
+    bool any = false;
+    for (std::size_t i = 1; i < context.args.size(); ++i) {
+        const std::string& arg = context.args[i];
+        if (arg == "--kind") {
+            if (i + 1 >= context.args.size()) {
+                Usage(context, "--kind needs typ or pg-.");
+                return false;
+            }
+            const std::string& kind = context.args[++i];
+            if (kind != "typ" && kind != "pg-") {
+                Usage(context, "unknown Bi-D kind " + kind + " (typ or pg-).");
+                return false;
+            }
+            typ = kind == "typ";
+            continue;
+        }
+        bool known = false;
+        for (std::size_t n = 0; n < BidItemNames.size(); ++n) {
+            if (arg == BidItemNames[n]) {
+                items[n] = true;
+                known = true;
+            }
+        }
+        if (!known) {
+            Usage(context, "unknown Bi-D item " + arg +
+                               " (vsd1-black, vsd1-color, vsd2-black, vsd2-color, vsd3-black, "
+                               "vsd3-color, eco-black, eco-color).");
+            return false;
+        }
+        any = true;
+    }
+    if (!typ && (items[6] || items[7])) {
+        Usage(context, "PG- has no ECO items.");
+        return false;
+    }
+    if (!any) {
+        const std::size_t count = typ ? 8 : 6;
+        for (std::size_t n = 0; n < count; ++n) {
+            items[n] = true;
+        }
+    }
+    return true;
+}
+
+ResultCode RunPrint(TCliContext& context) {
+    const std::string& page = context.args.at(0);
+    if (page != "bid" && context.args.size() > 1) {
+        return Usage(context, "print " + page + " takes no further arguments.");
+    }
+    TAdjustFrame& frame = context.frame;
+    // The identity modules read the head ID and USB ID of the A4 normal page, their ErrorKinds
+    // registered for the result handler.
+    TEepromWorkflows eeprom(frame, frame.Modules().raster, frame.Clock());
+    TStoredPageTexts texts(eeprom.headId, eeprom.usbId);
+    TPrintWorkflows prints(frame, frame.Modules(), frame.Clock(), texts);
+
+    if (page == "a4-normal") {
+        return prints.A4NormalPaperPrint();
+    }
+    if (page == "head-check") {
+        return prints.HeadCheckPrint();
+    }
+    if (page == "a4-photo-quality") {
+        return prints.A4PhotoQualityPrint();
+    }
+    if (page == "a4-photo-paper") {
+        return prints.A4PhotoPaperPrint();
+    }
+    if (page == "cdr") {
+        return prints.CdrPrint();
+    }
+    if (page == "nozzle-check") {
+        return prints.NozzleCheckPrint();
+    }
+    if (page == "firmware-version") {
+        return prints.FirmwareVersionPrint();
+    }
+    if (page == "head-angular") {
+        return prints.HeadAngularPrint();
+    }
+    if (page == "first-dot") {
+        return prints.FirstDotPrint();
+    }
+    if (page == "top-margin") {
+        return prints.TopMarginPrint();
+    }
+    if (page == "pw-sensor") {
+        return prints.PwSensorPrint();
+    }
+    if (page == "bid") {
+        bool typ = true;
+        TBidItems items{};
+        if (!BidArguments(context, typ, items)) {
+            return ResultOk;
+        }
+        return prints.BidPrint(typ, items);
+    }
+    return Usage(context, "unknown page " + page + " (" + PageNames + ").");
+}
+
+}  // namespace
+
+TCliCommand PrintCliCommand() {
+    return {"print",
+            "PAGE [--kind typ|pg-] [ITEM ...]",
+            "print a check or adjustment page: a4-normal, head-check, a4-photo-quality, "
+            "a4-photo-paper, cdr, nozzle-check, firmware-version, head-angular, first-dot, "
+            "top-margin, pw-sensor, or bid with its kind and items (default all)",
+            1,
+            10,
+            true,
+            RunPrint};
+}

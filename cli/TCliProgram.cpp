@@ -1,0 +1,192 @@
+#include "cli/TCliProgram.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+#include "app/TPortCodes.h"
+#include "cli/TCliCommand.h"
+#include "cli/TCliView.h"
+#include "console/TAdjustFrame.h"
+#include "console/TConnectSequence.h"
+#include "platform/ports/TPortList.h"
+
+namespace {
+
+const TCliCommand* FindCommand(const std::string& name) {
+    for (const TCliCommand& command : CliCommands()) {
+        if (name == command.name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+bool ListedPorts(std::vector<std::string>& listed) {
+    std::vector<std::string> names;
+    if (!TPortList::Enumerate(names)) {
+        return false;
+    }
+    listed = TPortCodes::ListedPortNames(names);
+    return true;
+}
+
+}  // namespace
+
+TCliProgram::TCliProgram(std::ostream& out, std::ostream& err, std::istream* terminal,
+                         TClock& clock)
+    : out_(out), err_(err), terminal_(terminal), clock_(clock) {}
+
+std::string TCliProgram::Usage() {
+    std::string text =
+        "Usage: svcadjust-cli --model t500|t510 --port NAME [--yes] COMMAND [ARGS]\n"
+        "       svcadjust-cli ports\n"
+        "       svcadjust-cli --help\n"
+        "Connects to the printer on port NAME the way the boot window does, then runs COMMAND.\n"
+        "Status lines go to standard output, errors to standard error. Questions are asked on\n"
+        "the terminal; --yes answers OK/Yes to all of them, and without a terminal the safe\n"
+        "answer (Cancel/No) is given.\n"
+        "Exit status: 0 success, 1 failure (the result code is shown), 2 wrong command line.\n"
+        "\nCommands:\n";
+    for (const TCliCommand& command : CliCommands()) {
+        std::string head = std::string("  ") + command.name;
+        if (command.arguments[0] != '\0') {
+            head += std::string(" ") + command.arguments;
+        }
+        head.resize(std::max<size_t>(head.size() + 1, 24), ' ');
+        text += head + command.summary + "\n";
+    }
+    return text;
+}
+
+std::string TCliProgram::CodeText(ResultCode code) {
+    char text[16];
+    const int value = code;
+    std::snprintf(text, sizeof text, "%s0x%04X", value < 0 ? "-" : "",
+                  static_cast<unsigned>(value < 0 ? -value : value));
+    return text;
+}
+
+int TCliProgram::UsageError(const std::string& message) {
+    err_ << "svcadjust-cli: " << message << "\nTry 'svcadjust-cli --help'.\n";
+    return ExitUsage;
+}
+
+int TCliProgram::ListPorts() {
+    std::vector<std::string> listed;
+    if (!ListedPorts(listed)) {
+        err_ << "svcadjust-cli: the port list cannot be read.\n";
+        return ExitFailed;
+    }
+    if (listed.empty()) {
+        err_ << "svcadjust-cli: no printer ports are listed.\n";
+    }
+    for (size_t i = 0; i < listed.size(); ++i) {
+        out_ << listed[i] << "\t" << TPortCodes::PortCode(listed, static_cast<int>(i)) << "\n";
+    }
+    return ExitOk;
+}
+
+int TCliProgram::Run(const std::vector<std::string>& args) {
+    std::string model;
+    std::string port;
+    bool yes = false;
+    size_t i = 0;
+    for (; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            out_ << Usage();
+            return ExitOk;
+        }
+        if (arg == "--yes" || arg == "-y") {
+            yes = true;
+        } else if (arg == "--model" || arg == "--port") {
+            if (i + 1 >= args.size()) {
+                return UsageError(arg + " needs a value.");
+            }
+            (arg == "--model" ? model : port) = args[++i];
+        } else if (arg.rfind("-", 0) == 0) {
+            return UsageError("unknown option " + arg + ".");
+        } else {
+            break;
+        }
+    }
+    if (i >= args.size()) {
+        return UsageError("no command given.");
+    }
+    const TCliCommand* command = FindCommand(args[i]);
+    if (command == nullptr) {
+        return UsageError("unknown command " + args[i] + ".");
+    }
+    const std::vector<std::string> commandArgs(args.begin() + static_cast<long>(i) + 1, args.end());
+    const int count = static_cast<int>(commandArgs.size());
+    if (count < command->minArgs || count > command->maxArgs) {
+        return UsageError(std::string("wrong number of arguments for ") + command->name + ".");
+    }
+    if (!command->needsPrinter) {
+        if (command->run == nullptr) {
+            return ListPorts();
+        }
+        TCliView view(out_, err_, terminal_, yes);
+        TAdjustFrame frame(view, clock_);
+        return RunCommand(*command, frame, view, commandArgs, false);
+    }
+
+    int modelChoice = -1;
+    if (model == "t500") {
+        modelChoice = 0;
+    } else if (model == "t510") {
+        modelChoice = 1;
+    } else {
+        return UsageError(model.empty() ? "--model t500|t510 is needed."
+                                        : "unknown model " + model + " (t500 or t510).");
+    }
+    if (port.empty()) {
+        return UsageError("--port NAME is needed (see 'svcadjust-cli ports').");
+    }
+    std::vector<std::string> listed;
+    if (!ListedPorts(listed)) {
+        err_ << "svcadjust-cli: the port list cannot be read.\n";
+        return ExitFailed;
+    }
+    const auto found = std::find(listed.begin(), listed.end(), port);
+    if (found == listed.end()) {
+        return UsageError("port " + port + " is not in the port list (see 'svcadjust-cli ports').");
+    }
+    const uint16_t portCode =
+        TPortCodes::PortCode(listed, static_cast<int>(found - listed.begin()));
+
+    TCliView view(out_, err_, terminal_, yes);
+    TAdjustFrame frame(view, clock_);
+    const TConnectSequence::TOutcome connect = TConnectSequence::Run(modelChoice, portCode);
+    frame.SetBootChoice([&connect] { return connect.modelIndex; }, [portCode] { return portCode; });
+    if (connect.result != ResultOk) {
+        view.MessageBox("Error!", connect.errorText, TMsgIcon::Error, TMsgButtons::Ok);
+        err_ << "svcadjust-cli: no connection to the printer on " << port << " (result code "
+             << CodeText(connect.result) << ").\n";
+        return ExitFailed;
+    }
+
+    return RunCommand(*command, frame, view, commandArgs, true);
+}
+
+int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCliView& view,
+                            const std::vector<std::string>& args, bool connected) {
+    TCliContext context{frame, view, args, out_, err_, {}};
+    const ResultCode result = command.run(context);
+    if (connected) {
+        // As the main window's close: end the channel and close the port (unless the printer
+        // was switched off by the command).
+        frame.FormClose();
+    }
+    view.Finish();
+    if (!context.usageError.empty()) {
+        return UsageError(context.usageError);
+    }
+    if (result != ResultOk) {
+        err_ << "svcadjust-cli: " << command.name << " failed (result code " << CodeText(result)
+             << ").\n";
+        return ExitFailed;
+    }
+    return ExitOk;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "link/ResultCode.h"
+
+class TAdjustFrame;
+class TCliView;
+class TClock;
+struct TCliCommand;
+
+// svcadjust-cli: the main window's workflows from a terminal.
+//   svcadjust-cli --model t500|t510 --port NAME [--yes] COMMAND [ARGS]
+// Exit status: 0 on success, 1 when the connection or the command failed (the result code is
+// shown in hex), 2 for a wrong command line.
+class TCliProgram {
+public:
+    static constexpr int ExitOk = 0;
+    static constexpr int ExitFailed = 1;
+    static constexpr int ExitUsage = 2;
+
+    // terminal: where prompts are answered; null when standard input is not a terminal.
+    TCliProgram(std::ostream& out, std::ostream& err, std::istream* terminal, TClock& clock);
+
+    int Run(const std::vector<std::string>& args);
+
+    static std::string Usage();
+    // "0x1100", "-0x3000": how the terminal names a result code.
+    static std::string CodeText(ResultCode code);
+
+private:
+    int UsageError(const std::string& message);
+    int ListPorts();
+    // Runs a command and turns its result into the exit status; connected: the printer is let
+    // go of afterwards.
+    int RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCliView& view,
+                   const std::vector<std::string>& args, bool connected);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    std::istream* terminal_;
+    TClock& clock_;
+};

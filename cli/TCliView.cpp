@@ -1,0 +1,244 @@
+#include "cli/TCliView.h"
+
+#include <algorithm>
+#include <cctype>
+#include <istream>
+#include <ostream>
+
+#include "console/TWorkflowFrontEnd.h"
+
+namespace {
+
+const char* ButtonsPrompt(TMsgButtons buttons) {
+    switch (buttons) {
+        case TMsgButtons::Ok:
+            return "[Enter] OK";
+        case TMsgButtons::OkCancel:
+            return "[o]k / [c]ancel";
+        case TMsgButtons::YesNo:
+            return "[y]es / [n]o";
+        case TMsgButtons::YesNoCancel:
+            return "[y]es / [n]o / [c]ancel";
+    }
+    return "";
+}
+
+const char* AnswerName(TMsgAnswer answer) {
+    switch (answer) {
+        case TMsgAnswer::Ok:
+            return "OK";
+        case TMsgAnswer::Cancel:
+            return "Cancel";
+        case TMsgAnswer::Yes:
+            return "Yes";
+        case TMsgAnswer::No:
+            return "No";
+    }
+    return "";
+}
+
+TMsgAnswer YesAnswer(TMsgButtons buttons) {
+    return buttons == TMsgButtons::Ok || buttons == TMsgButtons::OkCancel ? TMsgAnswer::Ok
+                                                                          : TMsgAnswer::Yes;
+}
+
+// The answer that starts nothing.
+TMsgAnswer SafeAnswer(TMsgButtons buttons) {
+    switch (buttons) {
+        case TMsgButtons::Ok:
+            return TMsgAnswer::Ok;
+        case TMsgButtons::YesNo:
+            return TMsgAnswer::No;
+        case TMsgButtons::OkCancel:
+        case TMsgButtons::YesNoCancel:
+            return TMsgAnswer::Cancel;
+    }
+    return TMsgAnswer::Cancel;
+}
+
+const char* IconName(TMsgIcon icon) {
+    switch (icon) {
+        case TMsgIcon::Information:
+            return "information";
+        case TMsgIcon::Warning:
+            return "warning";
+        case TMsgIcon::Error:
+            return "error";
+        case TMsgIcon::Confirmation:
+            return "question";
+    }
+    return "";
+}
+
+}  // namespace
+
+TCliView::TCliView(std::ostream& out, std::ostream& err, std::istream* terminal, bool answerYes)
+    : out_(out), err_(err), terminal_(terminal), answerYes_(answerYes) {}
+
+void TCliView::StartBlock() {
+    EndLine();
+    if (!block_.empty()) {
+        previousBlock_ = block_;
+        block_.clear();
+    }
+    repeating_ = !previousBlock_.empty();
+}
+
+void TCliView::StartLine(const std::string& text) {
+    EndLine();
+    line_ = {colour_ == TStatusColour::Red, text};
+    lineOpen_ = true;
+}
+
+void TCliView::EndLine() {
+    if (!lineOpen_) {
+        return;
+    }
+    lineOpen_ = false;
+    const size_t index = block_.size();
+    block_.push_back(line_);
+    if (repeating_ && index < previousBlock_.size() && previousBlock_[index] == line_) {
+        return;  // the same lines as a second ago
+    }
+    repeating_ = false;
+    if (line_.error) {
+        err_ << "error: " << line_.text << '\n';
+        err_.flush();
+    } else if (!line_.text.empty()) {
+        out_ << line_.text << '\n';
+        out_.flush();
+    }
+}
+
+void TCliView::Finish() {
+    EndLine();
+}
+
+void TCliView::SetStatusText(const std::string& text) {
+    StartBlock();
+    StartLine(text);
+}
+
+void TCliView::AppendStatusText(const std::string& text) {
+    if (!lineOpen_) {
+        line_ = {colour_ == TStatusColour::Red, std::string()};
+        lineOpen_ = true;
+    }
+    line_.text += text;
+}
+
+void TCliView::AddStatusLine(const std::string& text) {
+    StartLine(text);
+}
+
+void TCliView::SetStatusColour(TStatusColour colour) {
+    colour_ = colour;
+}
+
+void TCliView::ResetStatusArea() {
+    StartBlock();
+    colour_ = TStatusColour::Black;
+}
+
+int TCliView::SelectedItem(TItemList list) const {
+    return selection_[list];
+}
+
+void TCliView::SelectItem(TItemList list, int index) {
+    selection_[list] = index;
+}
+
+void TCliView::SetSummaryValue(const std::string& panel, const std::string& text) {
+    summary_[panel] = text;
+}
+
+std::string TCliView::EditText(const std::string& edit) const {
+    const auto it = edits_.find(edit);
+    return it == edits_.end() ? std::string() : it->second;
+}
+
+void TCliView::SetEditText(const std::string& edit, const std::string& text) {
+    edits_[edit] = text;
+}
+
+bool TCliView::IsChecked(const std::string& checkBox) const {
+    return checks_.count(checkBox) != 0;
+}
+
+void TCliView::SetChecked(const std::string& checkBox, bool checked) {
+    if (checked) {
+        checks_.insert(checkBox);
+    } else {
+        checks_.erase(checkBox);
+    }
+}
+
+bool TCliView::AskSaveFileName(const TSaveDialogRequest& request, std::string& path) {
+    if (savePath_.empty()) {
+        EndLine();
+        err_ << "svcadjust-cli: " << request.title << ": no file name was given.\n";
+        return false;
+    }
+    path = savePath_;
+    return true;
+}
+
+TMsgAnswer TCliView::MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
+                                TMsgButtons buttons) {
+    EndLine();
+    err_ << "[" << caption << "] (" << IconName(icon) << ")\n" << text << '\n';
+    TMsgAnswer answer;
+    if (buttons == TMsgButtons::Ok) {
+        answer = TMsgAnswer::Ok;
+        if (terminal_ != nullptr && !answerYes_) {
+            err_ << ButtonsPrompt(buttons) << ": ";
+            err_.flush();
+            std::string ignored;
+            std::getline(*terminal_, ignored);
+        } else {
+            err_ << "-> OK\n";
+        }
+    } else if (answerYes_) {
+        answer = YesAnswer(buttons);
+        err_ << "-> " << AnswerName(answer) << " (--yes)\n";
+    } else if (terminal_ == nullptr) {
+        answer = SafeAnswer(buttons);
+        err_ << "-> " << AnswerName(answer)
+             << " (no terminal to ask; pass --yes to answer OK/Yes)\n";
+    } else {
+        answer = Ask(buttons);
+    }
+    err_.flush();
+    return answer;
+}
+
+TMsgAnswer TCliView::Ask(TMsgButtons buttons) {
+    for (;;) {
+        err_ << ButtonsPrompt(buttons) << "? ";
+        err_.flush();
+        std::string reply;
+        if (!std::getline(*terminal_, reply)) {
+            const TMsgAnswer safe = SafeAnswer(buttons);
+            err_ << "\n-> " << AnswerName(safe) << " (end of input)\n";
+            return safe;
+        }
+        reply.erase(std::remove_if(reply.begin(), reply.end(),
+                                   [](unsigned char c) { return std::isspace(c); }),
+                    reply.end());
+        std::transform(reply.begin(), reply.end(), reply.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const bool okCancel = buttons == TMsgButtons::OkCancel;
+        if (okCancel && (reply == "o" || reply == "ok")) {
+            return TMsgAnswer::Ok;
+        }
+        if (!okCancel && (reply == "y" || reply == "yes")) {
+            return TMsgAnswer::Yes;
+        }
+        if (!okCancel && (reply == "n" || reply == "no")) {
+            return TMsgAnswer::No;
+        }
+        if (buttons != TMsgButtons::YesNo && (reply == "c" || reply == "cancel")) {
+            return TMsgAnswer::Cancel;
+        }
+    }
+}

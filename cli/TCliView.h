@@ -1,0 +1,91 @@
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/TAdjustView.h"
+
+// The main window on a terminal. Status lines go to standard output as they are completed;
+// lines written in red (an error and the lines that follow it) go to standard error, marked
+// "error: ". A wait that shows the same lines again each second prints them once. Message
+// boxes become prompts, answered by --yes, by the technician at the terminal, or, with neither,
+// by the safe choice (Cancel or No). Edits, check boxes and the save path are what the command
+// line gave; the rest of the window has nothing to show here.
+class TCliView : public TAdjustView {
+public:
+    // terminal: where answers are read; null when standard input is not a terminal.
+    TCliView(std::ostream& out, std::ostream& err, std::istream* terminal, bool answerYes);
+
+    // Ends the line still open; call once the command is done.
+    void Finish();
+
+    void SetStatusText(const std::string& text) override;
+    void AppendStatusText(const std::string& text) override;
+    void AddStatusLine(const std::string& text) override;
+    void SetStatusColour(TStatusColour colour) override;
+    void ResetStatusArea() override;
+
+    void SetBusyCursor(bool) override {}
+    void SetWindowEnabled(bool) override {}
+    void SetControlEnabled(const std::string&, bool) override {}
+    void SetItemEnabled(TItemList, int, bool) override {}
+    void SetFocus(const std::string&) override {}
+    void Repaint() override {}
+    void StartDisableTimer() override {}
+    void StopDisableTimer() override {}
+    void SetPanelVisible(const std::string&, bool) override {}
+    int SelectedItem(TItemList list) const override;
+    void SelectItem(TItemList list, int index) override;
+    void SetActivePage(int) override {}
+    void SetModelName(const std::string&) override {}
+    void SetMemoText(const std::string&, const std::string&) override {}
+
+    void SetSummaryValue(const std::string& panel, const std::string& text) override;
+    std::string EditText(const std::string& edit) const override;
+    void SetEditText(const std::string& edit, const std::string& text) override;
+    bool IsChecked(const std::string& checkBox) const override;
+    void SetChecked(const std::string& checkBox, bool checked) override;
+    bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) override;
+    void ShowQuitForm() override {}
+
+    TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
+                          TMsgButtons buttons) override;
+
+    // What a command's arguments fill in before it runs.
+    void SetSavePath(const std::string& path) { savePath_ = path; }
+    const std::map<std::string, std::string>& Summary() const { return summary_; }
+
+private:
+    struct TLine {
+        bool error;
+        std::string text;
+        bool operator==(const TLine&) const = default;
+    };
+
+    void StartLine(const std::string& text);
+    void EndLine();
+    void StartBlock();
+    TMsgAnswer Ask(TMsgButtons buttons);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    std::istream* terminal_;
+    bool answerYes_;
+
+    TStatusColour colour_ = TStatusColour::Black;
+    bool lineOpen_ = false;
+    TLine line_;
+    std::vector<TLine> block_;
+    std::vector<TLine> previousBlock_;
+    bool repeating_ = false;
+
+    int selection_[ItemListCount] = {-1, -1, -1, -1};
+    std::map<std::string, std::string> edits_;
+    std::set<std::string> checks_;
+    std::map<std::string, std::string> summary_;
+    std::string savePath_;
+};

@@ -1,0 +1,101 @@
+#include "cli/TEepromCliCommands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <string>
+
+#include "cli/TCliCommand.h"
+#include "cli/TCliEepromFrontEnd.h"
+#include "console/TAdjustFrame.h"
+#include "console/workflows/TEepromWorkflows.h"
+
+namespace {
+
+// The edits take capitals only, as the main window's do.
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// The sub-command in args[0] and whether it has the one argument it needs (or none).
+bool Is(const TCliContext& context, const char* name, bool withArgument) {
+    return context.args[0] == name && context.args.size() == (withArgument ? 2u : 1u);
+}
+
+ResultCode Usage(TCliContext& context, const std::string& text) {
+    context.usageError = text;
+    return ResultOk;
+}
+
+// The workflows for one command run, on the frame of the run.
+struct TRun {
+    explicit TRun(TCliContext& context)
+        : frontEnd(context.frame, context.err),
+          workflows(frontEnd, context.frame.Modules().raster, context.frame.Clock()) {}
+    TCliEepromFrontEnd frontEnd;
+    TEepromWorkflows workflows;
+};
+
+}  // namespace
+
+ResultCode TEepromCliCommands::Market(TCliContext& context) {
+    TRun run(context);
+    if (Is(context, "write", false)) {
+        return run.workflows.market.DefaultSetOKBtnClick();
+    }
+    if (Is(context, "check", false)) {
+        const ResultCode r = run.workflows.market.DestCheckBtnClick();
+        const uint8_t model = context.frame.ModelIndex();
+        if (r == ResultOk && (model == 1 || model == 2) && !run.workflows.market.MarketRight()) {
+            return CliNothingDone;
+        }
+        return r;
+    }
+    return Usage(context, "market takes write or check.");
+}
+
+ResultCode TEepromCliCommands::UsbId(TCliContext& context) {
+    TRun run(context);
+    if (Is(context, "write", true)) {
+        context.frame.SetEditText("USBIDInputEdit", Upper(context.args[1]));
+        return run.workflows.identity.USBIDInputOKBtnClick();
+    }
+    if (Is(context, "read", false)) {
+        return run.workflows.identity.USBIDReadOutBtnClick();
+    }
+    return Usage(context, "usbid takes write SERIAL or read.");
+}
+
+ResultCode TEepromCliCommands::HeadId(TCliContext& context) {
+    TRun run(context);
+    if (Is(context, "write", true)) {
+        context.frame.SetEditText("HeadIDInputEdit", Upper(context.args[1]));
+        return run.workflows.identity.HeadIDInputOKBtnClick();
+    }
+    if (Is(context, "read", false)) {
+        return run.workflows.identity.HeadIDReadBtnClick();
+    }
+    return Usage(context, "headid takes write ID or read.");
+}
+
+ResultCode TEepromCliCommands::Eeprom(TCliContext& context) {
+    TRun run(context);
+    if (Is(context, "backup", false)) {
+        return run.workflows.copy.EepDataCopyBackUpStartPnlClick();
+    }
+    if (Is(context, "restore", false)) {
+        return run.workflows.copy.EepDataCopyLoadStartPnlClick();
+    }
+    if (Is(context, "save", true)) {
+        run.frontEnd.SetSavePath(context.args[1]);
+        const ResultCode r = run.workflows.save.EepromReadoutBtnClick();
+        if (r == ResultOk && run.workflows.save.SavedPath().empty()) {
+            context.err << "svcadjust-cli: eeprom save: nothing was saved.\n";
+            return CliNothingDone;
+        }
+        return r;
+    }
+    return Usage(context, "eeprom takes backup, restore or save FILE.");
+}

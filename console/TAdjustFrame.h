@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "console/TAdjustView.h"
+#include "console/TItemCatalogue.h"
+#include "console/TWorkflowFrontEnd.h"
+#include "patterns/TPrinterModules.h"
+
+class TClock;
+
+// The main window's frame without any widget: the status area modes, the result-code handler,
+// the item availability, the item lists, Get Status, and what happens when the window is shown
+// and closed. It is the front end of every workflow and owns the printer modules of the run.
+// It drives its window only through TAdjustView, so the Qt window, the terminal front end and
+// the tests run the same logic.
+class TAdjustFrame : public TWorkflowFrontEnd {
+public:
+    static constexpr uint8_t ModelT500 = 1;
+    static constexpr uint8_t ModelT510 = 2;
+    static constexpr uint8_t NoModel = 255;
+
+    TAdjustFrame(TAdjustView& view, TClock& clock);
+    TAdjustFrame(const TAdjustFrame&) = delete;
+    TAdjustFrame& operator=(const TAdjustFrame&) = delete;
+
+    TPrinterModules& Modules() { return modules_; }
+    TClock& Clock() { return clock_; }
+
+    // Where the boot window's choice is read; until set, no model and port code 0.
+    void SetBootChoice(std::function<uint8_t()> modelIndex, std::function<uint16_t()> portCode);
+    // The waste ink pad counter's upper limit, shown when its item is chosen. Until set, the
+    // item shows an empty value.
+    void SetCounterLimitSource(std::function<ResultCode(int32_t& limit)> counterLimit);
+
+    // Runs a handler the technician started, unless one is still running (a wait processes
+    // window events, and nothing of them may start a second workflow). False when refused.
+    bool RunHandler(const std::function<void()>& handler);
+    bool HandlerRunning() const { return handlerRunning_; }
+
+    // TStatusFrontEnd
+    ResultCode ShowStatus(int mode, const std::string& text) override;
+    void Repaint() override;
+    void SetItemAvailability(int level) override;
+    TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
+                          TMsgButtons buttons) override;
+
+    // TWorkflowFrontEnd
+    void HandleResultCode(ResultCode code) override;
+    void RegisterErrorKindSource(ResultCode code, const TErrorKindSource* source) override;
+    void SetSummaryValue(const std::string& panelName, const std::string& text) override;
+    std::string EditText(const std::string& editName) const override;
+    void SetEditText(const std::string& editName, const std::string& text) override;
+    bool IsChecked(const std::string& checkBoxName) const override;
+    void SetChecked(const std::string& checkBoxName, bool checked) override;
+    void SetFocus(const std::string& controlName) override;
+    void SetControlEnabled(const std::string& controlName, bool enabled) override;
+    void ShowPanel(const std::string& panelName) override;
+    bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) override;
+    uint8_t ModelIndex() const override;
+    uint16_t PortCode() const override;
+    void SetPrinterOffFlag() override { printerOffFlag_ = true; }
+    bool PrinterOffFlag() const { return printerOffFlag_; }
+
+    // The frame's handlers.
+    void PreparePanels();
+    void AdjustRdoGrpClick() { ItemChosen(ListAdjustment); }
+    void MainteRdoGrpClick() { ItemChosen(ListMaintenance); }
+    void CheckPatternPrnRdoGrpClick() { ItemChosen(ListCheckPattern); }
+    void AppendixRdoGrpClick() { ItemChosen(ListAppendix); }
+    void ItemChosen(TItemList list);
+    void AdjustmentTabChange();
+    void Memo1Click() { MemoClick(0); }
+    void Memo2Click() { MemoClick(1); }
+    void Memo3Click() { MemoClick(2); }
+    // Re-opens the port and reports the printer's state. ResultOk when the printer answered
+    // in a state without an error; the failing code (ResultPrinterError for an error state or a
+    // printer before its initial ink charge) otherwise, already reported.
+    ResultCode GetStatusBtnClick();
+    void FormShow();
+    void FormClose();
+    void DisableTimerTimer();
+
+    // "Corvel Photo T500" for 1, "Corvel Photo T510" for 2, empty otherwise.
+    static std::string ModelName(uint8_t modelIndex);
+
+private:
+    void MemoClick(int memo);
+    void ReportErrorKind(ResultCode code);
+    void SetWindowEnabled(bool enabled);
+    void ClearSelectionsExcept(TItemList chosen);
+
+    TAdjustView& view_;
+    TClock& clock_;
+    TPrinterModules modules_;
+    std::map<ResultCode, const TErrorKindSource*> errorKinds_;
+    std::function<uint8_t()> modelIndex_;
+    std::function<uint16_t()> portCode_;
+    std::function<ResultCode(int32_t&)> counterLimit_;
+    bool printerOffFlag_ = false;
+    bool handlerRunning_ = false;
+};

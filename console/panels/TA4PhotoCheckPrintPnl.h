@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/panels/TItemPanel.h"
+
+// The panel of A4 photo paper/glossy photo paper check print.
+class TA4PhotoCheckPrintPnl : public TItemPanel {
+public:
+    explicit TA4PhotoCheckPrintPnl(QWidget* parent = nullptr);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/panels/TItemPanel.h"
+
+// The panel of the print page of the Bi-D adjustment.
+class TBidPrintPnl : public TItemPanel {
+public:
+    explicit TBidPrintPnl(QWidget* parent = nullptr);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/panels/TItemPanel.h"
+
+// The panel of CD-R check print.
+class TCDRPrintPnl : public TItemPanel {
+public:
+    explicit TCDRPrintPnl(QWidget* parent = nullptr);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/panels/TItemPanel.h"
+
+// The panel of market setting: writes the market data, checks market and model name.
+class TDefaultSetPnl : public TItemPanel {
+public:
+    explicit TDefaultSetPnl(QWidget* parent = nullptr);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/panels/TItemPanel.h"
+
+// The panel of save all EEPROM data to a file.
+class TEepromReadOutPnl : public TItemPanel {
+public:
+    explicit TEepromReadOutPnl(QWidget* parent = nullptr);
+};

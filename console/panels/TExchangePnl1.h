@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/panels/TItemPanel.h"
+
+// The panel of refurbishment for DOA: the transportation liquid exchange.
+class TExchangePnl1 : public TItemPanel {
+public:
+    explicit TExchangePnl1(QWidget* parent = nullptr);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/panels/TItemPanel.h"
+
+// The panel of the print page of the head ID item: the head check pattern.
+class THeadCheckPrintPnl : public TItemPanel {
+public:
+    explicit THeadCheckPrintPnl(QWidget* parent = nullptr);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/panels/TItemPanel.h"
+
+// The panel of head ID input: writes and reads the head ID; its print page is HeadCheckPrintPnl.
+class THeadIDInputPnl : public TItemPanel {
+public:
+    explicit THeadIDInputPnl(QWidget* parent = nullptr);
+};

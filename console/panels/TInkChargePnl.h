@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/panels/TItemPanel.h"
+
+// The panel of ink charge.
+class TInkChargePnl : public TItemPanel {
+public:
+    explicit TInkChargePnl(QWidget* parent = nullptr);
+};

@@ -1,0 +1,133 @@
+#include "console/panels/TItemPanel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TItemPanel::TItemPanel(const char* name, QWidget* parent) : QFrame(parent) {
+    setObjectName(name);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    auto* layout = new QVBoxLayout(this);
+    layouts_.push_back(layout);
+    parents_.push_back(this);
+}
+
+template <typename T>
+T* TItemPanel::Add(T* widget, const char* name) {
+    if (name != nullptr) {
+        widget->setObjectName(name);
+    }
+    // Buttons and edits keep their own width in a column rather than spanning the panel.
+    const bool compact = qobject_cast<QPushButton*>(widget) != nullptr ||
+                         qobject_cast<QLineEdit*>(widget) != nullptr;
+    if (compact && Current()->direction() == QBoxLayout::TopToBottom) {
+        Current()->addWidget(widget, 0, Qt::AlignLeft);
+    } else {
+        Current()->addWidget(widget);
+    }
+    return widget;
+}
+
+QLabel* TItemPanel::Title(const char* name, const char* text) {
+    QLabel* label = Add(new QLabel(text, CurrentParent()), name);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* TItemPanel::Text(const char* name, const char* text) {
+    QLabel* label = Add(new QLabel(text, CurrentParent()), name);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton* TItemPanel::Button(const char* name, const char* caption, const char* hint) {
+    QPushButton* button = Add(new QPushButton(caption, CurrentParent()), name);
+    button->setAutoDefault(false);
+    if (hint != nullptr) {
+        button->setToolTip(QString::fromUtf8(hint));
+    }
+    return button;
+}
+
+QLineEdit* TItemPanel::Edit(const char* name, int maxLength, bool readOnly, const char* text,
+                            bool upperCase) {
+    QLineEdit* edit = Add(new QLineEdit(text, CurrentParent()), name);
+    edit->setMaxLength(maxLength);
+    edit->setReadOnly(readOnly);
+    // Wide enough for its longest entry, whatever the font and scale.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(maxLength + 2, 'W')));
+    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (upperCase) {
+        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(typed.toUpper());
+            edit->setCursorPosition(cursor);
+        });
+    }
+    return edit;
+}
+
+QCheckBox* TItemPanel::Check(const char* name, const char* caption, bool checked) {
+    QCheckBox* box = Add(new QCheckBox(caption, CurrentParent()), name);
+    box->setChecked(checked);
+    return box;
+}
+
+QProgressBar* TItemPanel::Gauge(const char* name, bool vertical) {
+    QProgressBar* gauge = Add(new QProgressBar(CurrentParent()), name);
+    gauge->setRange(0, 100);
+    gauge->setValue(50);
+    gauge->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+    return gauge;
+}
+
+QGroupBox* TItemPanel::RadioGroup(const char* name, const char* title,
+                                  const std::vector<const char*>& items) {
+    QGroupBox* group = Add(new QGroupBox(title, CurrentParent()), name);
+    auto* layout = new QHBoxLayout(group);
+    for (const char* item : items) {
+        auto* radio = new QRadioButton(item, group);
+        radio->setChecked(layout->count() == 0);
+        layout->addWidget(radio);
+    }
+    return group;
+}
+
+QGroupBox* TItemPanel::BeginGroup(const char* name, const char* title) {
+    QGroupBox* group = Add(new QGroupBox(title, CurrentParent()), name);
+    layouts_.push_back(new QVBoxLayout(group));
+    parents_.push_back(group);
+    return group;
+}
+
+void TItemPanel::EndGroup() {
+    layouts_.pop_back();
+    parents_.pop_back();
+}
+
+void TItemPanel::BeginRow() {
+    auto* row = new QHBoxLayout;
+    Current()->addLayout(row);
+    layouts_.push_back(row);
+    parents_.push_back(CurrentParent());
+}
+
+void TItemPanel::EndRow() {
+    Current()->addStretch(1);
+    layouts_.pop_back();
+    parents_.pop_back();
+}
+
+void TItemPanel::Stretch() {
+    Current()->addStretch(1);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include <QFrame>
+
+class QBoxLayout;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+// One panel of the main window's panel area. The panels of the items build themselves from
+// these pieces, top to bottom; groups and rows nest. Every control that has a name in the
+// program gets it as its objectName.
+class TItemPanel : public QFrame {
+public:
+    explicit TItemPanel(const char* name, QWidget* parent = nullptr);
+
+protected:
+    QLabel* Title(const char* name, const char* text);
+    QLabel* Text(const char* name, const char* text);
+    QPushButton* Button(const char* name, const char* caption, const char* hint = nullptr);
+    // An edit; upperCase turns what is typed into capitals.
+    QLineEdit* Edit(const char* name, int maxLength, bool readOnly = false, const char* text = "",
+                    bool upperCase = false);
+    QCheckBox* Check(const char* name, const char* caption, bool checked = false);
+    QProgressBar* Gauge(const char* name, bool vertical);
+    // A radio group of items side by side, the first one selected.
+    QGroupBox* RadioGroup(const char* name, const char* title,
+                          const std::vector<const char*>& items);
+
+    QGroupBox* BeginGroup(const char* name, const char* title);
+    void EndGroup();
+    void BeginRow();
+    void EndRow();
+    void Stretch();
+
+private:
+    QBoxLayout* Current() const { return layouts_.back(); }
+    QWidget* CurrentParent() const { return parents_.back(); }
+    template <typename T>
+    T* Add(T* widget, const char* name);
+
+    std::vector<QBoxLayout*> layouts_;
+    std::vector<QWidget*> parents_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/panels/TItemPanel.h"
+
+// The panel of first dot adjustment: pattern print and the position bar.
+class TLandMarginAdjustPnl : public TItemPanel {
+public:
+    explicit TLandMarginAdjustPnl(QWidget* parent = nullptr);
+};

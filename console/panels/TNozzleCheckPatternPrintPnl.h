@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/panels/TItemPanel.h"
+
+// The panel of nozzle check pattern print.
+class TNozzleCheckPatternPrintPnl : public TItemPanel {
+public:
+    explicit TNozzleCheckPatternPrintPnl(QWidget* parent = nullptr);
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+#include "console/workflows_print/TPrintWorkflows.h"
+#include "console/workflows_print/TStoredPageTexts.h"
+
+class QWidget;
+class TAdjustFrame;
+class TPHeadID;
+class TPUsbId;
+
+// Connects the print buttons of the panels to their print workflows; so far the head check
+// page's Print. The buttons are found in window by objectName; each click runs as one handler
+// of the frame. The A4 normal page reads the head ID and USB ID through the identity modules
+// given, which must outlive it; it must be destroyed before the frame.
+class TPrintPanelWiring : public QObject {
+public:
+    TPrintPanelWiring(QWidget& window, TAdjustFrame& frame, TPHeadID& headId, TPUsbId& usbId);
+
+    TPrintWorkflows& Workflows() { return prints_; }
+
+private:
+    void Wire(QWidget& window, const char* button, std::function<void()> handler);
+
+    TAdjustFrame& frame_;
+    TStoredPageTexts texts_;
+    TPrintWorkflows prints_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "console/panels/TItemPanel.h"
+
+// The panel of waste ink pad counter: read and reset.
+class TProCounterMaintePnl : public TItemPanel {
+public:
+    explicit TProCounterMaintePnl(QWidget* parent = nullptr);
+};

@@ -1,0 +1,43 @@
+#include "console/workflows/TEepromCopyWorkflow.h"
+
+#include "console/TWorkflowFrontEnd.h"
+#include "eepcopy/TPEEPROMCopy.h"
+
+TEepromCopyWorkflow::TEepromCopyWorkflow(TWorkflowFrontEnd& frontEnd, TPEEPROMCopy& copy)
+    : frontEnd_(frontEnd), copy_(copy) {}
+
+ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
+    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, busyText);
+    if (r == ResultPrinterError) {
+        r = frontEnd_.ShowStatus(StatusBusy, busyText);
+    }
+    if (r == ResultOk) {
+        r = backUp ? copy_.BackUpData() : copy_.LoadData(frontEnd_.ModelIndex());
+    }
+    if (r != ResultOk) {
+        frontEnd_.HandleResultCode(r);
+        // The file system's reason (no space, no permission, missing file) under the message.
+        if (!copy_.LastFileError().empty()) {
+            frontEnd_.ShowStatus(StatusNewLine, copy_.LastFileError());
+        }
+        return r;
+    }
+    if (backUp) {
+        frontEnd_.ShowStatus(StatusDone, "The specific EEPROM data has been read properly.");
+        frontEnd_.ShowStatus(StatusNewLine, "Replace the defective main board with new one.");
+    } else {
+        frontEnd_.ShowStatus(StatusDone, "The specific EEPROM data has been written properly.");
+        frontEnd_.ShowStatus(StatusNewLine,
+                             "Perform A4 normal paper print and A4 photo quality ink jet paper "
+                             "print.");
+    }
+    return ResultOk;
+}
+
+ResultCode TEepromCopyWorkflow::EepDataCopyBackUpStartPnlClick() {
+    return Run("Reading now...", true);
+}
+
+ResultCode TEepromCopyWorkflow::EepDataCopyLoadStartPnlClick() {
+    return Run("Writing now...", false);
+}

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "console/TFormAdjust.h"
+#include "console/TItemCatalogue.h"
+#include "console/TScreenCursor.h"
+#include "platform/portsel/TPortConnector.h"
+#include "platform/portsel/portsel.h"
+#include "platform/time/TManualClock.h"
+#include "tests/support/TScopedXdgHome.h"
+#include "vprinter/TInProcessPrinter.h"
+
+namespace {
+
+class TNoBoxes : public TMessageBoxes {
+public:
+    TMsgAnswer MessageBox(const std::string&, const std::string& text, TMsgIcon,
+                          TMsgButtons) override {
+        last = text;
+        return TMsgAnswer::Ok;
+    }
+    std::string last;
+};
+
+template <typename T = QWidget>
+T& Child(QWidget& window, const std::string& name) {
+    T* child = window.findChild<T*>(QString::fromStdString(name));
+    if (child == nullptr) {
+        throw std::runtime_error("no control " + name);
+    }
+    return *child;
+}
+
+// The main window, shown, on a virtual T500 behind port code 1025.
+class FormAdjustTest : public testing::Test {
+protected:
+    void SetUp() override {
+        printer = std::make_unique<TInProcessPrinter>(TPrinterModel::T500, clock);
+        printer->AttachAsPort(1025);
+        PortSetTimeouts(300, 300);
+        clock.Advance(10000);
+        form = std::make_unique<TFormAdjust>(boxes, nullptr, &clock);
+        form->SetModelIndexSource([] { return uint8_t{1}; });
+        form->SetPortCodeSource([] { return uint16_t{1025}; });
+        form->show();
+    }
+    void TearDown() override {
+        form.reset();
+        TScreenCursor::SetNormal();
+        PortClose();
+        printer.reset();
+        PortSetTimeouts(0, 0);
+    }
+    QAbstractButton& Item(TItemList list, int index) {
+        auto& group = Child<QGroupBox>(*form, TItemCatalogue::List(list).name);
+        return *group.findChildren<QRadioButton*>().at(index);
+    }
+    QPlainTextEdit& StatusMemo() { return Child<QPlainTextEdit>(*form, "StatusMemo"); }
+    std::string StatusText() { return StatusMemo().toPlainText().toStdString(); }
+    QColor StatusColour() { return StatusMemo().palette().color(QPalette::Active, QPalette::Text); }
+    std::vector<std::string> VisiblePanels() {
+        std::vector<std::string> shown;
+        for (const std::string& name : TItemCatalogue::PanelNames()) {
+            if (Child(*form, name).isVisible()) {
+                shown.push_back(name);
+            }
+        }
+        if (Child(*form, "CanvasPnl").isVisible()) {
+            shown.push_back("CanvasPnl");
+        }
+        return shown;
+    }
+
+    TScopedXdgHome home;
+    TManualClock clock;
+    std::unique_ptr<TInProcessPrinter> printer;
+    TNoBoxes boxes;
+    std::unique_ptr<TFormAdjust> form;
+};
+
+TEST_F(FormAdjustTest, EveryAreaIsThereByName) {
+    EXPECT_EQ(form->windowTitle().toStdString(), "Adjustment program");
+    auto& tab = Child<QTabWidget>(*form, "AdjustmentTab");
+    EXPECT_EQ(tab.parentWidget()->objectName().toStdString(), "TabPanel");
+    ASSERT_EQ(tab.count(), 4);
+    for (int list = 0; list < ItemListCount; ++list) {
+        const TItemListInfo& info = TItemCatalogue::List(static_cast<TItemList>(list));
+        EXPECT_EQ(tab.tabText(list).toStdString(), info.page);
+        auto& group = Child<QGroupBox>(*form, info.name);
+        EXPECT_EQ(group.title().toStdString(), info.caption);
+        const auto radios = group.findChildren<QRadioButton*>();
+        ASSERT_EQ(radios.size(), static_cast<qsizetype>(info.items.size()));
+        for (size_t i = 0; i < info.items.size(); ++i) {
+            EXPECT_EQ(radios[static_cast<qsizetype>(i)]->text().toStdString(),
+                      info.items[i].caption);
+        }
+    }
+    EXPECT_EQ(Item(ListCheckPattern, 1).text().toStdString(), "A4 photo quality ink ");
+    for (const char* name : {"ModelNameLbl", "AdjustQuitBtn", "GetStatusBtn"}) {
+        EXPECT_EQ(Child(*form, name).parentWidget()->objectName().toStdString(), "ReturnPnl");
+    }
+    EXPECT_EQ(Child<QPushButton>(*form, "GetStatusBtn").text().toStdString(), "Get Status");
+    EXPECT_EQ(Child<QPushButton>(*form, "AdjustQuitBtn").text().toStdString(), "Quit");
+    EXPECT_EQ(Child<QLabel>(*form, "ModelNameLbl").text().toStdString(), "Corvel Photo T500");
+    EXPECT_EQ(Child<QLabel>(*form, "Memo1").text().toStdString(),
+              "Offset input for CR motor calorific limitation");
+    EXPECT_EQ(Child<QLabel>(*form, "Memo3").text().toStdString(),
+              "A4 photo paper/glossy photo paper print");
+    EXPECT_TRUE(StatusMemo().isReadOnly());
+    EXPECT_TRUE(StatusMemo().font().bold());
+    EXPECT_EQ(StatusMemo().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    auto& summary = Child(*form, "AdjustedItemsPnl");
+    for (const std::string& name : TItemCatalogue::SummaryPanelNames()) {
+        EXPECT_EQ(Child<QLabel>(summary, name).text().toStdString(), "") << name;
+    }
+    // Shown: the frame asked the printer straight away.
+    EXPECT_EQ(StatusText().rfind("Printer is ready.\nInk remaining amount;", 0), 0u);
+    EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"CanvasPnl"});
+}
+
+TEST_F(FormAdjustTest, ItemListsSwitchThePanels) {
+    for (int list = 0; list < ItemListCount; ++list) {
+        const auto id = static_cast<TItemList>(list);
+        const auto& items = TItemCatalogue::List(id).items;
+        for (size_t i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(items[i].caption);
+            Child<QTabWidget>(*form, "AdjustmentTab").setCurrentIndex(list);
+            Item(ListAppendix, 1).setChecked(true);
+            if (id == ListAppendix && i == 1) {
+                Item(ListAdjustment, 0).setChecked(true);
+            }
+            QAbstractButton& item = Item(id, static_cast<int>(i));
+            // On the indicator: only the radio's own mark and caption take a click.
+            QTest::mouseClick(&item, Qt::LeftButton, {}, QPoint(4, item.height() / 2));
+            EXPECT_EQ(VisiblePanels(), std::vector<std::string>{items[i].panel});
+            EXPECT_TRUE(Item(id, static_cast<int>(i)).isChecked());
+            // The other lists lost their selection.
+            EXPECT_EQ(Item(ListAppendix, 1).isChecked(), id == ListAppendix && i == 1);
+            EXPECT_FALSE(id != ListAdjustment && Item(ListAdjustment, 0).isChecked());
+        }
+    }
+    Child<QTabWidget>(*form, "AdjustmentTab").setCurrentIndex(1);
+    EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"CanvasPnl"});
+    EXPECT_FALSE(Item(ListAppendix, 1).isChecked());
+}
+
+TEST_F(FormAdjustTest, MemoClickChoosesTheFullItem) {
+    Child<QLineEdit>(*form, "USBIDInputEdit");  // exists before anything is chosen
+    Child<QTabWidget>(*form, "AdjustmentTab").setCurrentIndex(2);
+    QTest::mouseClick(&Child(*form, "Memo2"), Qt::LeftButton);
+    EXPECT_TRUE(Item(ListCheckPattern, 1).isChecked());
+    EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"A4CheckPrintPnl"});
+    EXPECT_EQ(form->focusWidget(), &Child(*form, "HowToCheckA4Pat"));
+}
+
+TEST_F(FormAdjustTest, StatusColourFollowsTheMode) {
+    TAdjustFrame& frame = form->Frame();
+    frame.ShowStatus(StatusError, "Cannot file open.");
+    EXPECT_EQ(StatusColour(), QColor(Qt::red));
+    EXPECT_EQ(StatusText(), "Cannot file open.");
+    frame.ShowStatus(StatusBusy, "Writing now...");
+    EXPECT_EQ(StatusColour(), QColor(Qt::blue));
+    // Still blue while the window is disabled.
+    EXPECT_EQ(StatusMemo().palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::blue));
+    frame.ShowStatus(StatusNewLine, "Please wait..");
+    EXPECT_EQ(StatusText(), "Writing now...\nPlease wait..");
+    frame.ShowStatus(StatusDone, "Done.");
+    EXPECT_EQ(StatusColour(), QColor(Qt::black));
+    frame.ShowStatus(StatusAppend, " Next.");
+    EXPECT_EQ(StatusText(), "Done. Next.");
+    frame.ShowStatus(StatusInfo, "Printer is busy.");
+    EXPECT_EQ(StatusColour(), QColor(Qt::black));
+}
+
+TEST_F(FormAdjustTest, WindowIsDisabledFromTheBusyMessageToTheDoneTimer) {
+    TAdjustFrame& frame = form->Frame();
+    printer->Printer().StartActivity(PrinterStateCleaning, 2000);
+    ASSERT_EQ(frame.ShowStatus(StatusBusyAfterWait, "Writing now..."), ResultOk);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(TScreenCursor::IsBusy());
+    EXPECT_EQ(StatusText(), "Writing now...");
+    // A box raised while busy (the paper prompt) must still take its answer.
+    QMessageBox box(QMessageBox::Critical, "Error", "Paper", QMessageBox::Ok, form.get());
+    EXPECT_TRUE(box.isEnabled());
+
+    frame.ShowStatus(StatusDone, "Done.");
+    EXPECT_FALSE(TScreenCursor::IsBusy());
+    EXPECT_FALSE(form->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(form->isEnabled(), 2000);
+
+    frame.ShowStatus(StatusBusy, "Writing now...");
+    frame.HandleResultCode(ResultFileOpenError);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_FALSE(TScreenCursor::IsBusy());
+}
+
+TEST_F(FormAdjustTest, APauseOfAWorkflowKeepsTheWindowAlive) {
+    bool ticked = false;
+    QTimer::singleShot(0, [&] { ticked = true; });
+    const int64_t start = clock.NowMs();
+    form->Frame().Clock().SleepMs(30000);
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(clock.NowMs() - start, 30000);
+}
+
+TEST_F(FormAdjustTest, NoSecondHandlerWhileOneRuns) {
+    TAdjustFrame& frame = form->Frame();
+    frame.ShowStatus(StatusInfo, "first");
+    bool ran = frame.RunHandler([&] {
+        // Whatever the waits let through, a click now starts nothing.
+        Child<QPushButton>(*form, "GetStatusBtn").click();
+        Item(ListMaintenance, 0).click();
+        form->close();
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(StatusText(), "first");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"CanvasPnl"});
+
+    Child<QPushButton>(*form, "GetStatusBtn").click();
+    EXPECT_EQ(StatusText().rfind("Printer is ready.", 0), 0u);
+}
+
+TEST_F(FormAdjustTest, CloseEndsTheLinkAndEmptiesTheSummary) {
+    form->SetSummaryValue("ShowHeadIDPnl", "ABCDEFG");
+    bool closed = false;
+    QObject::connect(form.get(), &TFormAdjust::Closed, [&] { closed = true; });
+    QTest::mouseClick(&Child<QPushButton>(*form, "AdjustQuitBtn"), Qt::LeftButton);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(printer->Printer().Negotiated());
+    EXPECT_EQ(Child<QLabel>(*form, "ShowHeadIDPnl").text().toStdString(), "");
+}
+
+}  // namespace
