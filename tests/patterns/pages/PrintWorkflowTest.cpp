@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/workflows_print/TPrintWorkflows.h"
+#include "patterns/TPrinterModules.h"
+#include "platform/time/TManualClock.h"
+#include "tests/link/fake/TFakeLink.h"
+#include "tests/patterns/pages/TPageCapture.h"
+#include "tests/patterns/pages/TPageFixture.h"
+#include "tests/patterns/pages/TRecordingWorkflowFrontEnd.h"
+
+namespace {
+
+class PrintWorkflowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake.Reset();
+        fake.SetClock(&clock);
+        frontEnd.sendCounter = [this] { return fake.CallsOf(TFakeOp::SendData).size(); };
+    }
+    TPageCapture Parse() {
+        TPageCapture capture(fake.eeprom);
+        TJobInterpreter interpreter(capture);
+        const auto bytes = fake.SentBytes();
+        interpreter.Feed(bytes.data(), bytes.size());
+        interpreter.Finish();
+        capture.unejected = interpreter.CurrentPage();
+        return capture;
+    }
+    // The mode table of an accepted "SN": its first byte tells the block apart.
+    static std::vector<uint8_t> BlockMarks(const TPageCapture& printed) {
+        std::vector<uint8_t> out;
+        for (const auto& c : printed.remote) {
+            if (c.name == "SN") {
+                out.push_back(c.params[2]);
+            }
+        }
+        return out;
+    }
+
+    TFakeLink& fake = TFakeLink::Instance();
+    TManualClock clock;
+    TRecordingWorkflowFrontEnd frontEnd;
+    TPrinterModules modules{frontEnd, clock};
+    TStubPageTexts texts;
+    TPrintWorkflows prints{frontEnd, modules, clock, texts};
+};
+
+struct TPrintCase {
+    std::string name;
+    std::function<ResultCode(TPrintWorkflows&)> run;
+    std::string done;
+    std::vector<uint8_t> blocks;  // first mode-table byte of each remote-mode block sent
+};
+
+TEST_F(PrintWorkflowTest, EachPrintIsBusyThePageOneEjectAndItsDoneMessage) {
+    // Blocks 2, 3, 4 begin 0B; block 5 0D; block 6 17.
+    const std::vector<TPrintCase> cases = {
+        {"A4 normal",
+         [](TPrintWorkflows& p) { return p.A4NormalPaperPrint(); },
+         "The A4 normal paper print has been completed.",
+         {0x0B}},
+        {"A4 photo quality",
+         [](TPrintWorkflows& p) { return p.A4PhotoQualityPrint(); },
+         "The A4 photo quality ink jet paper print has been completed.",
+         {0x0D}},
+        {"A4 photo paper",
+         [](TPrintWorkflows& p) { return p.A4PhotoPaperPrint(); },
+         "The A4 photo paper/glossy photo paper print has been completed.",
+         {0x17}},
+        {"head check",
+         [](TPrintWorkflows& p) { return p.HeadCheckPrint(); },
+         "The head check pattern print has completed.",
+         {}},
+        {"nozzle check",
+         [](TPrintWorkflows& p) { return p.NozzleCheckPrint(); },
+         "The nozzle check pattern print has been completed.",
+         {}},
+        {"firmware",
+         [](TPrintWorkflows& p) { return p.FirmwareVersionPrint(); },
+         "The Firmware check print has been completed.",
+         {}},
+        {"head angular",
+         [](TPrintWorkflows& p) { return p.HeadAngularPrint(); },
+         "The head angular pattern print has been completed.",
+         {0x0B}},
+        {"first dot",
+         [](TPrintWorkflows& p) { return p.FirstDotPrint(); },
+         "The first dot pattern print has been completed.",
+         {}},
+        {"top margin",
+         [](TPrintWorkflows& p) { return p.TopMarginPrint(); },
+         "The top margin adjustment pattern print has been completed.",
+         {0x0B}},
+        {"PW sensor",
+         [](TPrintWorkflows& p) { return p.PwSensorPrint(); },
+         "The PW sensor adjustment pattern print has been completed.",
+         {0x0B}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Reset();
+        frontEnd.statusCalls.clear();
+        ASSERT_EQ(c.run(prints), ResultOk);
+        ASSERT_EQ(frontEnd.statusCalls.size(), 2u);
+        EXPECT_EQ(frontEnd.statusCalls[0].mode, StatusBusyAfterWait);
+        EXPECT_EQ(frontEnd.statusCalls[0].text, "Printing now...");
+        EXPECT_EQ(frontEnd.statusCalls[0].sendsBefore, 0u);  // nothing before the wait
+        EXPECT_EQ(frontEnd.statusCalls[1].mode, StatusDoneAfterWait);
+        EXPECT_EQ(frontEnd.statusCalls[1].text, c.done);
+        const TPageCapture printed = Parse();
+        EXPECT_TRUE(printed.refusals.empty());
+        EXPECT_EQ(printed.pages.size(), 1u);  // exactly one eject, by the page or the button
+        EXPECT_TRUE(printed.unejected.Empty());
+        EXPECT_EQ(BlockMarks(printed), c.blocks);
+        EXPECT_TRUE(frontEnd.handled.empty());
+    }
+}
+
+TEST_F(PrintWorkflowTest, BusyFailureIsReportedAndNothingIsSent) {
+    frontEnd.busyResult = ResultPrinterError;
+    EXPECT_EQ(prints.HeadAngularPrint(), ResultPrinterError);
+    EXPECT_EQ(frontEnd.handled, std::vector<ResultCode>{ResultPrinterError});
+    EXPECT_TRUE(fake.Sends().empty());
+    EXPECT_EQ(modules.raster.Count(), 0);
+}
+
+TEST_F(PrintWorkflowTest, FailingPageGoesToTheResultHandlerWithoutDoneMessage) {
+    fake.Script(TFakeOp::SendData, {1, ResultNoConnection});
+    EXPECT_EQ(prints.A4PhotoQualityPrint(), ResultNoConnection);
+    EXPECT_EQ(frontEnd.handled, std::vector<ResultCode>{ResultNoConnection});
+    ASSERT_EQ(frontEnd.statusCalls.size(), 1u);
+}
+
+TEST_F(PrintWorkflowTest, BidSendsItsBlockFirstAndChecksTheSelectionAfter) {
+    TBidItems items{};
+    items[6] = items[7] = true;  // ECO only: nothing to print in PG-
+    EXPECT_EQ(prints.BidPrint(false, items), ResultOk);
+    ASSERT_EQ(frontEnd.statusCalls.size(), 1u);
+    EXPECT_EQ(frontEnd.statusCalls[0].mode, StatusError);
+    EXPECT_EQ(frontEnd.statusCalls[0].text, "Please select item.");
+    TPageCapture printed = Parse();
+    ASSERT_EQ(printed.remote.size(), 1u);
+    EXPECT_EQ(printed.remote[0].params.at(2 + 75), 0x01);  // block 3: table offset 75 is 01
+    EXPECT_TRUE(printed.pages.empty());
+
+    fake.Reset();
+    frontEnd.statusCalls.clear();
+    items = {};
+    items[3] = true;  // VSD2 colour
+    items[6] = true;  // ECO black: printed in Typ
+    ASSERT_EQ(prints.BidPrint(true, items), ResultOk);
+    ASSERT_EQ(frontEnd.statusCalls.size(), 2u);
+    EXPECT_EQ(frontEnd.statusCalls[0].sendsBefore, 1u);  // block 2 flushed before the wait
+    EXPECT_EQ(frontEnd.statusCalls[1].text, "The Bi-D pattern print has been completed.");
+    printed = Parse();
+    ASSERT_EQ(printed.pages.size(), 1u);
+    EXPECT_NE(printed.pages[0].FindLabel("VSD2 Bi-D Color "), nullptr);
+    EXPECT_NE(printed.pages[0].FindLabel("ECO  Bi-D Black "), nullptr);
+}
+
+TEST_F(PrintWorkflowTest, PaperFeedSendsItsLinesAndNoMessage) {
+    ASSERT_EQ(prints.PaperFeed(TPrintWorkflows::BidFeedLines), ResultOk);
+    EXPECT_TRUE(frontEnd.statusCalls.empty());
+    const auto sends = fake.Sends();
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].size(), 24u);
+
+    fake.Script(TFakeOp::SendData, {ResultNoConnection});
+    EXPECT_EQ(prints.PaperFeed(5), ResultNoConnection);
+    EXPECT_EQ(frontEnd.handled, std::vector<ResultCode>{ResultNoConnection});
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/TWorkflowFrontEnd.h"
+
+// A workflow front end that records the status messages and reported codes; the busy and done
+// messages answer what the test sets, as their printer wait would.
+class TRecordingWorkflowFrontEnd : public TWorkflowFrontEnd {
+public:
+    struct TStatusCall {
+        int mode;
+        std::string text;
+        std::size_t sendsBefore;  // link sends made when the message was written
+    };
+
+    ResultCode ShowStatus(int mode, const std::string& text) override {
+        statusCalls.push_back({mode, text, sendCounter ? sendCounter() : 0});
+        if (mode == StatusBusyAfterWait) {
+            return busyResult;
+        }
+        return mode == StatusDoneAfterWait ? doneResult : ResultOk;
+    }
+    void Repaint() override { ++repaints; }
+    void SetItemAvailability(int) override {}
+    TMsgAnswer MessageBox(const std::string&, const std::string& text, TMsgIcon,
+                          TMsgButtons) override {
+        boxes.push_back(text);
+        return TMsgAnswer::Ok;
+    }
+    void HandleResultCode(ResultCode code) override { handled.push_back(code); }
+    void RegisterErrorKindSource(ResultCode, const TErrorKindSource*) override {}
+    void SetSummaryValue(const std::string&, const std::string&) override {}
+    std::string EditText(const std::string&) const override { return {}; }
+    void SetEditText(const std::string&, const std::string&) override {}
+    bool IsChecked(const std::string&) const override { return false; }
+    void SetChecked(const std::string&, bool) override {}
+    void SetFocus(const std::string&) override {}
+    void SetControlEnabled(const std::string&, bool) override {}
+    void ShowPanel(const std::string&) override {}
+    bool AskSaveFileName(const TSaveDialogRequest&, std::string&) override { return false; }
+    uint8_t ModelIndex() const override { return 1; }
+    uint16_t PortCode() const override { return 1025; }
+    void SetPrinterOffFlag() override {}
+
+    std::vector<TStatusCall> statusCalls;
+    std::vector<ResultCode> handled;
+    std::vector<std::string> boxes;
+    int repaints = 0;
+    ResultCode busyResult = ResultOk;
+    ResultCode doneResult = ResultOk;
+    std::function<std::size_t()> sendCounter;
+};
