@@ -31,7 +31,9 @@ std::string XdgDir(const char* variable, const std::string& fallback) {
 
 }  // namespace
 
-std::string TPaths::UserDataDir() { return XdgDir("XDG_DATA_HOME", HomeDir() + "/.local/share"); }
+std::string TPaths::UserDataDir() {
+    return XdgDir("XDG_DATA_HOME", HomeDir() + "/.local/share");
+}
 
 std::string TPaths::StateDir() {
     return XdgDir("XDG_STATE_HOME", HomeDir() + "/.local/state") + "/svcadjust";

@@ -32,6 +32,6 @@ TLocalTime TManualClock::LocalTime() const {
     tm.tm_sec = base_.second + static_cast<int>((now_.load() - baseMs_) / 1000);
     tm.tm_isdst = 0;
     timegm(&tm);  // normalises the fields after the seconds were moved on
-    return TLocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                      tm.tm_sec};
+    return TLocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                      tm.tm_hour,        tm.tm_min,     tm.tm_sec};
 }

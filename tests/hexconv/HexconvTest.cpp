@@ -23,16 +23,13 @@ TEST_P(HexAsciiToBinaryTest, ConvertsOrLeavesByteAlone) {
     EXPECT_EQ(value, c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, HexAsciiToBinaryTest,
-                         testing::Values(TPairCase{"FF", 1, 255}, TPairCase{"00", 1, 0},
-                                         TPairCase{"7E", 1, 126}, TPairCase{"A0", 1, 0xA0},
-                                         TPairCase{"ff", 0, Untouched},
-                                         TPairCase{"0g", 0, Untouched},
-                                         TPairCase{" 1", 0, Untouched},
-                                         TPairCase{"G0", 0, Untouched},
-                                         TPairCase{"Z5", 0, Untouched},
-                                         TPairCase{"5:", 0, Untouched},
-                                         TPairCase{"@A", 0, Untouched}));
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, HexAsciiToBinaryTest,
+    testing::Values(TPairCase{"FF", 1, 255}, TPairCase{"00", 1, 0}, TPairCase{"7E", 1, 126},
+                    TPairCase{"A0", 1, 0xA0}, TPairCase{"ff", 0, Untouched},
+                    TPairCase{"0g", 0, Untouched}, TPairCase{" 1", 0, Untouched},
+                    TPairCase{"G0", 0, Untouched}, TPairCase{"Z5", 0, Untouched},
+                    TPairCase{"5:", 0, Untouched}, TPairCase{"@A", 0, Untouched}));
 
 TEST(HexconvTest, ReadsOnlyTwoCharactersWithoutTerminator) {
     const char pair[2] = {'1', 'C'};
