@@ -9,6 +9,7 @@
 #include "platform/wire/TFdStream.h"
 #include "platform/wire/TWireCodec.h"
 #include "platform/wire/TWireProtocol.h"
+#include "vprinter/TControlTypes.h"
 
 namespace {
 
@@ -74,6 +75,22 @@ bool Build(const std::vector<std::string>& c, TMsgType& type, std::vector<uint8_
         type = TMsgType::RaiseError;
         payload = {static_cast<uint8_t>(v)};
         return true;
+    }
+    if (verb == "before-charge") {
+        if (!want(1)) {
+            return false;
+        }
+        if (c[1] != "on" && c[1] != "off") {
+            error = "\"before-charge\" takes on or off.";
+            return false;
+        }
+        type = static_cast<TMsgType>(ControlType::SetBeforeCharge);
+        payload = {static_cast<uint8_t>(c[1] == "on" ? 1 : 0)};
+        return true;
+    }
+    if (verb == "report") {
+        type = static_cast<TMsgType>(ControlType::ExecutionReport);
+        return want(0);
     }
     if (verb == "clear-error" || verb == "factory-reset" || verb == "info" || verb == "eeprom") {
         type = verb == "clear-error"     ? TMsgType::ClearError
@@ -164,6 +181,7 @@ const char* TControlClient::Usage() {
            "  error CODE | clear-error    raise an error state with CODE (e.g. 4 jam, 6 paper "
            "out)\n"
            "  ink BK C LC M LM Y          set the six ink levels, 0 to 100\n"
+           "  before-charge on|off        wait for the initial ink charge (state 8) or not\n"
            "  fail TYPE COUNT CODE [LE]   fail the next COUNT requests of message TYPE (0: any)\n"
            "                              with CODE and link error LE; 0x1100 keeps silent,\n"
            "                              0x1000 drops the connection\n"
@@ -171,7 +189,9 @@ const char* TControlClient::Usage() {
            "  eeprom                      show the 256 EEPROM bytes\n"
            "  model-name NAME             answer with another model name in the device ID\n"
            "  factory-reset               EEPROM, inks and switches as from the factory\n"
-           "  info                        show power, paper, state, error and ink levels\n";
+           "  info                        show power, paper, state, error and ink levels\n"
+           "  report                      show what the printer did with its data: platen gap,\n"
+           "                              input buffer, pages, waste ink pad, refusals\n";
 }
 
 int TControlClient::Run(const std::string& port, const std::vector<std::string>& command) {
@@ -222,6 +242,8 @@ int TControlClient::Run(const std::string& port, const std::vector<std::string>&
         const uint32_t total =
             data[12] | (data[13] << 8) | (data[14] << 16) | (static_cast<uint32_t>(data[15]) << 24);
         std::printf("data bytes received: %u\n", total);
+    } else if (static_cast<uint8_t>(type) == ControlType::ExecutionReport) {
+        std::fwrite(data.data(), 1, data.size(), stdout);
     } else if (type == TMsgType::EepromDump && data.size() == 256) {
         for (size_t row = 0; row < 16; ++row) {
             std::printf("%02zX:", row * 16);

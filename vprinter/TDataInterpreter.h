@@ -21,4 +21,19 @@ public:
     virtual void OnData(TVirtualPrinter& printer, const uint8_t* data, size_t count) = 0;
     // The printer was reset or switched off: half-received commands are gone.
     virtual void OnReset(TVirtualPrinter& printer) { (void)printer; }
+    // The host closed the channel (terminate, or its connection ended): the data has ended.
+    virtual void OnChannelClosed(TVirtualPrinter& printer) { (void)printer; }
+    // Paper was loaded or taken out (the Paper button, a control call).
+    virtual void OnPaperChanged(TVirtualPrinter& printer, bool loaded) {
+        (void)printer;
+        (void)loaded;
+    }
+    // EEPROM bytes changed from outside the data channel (link write, control poke, a test).
+    virtual void OnEepromChanged(TVirtualPrinter& printer) { (void)printer; }
+    // Asked only when no error is raised and no timed activity runs: true while data taken
+    // earlier is still being printed, which the printer reports as state 3 (printing).
+    virtual bool Printing(int64_t nowMs) {
+        (void)nowMs;
+        return false;
+    }
 };

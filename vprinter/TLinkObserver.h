@@ -14,4 +14,10 @@ public:
         (void)timeMs;
         (void)what;
     }
+    // What happened to the printer outside the link: switches, buttons, errors, the work it
+    // does with its data (cleaning started, page printed, ...).
+    virtual void OnNote(int64_t timeMs, const std::string& what) {
+        (void)timeMs;
+        (void)what;
+    }
 };

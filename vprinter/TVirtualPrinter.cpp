@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "platform/wire/TWireProtocol.h"
+#include "vprinter/TCaptureWriter.h"
+#include "vprinter/TControlTypes.h"
+#include "vprinter/TPrinterExecution.h"
 #include "vprinter/TPrinterStateFile.h"
 
 using TLock = std::lock_guard<std::recursive_mutex>;
@@ -15,6 +18,8 @@ TVirtualPrinter::TVirtualPrinter(TPrinterModel model, TClock& clock)
     modelName_ = PrinterModelName(model);
     eeprom_ = TFactoryImage::Eeprom(model);
     inks_ = TFactoryImage::Inks(model);
+    execution_ = std::make_shared<TPrinterExecution>(*this);
+    interpreter_ = execution_;
 }
 
 TVirtualPrinter::~TVirtualPrinter() = default;
@@ -62,6 +67,7 @@ void TVirtualPrinter::SetPower(bool on) {
     }
     power_ = on;
     negotiated_ = false;
+    Note(on ? "power switched on" : "power switched off");
     if (on) {
         StartActivity(StateBusy, PowerOnBusyMs);
     } else {
@@ -80,9 +86,16 @@ bool TVirtualPrinter::PowerOn() const {
 
 void TVirtualPrinter::SetPaperLoaded(bool loaded) {
     TLock lock(mutex_);
+    const bool changed = loaded != paper_;
     paper_ = loaded;
+    if (changed) {
+        Note(loaded ? "paper loaded (Paper button)" : "paper taken out");
+    }
     if (loaded && error_ == 6) {
         error_ = -1;
+    }
+    if (changed && interpreter_) {
+        interpreter_->OnPaperChanged(*this, loaded);
     }
     Changed();
 }
@@ -95,13 +108,40 @@ bool TVirtualPrinter::PaperLoaded() const {
 void TVirtualPrinter::RaiseError(uint8_t code) {
     TLock lock(mutex_);
     error_ = code;
+    Note("error " + std::to_string(code) + " raised");
     Changed();
+}
+
+void TVirtualPrinter::RaiseErrorAfterActivity(uint8_t code) {
+    TLock lock(mutex_);
+    pendingError_ = code;
+    pendingErrorAtMs_ = activityEndMs_;
+    Note("error " + std::to_string(code) + " raised when the present activity ends");
 }
 
 void TVirtualPrinter::ClearError() {
     TLock lock(mutex_);
+    if (EffectiveError() >= 0) {
+        Note("error " + std::to_string(EffectiveError()) + " cleared");
+    }
     error_ = -1;
+    pendingError_ = -1;
     Changed();
+}
+
+bool TVirtualPrinter::HasError() const {
+    TLock lock(mutex_);
+    return EffectiveError() >= 0;
+}
+
+int TVirtualPrinter::EffectiveError() const {
+    if (error_ >= 0) {
+        return error_;
+    }
+    if (pendingError_ >= 0 && clock_.NowMs() >= pendingErrorAtMs_) {
+        return pendingError_;
+    }
+    return -1;
 }
 
 void TVirtualPrinter::SetInkLevels(const TInkLevels& levels) {
@@ -123,6 +163,11 @@ void TVirtualPrinter::SetBeforeInitialCharge(bool before) {
     Changed();
 }
 
+bool TVirtualPrinter::BeforeInitialCharge() const {
+    TLock lock(mutex_);
+    return beforeCharge_;
+}
+
 void TVirtualPrinter::StartActivity(uint8_t state, int64_t durationMs) {
     TLock lock(mutex_);
     activityState_ = state;
@@ -136,18 +181,23 @@ int64_t TVirtualPrinter::ActivityEndsMs() const {
 
 uint8_t TVirtualPrinter::State() const {
     TLock lock(mutex_);
-    if (error_ >= 0) {
+    if (EffectiveError() >= 0) {
         return StateError;
     }
-    if (clock_.NowMs() < activityEndMs_) {
+    const int64_t now = clock_.NowMs();
+    if (now < activityEndMs_) {
         return activityState_;
+    }
+    if (interpreter_ && interpreter_->Printing(now)) {
+        return StatePrinting;
     }
     return beforeCharge_ ? StateBeforeCharge : StateReady;
 }
 
 uint8_t TVirtualPrinter::ErrorCode() const {
     TLock lock(mutex_);
-    return error_ >= 0 ? static_cast<uint8_t>(error_) : 0;
+    const int error = EffectiveError();
+    return error >= 0 ? static_cast<uint8_t>(error) : 0;
 }
 
 std::array<uint8_t, 36> TVirtualPrinter::StatusReply() const {
@@ -171,6 +221,7 @@ uint8_t TVirtualPrinter::Eeprom(uint8_t address) const {
 void TVirtualPrinter::SetEeprom(uint8_t address, uint8_t value) {
     TLock lock(mutex_);
     eeprom_[address] = value;
+    EepromChanged();
     Changed();
 }
 
@@ -182,7 +233,14 @@ TEepromImage TVirtualPrinter::EepromImage() const {
 void TVirtualPrinter::SetEepromImage(const TEepromImage& image) {
     TLock lock(mutex_);
     eeprom_ = image;
+    EepromChanged();
     Changed();
+}
+
+void TVirtualPrinter::EepromChanged() {
+    if (interpreter_) {
+        interpreter_->OnEepromChanged(*this);
+    }
 }
 
 void TVirtualPrinter::FactoryReset() {
@@ -193,8 +251,13 @@ void TVirtualPrinter::FactoryReset() {
     power_ = true;
     paper_ = true;
     error_ = -1;
+    pendingError_ = -1;
     beforeCharge_ = false;
     activityEndMs_ = 0;
+    Note("factory reset");
+    if (interpreter_) {
+        interpreter_->OnReset(*this);
+    }
     Changed();
 }
 
@@ -206,6 +269,9 @@ bool TVirtualPrinter::Negotiated() const {
 void TVirtualPrinter::HostLeft() {
     TLock lock(mutex_);
     negotiated_ = false;
+    if (interpreter_) {
+        interpreter_->OnChannelClosed(*this);
+    }
 }
 
 uint64_t TVirtualPrinter::ResetCount() const {
@@ -236,6 +302,40 @@ void TVirtualPrinter::SetInterpreter(std::shared_ptr<TDataInterpreter> interpret
 void TVirtualPrinter::SetObserver(std::shared_ptr<TLinkObserver> observer) {
     TLock lock(mutex_);
     observer_ = std::move(observer);
+    capture_.reset();
+}
+
+bool TVirtualPrinter::StartCapture(const std::string& path, std::string& error) {
+    TLock lock(mutex_);
+    auto capture = std::make_shared<TCaptureWriter>();
+    if (!capture->Open(path, model_, modelName_, clock_.NowMs(), error)) {
+        return false;
+    }
+    observer_ = capture;
+    capture_ = capture;
+    return true;
+}
+
+void TVirtualPrinter::StopCapture() {
+    TLock lock(mutex_);
+    if (capture_) {
+        capture_->Close();
+        if (observer_ == capture_) {
+            observer_.reset();
+        }
+    }
+}
+
+std::string TVirtualPrinter::CaptureError() const {
+    TLock lock(mutex_);
+    return capture_ ? capture_->Error() : std::string();
+}
+
+void TVirtualPrinter::Note(const std::string& what) {
+    TLock lock(mutex_);
+    if (observer_) {
+        observer_->OnNote(clock_.NowMs(), what);
+    }
 }
 
 void TVirtualPrinter::FailNext(uint8_t type, uint16_t count, uint16_t code, uint8_t linkError) {
@@ -349,6 +449,9 @@ TLinkAnswer TVirtualPrinter::LinkOperation(uint8_t type, const std::vector<uint8
         case TMsgType::Terminate:
             if (sized(0)) {
                 negotiated_ = false;
+                if (interpreter_) {
+                    interpreter_->OnChannelClosed(*this);
+                }
             }
             return a;
         case TMsgType::Data: {
@@ -387,6 +490,7 @@ TLinkAnswer TVirtualPrinter::LinkOperation(uint8_t type, const std::vector<uint8
                 return linkError(LinkErrCommandCode);
             }
             eeprom_[payload[0]] = payload[1];
+            EepromChanged();
             Changed();
             return a;
         case TMsgType::Status: {
@@ -477,6 +581,7 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
             for (size_t i = 0; i < p[1]; ++i) {
                 eeprom_[p[0] + i] = p[2 + i];
             }
+            EepromChanged();
             Changed();
             return a;
         case TMsgType::FactoryReset:
@@ -512,8 +617,32 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
             SetModelName(std::string(p.begin(), p.end()));
             return a;
         default:
-            return bad();
+            break;
     }
+    if (type == ControlType::SetBeforeCharge) {
+        if (p.size() != 1 || p[0] > 1) {
+            return bad();
+        }
+        SetBeforeInitialCharge(p[0] == 1);
+        return a;
+    }
+    if (type == ControlType::ExecutionReport) {
+        if (!p.empty()) {
+            return bad();
+        }
+        const std::string report = execution_->Report();
+        a.data.assign(report.begin(), report.end());
+        // A reply carries at most the largest payload; the report ends in whole lines.
+        const size_t room = WireMaxPayload - 8;
+        if (a.data.size() > room) {
+            a.data.resize(room);
+            while (!a.data.empty() && a.data.back() != '\n') {
+                a.data.pop_back();
+            }
+        }
+        return a;
+    }
+    return bad();
 }
 
 TPrinterSnapshot TVirtualPrinter::Snapshot() const {
@@ -539,6 +668,7 @@ void TVirtualPrinter::Restore(const TPrinterSnapshot& s) {
     beforeCharge_ = s.beforeCharge;
     inks_ = s.inks;
     eeprom_ = s.eeprom;
+    EepromChanged();
     Changed();
 }
 

@@ -15,6 +15,9 @@
 #include "vprinter/TLinkObserver.h"
 #include "vprinter/TPrinterSnapshot.h"
 
+class TCaptureWriter;
+class TPrinterExecution;
+
 // What the printer answers to one link request.
 struct TLinkAnswer {
     bool answer = true;       // false: say nothing (the printer is off, or was told to keep silent)
@@ -67,10 +70,16 @@ public:
     void SetPaperLoaded(bool loaded);
     bool PaperLoaded() const;
     void RaiseError(uint8_t code);
+    // The error appears once the timed activity under way has ended (at once when none runs):
+    // a cleaning that fills the waste ink pad finishes first.
+    void RaiseErrorAfterActivity(uint8_t code);
+    // Clears a raised error and one still waiting for its activity to end.
     void ClearError();
+    bool HasError() const;
     void SetInkLevels(const TInkLevels& levels);  // each clamped to 0..100
     TInkLevels InkLevels() const;
     void SetBeforeInitialCharge(bool before);
+    bool BeforeInitialCharge() const;
     // Reports state for durationMs of the printer's clock, then ready again (reset, cleaning,
     // printing).
     void StartActivity(uint8_t state, int64_t durationMs);
@@ -95,8 +104,19 @@ public:
     std::vector<uint8_t> ReceivedData() const;
     size_t ReceivedByteCount() const;  // including any bytes no longer kept
     void ClearReceivedData();
+    // Every printer starts with its execution (vprinter/TPrinterExecution.h) as interpreter;
+    // SetInterpreter puts another in its place (tests), which the execution then no longer sees.
     void SetInterpreter(std::shared_ptr<TDataInterpreter> interpreter);
+    TPrinterExecution& Execution() { return *execution_; }
     void SetObserver(std::shared_ptr<TLinkObserver> observer);
+    // Traces every link operation, refused frame and note into path (format in
+    // docs/virtual-printer.md), in place of any observer; false with the reason when the file
+    // cannot be made. StopCapture closes it; CaptureError tells why a capture stopped early.
+    bool StartCapture(const std::string& path, std::string& error);
+    void StopCapture();
+    std::string CaptureError() const;
+    // Hands a note to the observer (the capture shows it in its place among the operations).
+    void Note(const std::string& what);
     // The next count link requests of the given type (TMsgType; 0 for any) fail with code
     // and linkError. 0x1100 keeps silent instead of answering, 0x1000 drops the connection.
     void FailNext(uint8_t type, uint16_t count, uint16_t code, uint8_t linkError);
@@ -121,6 +141,8 @@ private:
     TLinkAnswer LinkOperation(uint8_t type, const std::vector<uint8_t>& payload);
     void Changed();
     void Notify(const TLinkEvent& event);
+    int EffectiveError() const;
+    void EepromChanged();
 
     mutable std::recursive_mutex mutex_;
     TClock& clock_;
@@ -130,6 +152,8 @@ private:
     bool power_ = true;
     bool paper_ = true;
     int error_ = -1;
+    int pendingError_ = -1;
+    int64_t pendingErrorAtMs_ = 0;
     bool beforeCharge_ = false;
     TInkLevels inks_{};
     TEepromImage eeprom_{};
@@ -147,7 +171,9 @@ private:
     std::map<uint8_t, TFailure> failures_;
     std::vector<std::string> faults_;
     std::shared_ptr<TDataInterpreter> interpreter_;
+    std::shared_ptr<TPrinterExecution> execution_;
     std::shared_ptr<TLinkObserver> observer_;
+    std::shared_ptr<TCaptureWriter> capture_;
     std::string statePath_;
     std::string saveError_;
 };

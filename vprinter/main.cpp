@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "platform/ports/TPortClaim.h"
 #include "platform/time/TClock.h"
 #include "vprinter/TControlClient.h"
+#if SVC_VPRINTER_PAGES
+#include "vprinter/TPageWriter.h"
+#endif
 #include "vprinter/TPrinterProcess.h"
 #include "vprinter/TPrinterServer.h"
 #include "vprinter/TVirtualPrinter.h"
@@ -27,9 +31,12 @@ const char* Usage =
     "Usage:\n"
     "  vprinter --model t500|t510 --port NAME --state FILE [--factory-reset] "
     "[--idle-exit SECONDS]\n"
+    "           [--capture FILE] [--pages FOLDER]\n"
     "  vprinter --port NAME --control COMMAND [ARGS]\n"
     "The printer publishes itself as port NAME (for example USB003) and serves until SIGINT or\n"
-    "SIGTERM, or until no program has been connected for the idle-exit time.\n";
+    "SIGTERM, or until no program has been connected for the idle-exit time. --capture writes\n"
+    "a trace of every link operation and data byte to FILE (read it with vprinter-capture);\n"
+    "--pages draws every sheet the printer ejects into a PNG file in FOLDER.\n";
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "vprinter: %s\n%s", message.c_str(), Usage);
@@ -42,6 +49,8 @@ int main(int argc, char** argv) {
     std::string modelKey;
     std::string port;
     std::string statePath;
+    std::string capturePath;
+    std::string pagesFolder;
     bool factoryReset = false;
     int idleExit = 0;
     bool control = false;
@@ -72,6 +81,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--state") {
             if (!value(statePath)) {
                 return Fail("--state needs a file name.");
+            }
+        } else if (arg == "--capture") {
+            if (!value(capturePath) || capturePath.empty()) {
+                return Fail("--capture needs a file name.");
+            }
+        } else if (arg == "--pages") {
+            if (!value(pagesFolder) || pagesFolder.empty()) {
+                return Fail("--pages needs a folder.");
             }
         } else if (arg == "--factory-reset") {
             factoryReset = true;
@@ -129,14 +146,52 @@ int main(int argc, char** argv) {
     if (!message.empty()) {
         std::fprintf(saving ? stdout : stderr, "vprinter: %s\n", message.c_str());
     }
+    if (!capturePath.empty()) {
+        if (!printer.StartCapture(capturePath, error)) {
+            std::fprintf(stderr, "vprinter: %s\n", error.c_str());
+            claim.Release();
+            return 4;
+        }
+        std::printf("vprinter: capturing the link to %s.\n", capturePath.c_str());
+    }
     std::printf("vprinter: %s serving port %s at %s (state file %s).\n", PrinterModelName(model),
                 port.c_str(), claim.SocketPath().c_str(), statePath.c_str());
     std::fflush(stdout);
+
+#if SVC_VPRINTER_PAGES
+    std::unique_ptr<TPageWriter> pages;
+    if (!pagesFolder.empty()) {
+        pages = std::make_unique<TPageWriter>(
+            pagesFolder, TSystemClock::Default(), [](const std::string& text, bool failure) {
+                std::fprintf(failure ? stderr : stdout, "vprinter: %s\n", text.c_str());
+                std::fflush(failure ? stderr : stdout);
+            });
+        pages->Attach(printer);
+        std::printf("vprinter: sheets are drawn into %s.\n", pagesFolder.c_str());
+    }
+#else
+    if (!pagesFolder.empty()) {
+        claim.Release();
+        return Fail("this build has no page renderer, so --pages cannot be used.");
+    }
+#endif
 
     TPrinterServer server(printer);
     TPrinterProcess process(server, claim.ListenFd());
     const int status = process.Run(stopRequested, idleExit);
     claim.Release();
+#if SVC_VPRINTER_PAGES
+    if (pages) {
+        pages->Detach(printer);
+        pages->Flush();
+    }
+#endif
+    if (!capturePath.empty()) {
+        printer.StopCapture();
+        if (!printer.CaptureError().empty()) {
+            std::fprintf(stderr, "vprinter: %s\n", printer.CaptureError().c_str());
+        }
+    }
     if (!printer.LastSaveError().empty()) {
         std::fprintf(stderr, "vprinter: the last state could not be saved: %s\n",
                      printer.LastSaveError().c_str());

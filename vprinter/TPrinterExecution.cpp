@@ -1,0 +1,422 @@
+#include "vprinter/TPrinterExecution.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "vprinter/TVirtualPrinter.h"
+#include "vprinter/TWasteInkCounter.h"
+#include "vprinter/interp/FormatText.h"
+
+using TLock = std::lock_guard<std::recursive_mutex>;
+
+namespace {
+
+// Index in TInkLevels (black, cyan, light cyan, magenta, light magenta, yellow) of a raster
+// colour code; -1 for none.
+int InkIndex(uint8_t color) {
+    switch (color) {
+        case 0x00:
+            return 0;
+        case 0x02:
+            return 1;
+        case 0x12:
+            return 2;
+        case 0x01:
+            return 3;
+        case 0x11:
+            return 4;
+        case 0x04:
+            return 5;
+        default:
+            return -1;
+    }
+}
+
+const char* PlatenGapName(uint8_t position) {
+    switch (position) {
+        case 4:
+            return "PG++ (4.2mm)";
+        case 3:
+            return "PG+ (2.35mm)";
+        case 2:
+            return "PG Typical (1.7mm)";
+        case 1:
+            return "PG- (1.2mm)";
+        default:
+            return "?";
+    }
+}
+
+}  // namespace
+
+TPrinterExecution::TPrinterExecution(TVirtualPrinter& printer) : printer_(printer) {}
+
+template <typename T>
+void TPrinterExecution::Keep(std::deque<T>& records, T record, size_t cap) {
+    if (records.size() >= cap) {
+        records.pop_front();
+    }
+    records.push_back(std::move(record));
+}
+
+void TPrinterExecution::Note(const std::string& what) {
+    Keep(notes_, what, MaxKeptRecords);
+    printer_.Note(what);
+}
+
+// ---- accessors ----
+
+uint8_t TPrinterExecution::PlatenGap() const {
+    TLock lock(printer_.Mutex());
+    return platenGap_;
+}
+
+std::vector<TFactoryCommand> TPrinterExecution::FactoryCommands() const {
+    TLock lock(printer_.Mutex());
+    return {factory_.begin(), factory_.end()};
+}
+
+std::vector<TRemoteCommand> TPrinterExecution::RemoteCommands() const {
+    TLock lock(printer_.Mutex());
+    return {remote_.begin(), remote_.end()};
+}
+
+std::vector<TRefusal> TPrinterExecution::Refusals() const {
+    TLock lock(printer_.Mutex());
+    return {refusals_.begin(), refusals_.end()};
+}
+
+uint64_t TPrinterExecution::RefusalCount() const {
+    TLock lock(printer_.Mutex());
+    return refusalCount_;
+}
+
+std::vector<TPrintedPage> TPrinterExecution::Pages() const {
+    TLock lock(printer_.Mutex());
+    return {pages_.begin(), pages_.end()};
+}
+
+uint64_t TPrinterExecution::PagesPrinted() const {
+    TLock lock(printer_.Mutex());
+    return pagesPrinted_;
+}
+
+size_t TPrinterExecution::PagesWaitingForPaper() const {
+    TLock lock(printer_.Mutex());
+    return held_.size();
+}
+
+size_t TPrinterExecution::InputBufferFill() const {
+    TLock lock(printer_.Mutex());
+    return engine_.Fill();
+}
+
+int64_t TPrinterExecution::PrintWorkLeftMs() const {
+    TLock lock(printer_.Mutex());
+    return engine_.RemainingMs();
+}
+
+unsigned TPrinterExecution::Cleanings() const {
+    TLock lock(printer_.Mutex());
+    return cleanings_;
+}
+
+unsigned TPrinterExecution::InkCharges() const {
+    TLock lock(printer_.Mutex());
+    return inkCharges_;
+}
+
+std::vector<std::string> TPrinterExecution::Notes() const {
+    TLock lock(printer_.Mutex());
+    return {notes_.begin(), notes_.end()};
+}
+
+TPageModel TPrinterExecution::CurrentPage() const {
+    TLock lock(printer_.Mutex());
+    return interpreter_.CurrentPage();
+}
+
+void TPrinterExecution::ClearRecords() {
+    TLock lock(printer_.Mutex());
+    factory_.clear();
+    remote_.clear();
+    refusals_.clear();
+    notes_.clear();
+    pages_.clear();
+    refusalCount_ = 0;
+}
+
+void TPrinterExecution::SetPageSink(std::function<void(const TPrintedPage&)> sink) {
+    TLock lock(printer_.Mutex());
+    sink_ = std::move(sink);
+}
+
+std::string TPrinterExecution::Report() const {
+    TLock lock(printer_.Mutex());
+    const TEepromImage eeprom = printer_.EepromImage();
+    std::string r;
+    r += FormatText("platen gap: %u %s\n", platenGap_, PlatenGapName(platenGap_));
+    r += FormatText("input buffer: %zu of %zu bytes\n", engine_.Fill(),
+                    TPrintEngine::InputBufferBytes);
+    r += FormatText("print work left: %lld ms\n", static_cast<long long>(engine_.RemainingMs()));
+    r += FormatText("pages printed: %llu\n", static_cast<unsigned long long>(pagesPrinted_));
+    r += FormatText("pages waiting for paper: %zu\n", held_.size());
+    r += FormatText("page being received: %zu block(s), %zu label(s)\n",
+                    interpreter_.CurrentPage().Blocks().size(),
+                    interpreter_.CurrentPage().Labels().size());
+    r += FormatText("remote mode: %s\n", interpreter_.InRemoteMode() ? "yes" : "no");
+    r += FormatText("waste ink pad counter: %u of %d\n", TWasteInkCounter::Counter(eeprom),
+                    TWasteInkCounter::Limit(eeprom));
+    r += FormatText("head cleanings: %u\nink charges: %u\n", cleanings_, inkCharges_);
+    r += FormatText("factory commands: %zu kept\n", factory_.size());
+    r += FormatText("refusals: %llu\n", static_cast<unsigned long long>(refusalCount_));
+    const size_t shown = std::min<size_t>(refusals_.size(), 5);
+    for (size_t i = refusals_.size() - shown; i < refusals_.size(); ++i) {
+        const TRefusal& f = refusals_[i];
+        r +=
+            FormatText("refused at %llu: %s: %s\n", static_cast<unsigned long long>(f.streamOffset),
+                       RefusalKindName(f.kind), f.reason.c_str());
+    }
+    const size_t notes = std::min<size_t>(notes_.size(), 5);
+    for (size_t i = notes_.size() - notes; i < notes_.size(); ++i) {
+        r += "note: " + notes_[i] + "\n";
+    }
+    return r;
+}
+
+// ---- the print engine and the paper ----
+
+void TPrinterExecution::Update(int64_t nowMs) {
+    // The head stands still during an error and during a cleaning or start-up. When the error
+    // ended is not known, only that it was there at the last look: no print time is counted
+    // for that stretch rather than too much.
+    const bool held = printer_.HasError();
+    const int64_t runFrom = held || heldAtLastLook_ ? nowMs : printer_.ActivityEndsMs();
+    heldAtLastLook_ = held;
+    engine_.Advance(nowMs, runFrom);
+}
+
+void TPrinterExecution::RaiseError(uint8_t code) {
+    // The head stops here: what it printed so far counts, nothing after.
+    Update(printer_.Clock().NowMs());
+    printer_.RaiseError(code);
+    heldAtLastLook_ = true;
+}
+
+bool TPrinterExecution::PageUnderWay() const {
+    // A raster block still arriving (a graphics job inside a command) is on its sheet already.
+    const TPageModel& page = interpreter_.CurrentPage();
+    return !page.Empty() || page.PaperTravel() != 0 || !ownPrints_.empty() ||
+           (interpreter_.Settings().graphics && !interpreter_.Idle());
+}
+
+void TPrinterExecution::CheckPaper() {
+    if (printer_.PaperLoaded() || printer_.HasError() || (!PageUnderWay() && held_.empty())) {
+        return;
+    }
+    RaiseError(ErrorPaperOut);
+    Note("paper out: the page waits for paper and the Paper button");
+}
+
+bool TPrinterExecution::CanAccept(TVirtualPrinter& printer, size_t count) {
+    (void)printer;
+    Update(printer_.Clock().NowMs());
+    CheckPaper();
+    if (count <= SmallBlockBytes) {
+        return engine_.Fill() + count <= TPrintEngine::InputBufferBytes + CommandReserveBytes;
+    }
+    return !printer_.HasError() && engine_.HasRoom(count);
+}
+
+void TPrinterExecution::OnData(TVirtualPrinter& printer, const uint8_t* data, size_t count) {
+    (void)printer;
+    Update(printer_.Clock().NowMs());
+    ejectedInBlock_ = false;
+    interpreter_.Feed(data, count);
+    // Commands outside a page are carried out at once; what belongs to a page is printed.
+    if (PageUnderWay() || ejectedInBlock_) {
+        engine_.AddData(count);
+    }
+    CheckPaper();
+}
+
+void TPrinterExecution::OnReset(TVirtualPrinter& printer) {
+    (void)printer;
+    interpreter_.Reset();
+    engine_.Clear();
+    ownPrints_.clear();
+    if (!held_.empty()) {
+        Note(FormatText("%zu page(s) waiting for paper were dropped by the reset", held_.size()));
+        held_.clear();
+    }
+}
+
+void TPrinterExecution::OnChannelClosed(TVirtualPrinter& printer) {
+    (void)printer;
+    interpreter_.Finish();
+}
+
+void TPrinterExecution::OnPaperChanged(TVirtualPrinter& printer, bool loaded) {
+    (void)printer;
+    Update(printer_.Clock().NowMs());
+    if (!loaded) {
+        CheckPaper();
+        return;
+    }
+    std::vector<TPrintedPage> waiting = std::move(held_);
+    held_.clear();
+    for (TPrintedPage& page : waiting) {
+        Deliver(std::move(page));
+    }
+}
+
+void TPrinterExecution::OnEepromChanged(TVirtualPrinter& printer) {
+    (void)printer;
+    if (!maintenanceError_ || TWasteInkCounter::Full(printer_.EepromImage())) {
+        return;
+    }
+    maintenanceError_ = false;
+    // The reset counter clears the maintenance error, raised or still waiting; another error
+    // raised meanwhile stays.
+    if (!printer_.HasError() || printer_.ErrorCode() == ErrorMaintenance) {
+        printer_.ClearError();
+        Note("waste ink pad counter reset: maintenance error cleared");
+    }
+}
+
+bool TPrinterExecution::Printing(int64_t nowMs) {
+    Update(nowMs);
+    return engine_.Busy();
+}
+
+void TPrinterExecution::Deliver(TPrintedPage page) {
+    page.number = ++pagesPrinted_;
+    page.ejectedMs = printer_.Clock().NowMs();
+    engine_.AddEject();
+    Note(FormatText("page %llu printed: %zu block(s), %zu label(s)",
+                    static_cast<unsigned long long>(page.number), page.page.Blocks().size(),
+                    page.page.Labels().size()));
+    if (sink_) {
+        sink_(page);
+    }
+    Keep(pages_, std::move(page), MaxKeptPages);
+}
+
+// ---- effects ----
+
+uint8_t TPrinterExecution::ReadEeprom(uint8_t address) {
+    return printer_.Eeprom(address);
+}
+
+void TPrinterExecution::WriteEeprom(uint8_t address, uint8_t value) {
+    printer_.SetEeprom(address, value);
+}
+
+void TPrinterExecution::StartMaintenance(uint8_t sequence) {
+    const bool charge = sequence == 7;
+    const char* name = charge ? "ink charge" : "head cleaning";
+    if (printer_.HasError()) {
+        Note(FormatText("%s not started: the printer is in error state %u", name,
+                        printer_.ErrorCode()));
+        return;
+    }
+    TEepromImage eeprom = printer_.EepromImage();
+    const int32_t limit = TWasteInkCounter::Limit(eeprom);
+    const uint16_t counter = TWasteInkCounter::Counter(eeprom);
+    if (counter >= limit) {
+        maintenanceError_ = true;
+        RaiseError(ErrorMaintenance);
+        Note(FormatText("%s not started: the waste ink pad is full (%u of %d)", name, counter,
+                        limit));
+        return;
+    }
+    charge ? ++inkCharges_ : ++cleanings_;
+    printer_.StartActivity(TVirtualPrinter::StateCleaning, charge ? InkChargeMs : CleaningMs);
+    if (charge) {
+        printer_.SetBeforeInitialCharge(false);
+    }
+
+    TInkLevels inks = printer_.InkLevels();
+    bool dry = false;
+    for (int16_t& level : inks) {
+        level = static_cast<int16_t>(std::max(0, level - (charge ? InkChargeInk : CleaningInk)));
+        dry = dry || level == 0;
+    }
+    printer_.SetInkLevels(inks);
+
+    const int raised =
+        counter + (charge ? TWasteInkCounter::InkChargePoints : TWasteInkCounter::CleaningPoints);
+    const auto now = static_cast<uint16_t>(std::min(raised, 0xFFFF));
+    printer_.SetEeprom(TWasteInkCounter::HighAddress, static_cast<uint8_t>(now >> 8));
+    printer_.SetEeprom(TWasteInkCounter::LowAddress, static_cast<uint8_t>(now & 0xFF));
+    Note(FormatText("%s started: waste ink pad counter %u of %d", name, now, limit));
+    if (now >= limit) {
+        maintenanceError_ = true;
+        printer_.RaiseErrorAfterActivity(ErrorMaintenance);
+    } else if (dry) {
+        printer_.RaiseErrorAfterActivity(ErrorInkOut);
+    }
+}
+
+void TPrinterExecution::SetPlatenGap(uint8_t position) {
+    platenGap_ = position;
+    Note(FormatText("platen gap moved to %u %s", position, PlatenGapName(position)));
+}
+
+void TPrinterExecution::FactoryCommandAccepted(const TFactoryCommand& command) {
+    Keep(factory_, command, MaxKeptRecords);
+}
+
+void TPrinterExecution::RemoteCommandAccepted(const TRemoteCommand& command) {
+    if (command.name == "NC" || command.name == "VI") {
+        ownPrints_.push_back({command.name, interpreter_.PositionX(), interpreter_.PositionY()});
+    }
+    Keep(remote_, command, MaxKeptRecords);
+}
+
+void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
+    const int ink = InkIndex(block.color);
+    if (ink < 0) {
+        return;
+    }
+    TInkLevels inks = printer_.InkLevels();
+    const size_t dots = block.InkedDots();
+    if (dots > 0 && inks[ink] == 0) {
+        if (!printer_.HasError()) {
+            RaiseError(ErrorInkOut);
+            Note(FormatText("ink out: colour 0x%02X is empty", block.color));
+        }
+        return;
+    }
+    dots_[ink] += dots;
+    const auto percent = static_cast<int16_t>(
+        std::min<uint64_t>(dots_[ink] / DotsPerInkPercent, static_cast<uint64_t>(inks[ink])));
+    if (percent > 0) {
+        dots_[ink] -= static_cast<uint64_t>(percent) * DotsPerInkPercent;
+        inks[ink] = static_cast<int16_t>(inks[ink] - percent);
+        printer_.SetInkLevels(inks);
+    }
+}
+
+void TPrinterExecution::PageEjected(TPageModel page) {
+    if (page.Empty() && page.PaperTravel() == 0 && ownPrints_.empty()) {
+        return;  // nothing printed or fed: no sheet moves
+    }
+    TPrintedPage sheet;
+    sheet.platenGap = platenGap_;
+    sheet.page = std::move(page);
+    sheet.ownPrints = std::move(ownPrints_);
+    ownPrints_.clear();
+    ejectedInBlock_ = true;
+    if (printer_.PaperLoaded()) {
+        Deliver(std::move(sheet));
+        return;
+    }
+    held_.push_back(std::move(sheet));
+    CheckPaper();
+}
+
+void TPrinterExecution::Refused(const TRefusal& refusal) {
+    ++refusalCount_;
+    Keep(refusals_, refusal, MaxKeptRecords);
+}
