@@ -53,11 +53,14 @@ int main(int argc, char** argv) {
     // One byte more than the largest file it takes is enough to refuse anything bigger.
     std::vector<uint8_t> bytes;
     char c = 0;
+    errno = 0;
     while (bytes.size() <= TEepromDumpFile::Size && file.get(c)) {
         bytes.push_back(static_cast<uint8_t>(c));
     }
+    const int readError = errno;
     if (file.bad()) {
-        std::cerr << "eepdump: cannot read " << path << "\n";
+        std::cerr << "eepdump: cannot read " << path
+                  << (readError != 0 ? std::string(": ") + std::strerror(readError) : "") << "\n";
         return 1;
     }
     TEepromReport report;

@@ -52,6 +52,17 @@ TEST_F(MarketSetting, GoesOnInAPrinterErrorStateButNotOnALinkFailure) {
     EXPECT_TRUE(fake.Calls().empty());
 }
 
+TEST_F(MarketSetting, CheckGoesOnInAPrinterErrorState) {
+    fe.modelIndex = 2;
+    fake.eeprom[0x6E] = 0x04;
+    fake.eeprom[0x5B] = 0xFA;
+    fe.waitResults = {ResultPrinterError};
+    ASSERT_EQ(w.market.DestCheckBtnClick(), ResultOk);
+    EXPECT_EQ(fe.Modes()[1], StatusBusy);
+    EXPECT_TRUE(w.market.MarketRight());
+    EXPECT_TRUE(fe.handled.empty());
+}
+
 TEST_F(MarketSetting, AFailingWriteStopsBeforeTheReset) {
     fake.Script(TFakeOp::WriteEeprom, {1, 1, 0x2000});
     EXPECT_EQ(w.market.DefaultSetOKBtnClick(), ResultLinkError);
@@ -168,6 +179,29 @@ TEST_F(UsbIdWorkflow, AFailedDoneWaitLeavesTheSummaryAlone) {
     ExpectHandled(ResultPrinterError, INT_MIN);  // reported once, by the done message
 }
 
+// A link failure part-way: what went in stays in (a new serial beside the old time code), and
+// nothing is claimed.
+TEST_F(UsbIdWorkflow, AFailingWriteKeepsWhatWentInAndClaimsNothing) {
+    for (int a = 0x5C; a <= 0x6D; ++a) {
+        fake.eeprom[a] = 'Q';
+    }
+    fe.edits["USBIDInputEdit"] = "ABC1234567";
+    clock.SetLocalTime({2004, 7, 3, 14, 45, 10});
+    std::vector<uint16_t> results(11, 1);
+    results.push_back(0x2000);
+    fake.Script(TFakeOp::WriteEeprom, results);
+    EXPECT_EQ(w.identity.USBIDInputOKBtnClick(), ResultLinkError);
+    ExpectHandled(ResultLinkError, INT_MIN);
+    EXPECT_EQ(Writes().size(), 12u);
+    std::string stored;
+    for (int a = 0x5C; a <= 0x6D; ++a) {
+        stored += static_cast<char>(fake.eeprom[a]);
+    }
+    EXPECT_EQ(stored, "ABC12345674QQQQQQQ");
+    EXPECT_TRUE(fe.summary.empty());
+    EXPECT_EQ(fe.statusText.find("properly"), std::string::npos);
+}
+
 TEST_F(UsbIdWorkflow, ReadShowsTheEighteenCharacters) {
     const std::string id =
         "T5C0107342"
@@ -218,6 +252,16 @@ TEST_F(HeadIdWorkflow, EachBadEntryHasItsKindAndNothingIsWritten) {
         EXPECT_EQ(fe.focus, std::vector<std::string>{"HeadIDInputEdit"});
     }
     EXPECT_TRUE(Writes().empty());
+    EXPECT_TRUE(fe.summary.empty());
+}
+
+TEST_F(HeadIdWorkflow, AFailingWriteIsReportedAndTheEditGetsTheFocus) {
+    fe.edits["HeadIDInputEdit"] = "12345678ABCDUK4";
+    fake.Script(TFakeOp::WriteEeprom, {1, 1, 1, 0x1100});
+    EXPECT_EQ(w.identity.HeadIDInputOKBtnClick(), ResultNoConnection);
+    ExpectHandled(ResultNoConnection, INT_MIN);
+    EXPECT_EQ(Writes().size(), 4u);
+    EXPECT_EQ(fe.focus, std::vector<std::string>{"HeadIDInputEdit"});
     EXPECT_TRUE(fe.summary.empty());
 }
 
