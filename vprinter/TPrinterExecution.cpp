@@ -304,6 +304,11 @@ void TPrinterExecution::Deliver(TPrintedPage page) {
 
 // ---- effects ----
 
+std::array<uint8_t, 2> TPrinterExecution::CommandCodePair() const {
+    // Factory packets carry the same pair as the EEPROM requests of the link.
+    return printer_.CommandCodePair();
+}
+
 uint8_t TPrinterExecution::ReadEeprom(uint8_t address) {
     return printer_.Eeprom(address);
 }

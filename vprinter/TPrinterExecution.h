@@ -85,6 +85,7 @@ public:
     bool Printing(int64_t nowMs) override;
 
     // TPrinterEffects
+    std::array<uint8_t, 2> CommandCodePair() const override;
     uint8_t ReadEeprom(uint8_t address) override;
     void WriteEeprom(uint8_t address, uint8_t value) override;
     void StartMaintenance(uint8_t sequence) override;

@@ -1,6 +1,5 @@
 #include "vprinter/interp/TFactoryPacketDecoder.h"
 
-#include "link/CommandCodePair.h"
 #include "vprinter/interp/FormatText.h"
 
 namespace {
@@ -120,7 +119,8 @@ size_t TFactoryPacketDecoder::Extent(std::span<const uint8_t> head) {
 }
 
 TFactoryDecodeResult TFactoryPacketDecoder::Decode(std::span<const uint8_t> packet,
-                                                   uint64_t streamOffset) {
+                                                   uint64_t streamOffset,
+                                                   std::array<uint8_t, 2> codePair) {
     TFactoryDecodeResult result;
     if (packet.size() < HeadBytes || packet.size() > MaxPacketBytes) {
         result.reason = FormatText("factory packet of %zu bytes (10 to 16)", packet.size());
@@ -150,11 +150,11 @@ TFactoryDecodeResult TFactoryPacketDecoder::Decode(std::span<const uint8_t> pack
                                    lengthField, FactoryCommandName(info->kind), info->length - 5u);
         return result;
     }
-    if (packet[5] != CommandCodeFirst || packet[6] != CommandCodeSecond) {
+    if (packet[5] != codePair[0] || packet[6] != codePair[1]) {
         result.reason = FormatText(
             "factory packet: command code pair %02X %02X is not the printer's "
             "(%02X %02X)",
-            packet[5], packet[6], CommandCodeFirst, CommandCodeSecond);
+            packet[5], packet[6], codePair[0], codePair[1]);
         return result;
     }
 

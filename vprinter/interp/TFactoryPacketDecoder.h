@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "link/CommandCodePair.h"
 #include "vprinter/interp/TFactoryCommand.h"
 
 struct TFactoryDecodeResult {
@@ -28,7 +30,10 @@ public:
     // length when the command byte is confirmed by its check bytes (a damaged length field
     // then costs only this packet), else the length field when it is plausible, else 0.
     static size_t Extent(std::span<const uint8_t> head);
-    static TFactoryDecodeResult Decode(std::span<const uint8_t> packet, uint64_t streamOffset);
+    // codePair: what the printer expects in bytes 5 and 6.
+    static TFactoryDecodeResult Decode(std::span<const uint8_t> packet, uint64_t streamOffset,
+                                       std::array<uint8_t, 2> codePair = {CommandCodeFirst,
+                                                                          CommandCodeSecond});
 
     // EEPROM address of a Bi-D value by the dot-kind selector and colour byte of
     // SetBidValue; -1 when there is none.

@@ -463,8 +463,8 @@ bool TJobInterpreter::StepFactory(uint8_t byte) {
 }
 
 void TJobInterpreter::ApplyFactoryPacket() {
-    const TFactoryDecodeResult decoded =
-        TFactoryPacketDecoder::Decode(std::span(buffer_.data(), need_), commandStart_);
+    const TFactoryDecodeResult decoded = TFactoryPacketDecoder::Decode(
+        std::span(buffer_.data(), need_), commandStart_, effects_.CommandCodePair());
     if (!decoded.accepted) {
         Refuse(TRefusalKind::FactoryPacket, commandStart_, need_, decoded.reason);
         return;

@@ -33,7 +33,12 @@ public:
     void AddBlock(TPageBlock block);
     // Prints text at (x, y); joins the last label when it ends exactly there.
     void AddText(int64_t x, int64_t y, const std::string& text);
-    void AddPaperTravel(int64_t distance) { paperTravel_ += distance; }
+    // Saturates: a runaway job must not wrap round to "the paper never moved".
+    void AddPaperTravel(int64_t distance) {
+        if (__builtin_add_overflow(paperTravel_, distance, &paperTravel_)) {
+            paperTravel_ = distance < 0 ? INT64_MIN : INT64_MAX;
+        }
+    }
 
     // The label that contains the given text, or nullptr.
     const TPageLabel* FindLabel(const std::string& text) const;

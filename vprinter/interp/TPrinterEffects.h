@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "link/CommandCodePair.h"
 
 #include "vprinter/interp/TFactoryCommand.h"
 #include "vprinter/interp/TPageBlock.h"
@@ -15,6 +18,10 @@ class TPrinterEffects {
 public:
     virtual ~TPrinterEffects() = default;
 
+    // The pair the printer expects in bytes 5 and 6 of a factory packet.
+    virtual std::array<uint8_t, 2> CommandCodePair() const {
+        return {CommandCodeFirst, CommandCodeSecond};
+    }
     virtual uint8_t ReadEeprom(uint8_t address) = 0;
     virtual void WriteEeprom(uint8_t address, uint8_t value) = 0;
     // Sequence 2 head cleaning, 7 ink charge; the model keeps the time.

@@ -71,4 +71,20 @@ TEST_F(ExecutionTest, DamagedPacketIsRefusedAndChangesNothing) {
     EXPECT_EQ(printer.Eeprom(0x57), 0x05);
 }
 
+TEST_F(ExecutionTest, FactoryPacketsMustCarryThePrintersOwnCodePair) {
+    // The pair the printer checks in EEPROM requests is the one its factory packets need too.
+    printer.SetCommandCodePair(0x11, 0x22);
+    std::vector<uint8_t> packet = TJobBytes::FactoryPacket(0x42, {0x57, 0x06});
+    const uint8_t before = printer.Eeprom(0x57);
+    ASSERT_TRUE(Taken(Link(TMsgType::Data, packet)));
+    EXPECT_EQ(printer.Eeprom(0x57), before);
+    ASSERT_EQ(Execution().Refusals().size(), 1u);
+    EXPECT_EQ(Execution().Refusals()[0].kind, TRefusalKind::FactoryPacket);
+
+    packet[5] = 0x11;
+    packet[6] = 0x22;
+    ASSERT_TRUE(Taken(Link(TMsgType::Data, packet)));
+    EXPECT_EQ(printer.Eeprom(0x57), 0x06);
+}
+
 }  // namespace

@@ -107,3 +107,16 @@ TEST_F(InterpreterTest, PaperFeedMovesByFine5760thUnits) {
     EXPECT_EQ(interpreter.PositionY(), 100 * PageUnitsPerInch / 5760);
     EXPECT_TRUE(Logged("paper 500"));
 }
+
+TEST_F(InterpreterTest, RunawayPaperMovesSaturateInsteadOfWrapping) {
+    // Units of a whole inch, then the longest forward move, far more often than a page has room.
+    TJobBytes job;
+    job.Raw({0x1B, 0x28, 0x55, 0x05, 0x00, 0xFF, 0xFF, 0xFF, 0x01, 0x00});
+    for (int i = 0; i < 1000; ++i) {
+        job.Raw({0x1B, 0x28, 0x76, 0x04, 0x00, 0xFF, 0xFF, 0xFF, 0x7F});
+    }
+    Feed(job);
+    EXPECT_TRUE(effects.refusals.empty());
+    EXPECT_EQ(interpreter.CurrentPage().PaperTravel(), INT64_MAX);
+    EXPECT_GT(interpreter.PositionY(), 0);
+}
