@@ -39,7 +39,16 @@ bool TAdjustFrame::RunHandler(const std::function<void()>& handler) {
         return false;
     }
     handlerRunning_ = true;
-    handler();
+    try {
+        handler();
+    } catch (...) {
+        // The application's exception box reports it; the window must not stay locked behind it.
+        handlerRunning_ = false;
+        view_.StopDisableTimer();
+        SetWindowEnabled(true);
+        view_.SetBusyCursor(false);
+        throw;
+    }
     handlerRunning_ = false;
     return true;
 }

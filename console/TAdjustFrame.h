@@ -38,6 +38,7 @@ public:
 
     // Runs a handler the technician started, unless one is still running (a wait processes
     // window events, and nothing of them may start a second workflow). False when refused.
+    // A handler that throws leaves the window usable again and the exception goes on up.
     bool RunHandler(const std::function<void()>& handler);
     bool HandlerRunning() const { return handlerRunning_; }
 

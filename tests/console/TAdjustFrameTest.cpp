@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -569,6 +570,20 @@ TEST_F(AdjustFrameTest, ASecondHandlerCannotStartWhileOneRuns) {
     EXPECT_EQ(inner, 0);
     EXPECT_TRUE(frame.RunHandler([&] { ++inner; }));
     EXPECT_EQ(inner, 1);
+}
+
+TEST_F(AdjustFrameTest, AHandlerThatThrowsLeavesTheWindowUsable) {
+    EXPECT_THROW(frame.RunHandler([&] {
+        frame.ShowStatus(StatusBusy, "Writing now...");
+        throw std::bad_alloc();
+    }),
+                 std::bad_alloc);
+    EXPECT_FALSE(frame.HandlerRunning());
+    EXPECT_TRUE(view.windowEnabled);
+    EXPECT_FALSE(view.busyCursor);
+    bool ran = false;
+    EXPECT_TRUE(frame.RunHandler([&] { ran = true; }));
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace

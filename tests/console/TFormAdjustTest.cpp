@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"
 #include "platform/time/TManualClock.h"
+#include "platform/wire/TWireProtocol.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "vprinter/TInProcessPrinter.h"
 
@@ -234,6 +236,41 @@ TEST_F(FormAdjustTest, NoSecondHandlerWhileOneRuns) {
 
     Child<QPushButton>(*form, "GetStatusBtn").click();
     EXPECT_EQ(StatusText().rfind("Printer is ready.", 0), 0u);
+}
+
+TEST_F(FormAdjustTest, AvailabilityReachesTheItemsOfTheWindow) {
+    auto usable = [this] {
+        std::set<std::string> items;
+        for (int list = 0; list < ItemListCount; ++list) {
+            const auto id = static_cast<TItemList>(list);
+            const auto& info = TItemCatalogue::List(id);
+            for (size_t i = 0; i < info.items.size(); ++i) {
+                if (Item(id, static_cast<int>(i)).isEnabled()) {
+                    items.insert(info.items[i].caption);
+                }
+            }
+        }
+        return items;
+    };
+    auto& getStatus = Child<QPushButton>(*form, "GetStatusBtn");
+
+    printer->Printer().RaiseError(4);
+    getStatus.click();
+    EXPECT_EQ(usable(), (std::set<std::string>{"Market setting", "Waste ink pad counter",
+                                               "EEPROM data copy", "Save all EEPROM data"}));
+    EXPECT_FALSE(Child(*form, "Memo1").isEnabled());
+
+    printer->Printer().ClearError();
+    printer->Printer().FailNext(static_cast<uint8_t>(TMsgType::Status), 1, 0x2000, 0x33);
+    getStatus.click();
+    EXPECT_TRUE(usable().empty()) << StatusText();
+    EXPECT_FALSE(Child(*form, "Memo2").isEnabled());
+    // Get Status is the way back, so it stays usable.
+    EXPECT_TRUE(getStatus.isEnabled());
+
+    getStatus.click();
+    EXPECT_EQ(usable().size(), 21u) << StatusText();
+    EXPECT_TRUE(Child(*form, "Memo2").isEnabled());
 }
 
 TEST_F(FormAdjustTest, CloseEndsTheLinkAndEmptiesTheSummary) {
