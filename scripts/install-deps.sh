@@ -21,6 +21,11 @@ if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
 
+if ! command -v apt-get >/dev/null 2>&1; then
+    echo "install-deps: this is not a Debian-like system (no apt-get); install the equivalents of" \
+         "these packages by hand, then run this again: ${missing[*]}" >&2
+    exit 1
+fi
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null 2>&1; then

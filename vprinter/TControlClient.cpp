@@ -9,7 +9,6 @@
 #include "platform/wire/TFdStream.h"
 #include "platform/wire/TWireCodec.h"
 #include "platform/wire/TWireProtocol.h"
-#include "vprinter/TControlTypes.h"
 
 namespace {
 
@@ -84,12 +83,12 @@ bool Build(const std::vector<std::string>& c, TMsgType& type, std::vector<uint8_
             error = "\"before-charge\" takes on or off.";
             return false;
         }
-        type = static_cast<TMsgType>(ControlType::SetBeforeCharge);
+        type = TMsgType::SetBeforeCharge;
         payload = {static_cast<uint8_t>(c[1] == "on" ? 1 : 0)};
         return true;
     }
     if (verb == "report") {
-        type = static_cast<TMsgType>(ControlType::ExecutionReport);
+        type = TMsgType::ExecutionReport;
         return want(0);
     }
     if (verb == "clear-error" || verb == "factory-reset" || verb == "info" || verb == "eeprom") {
@@ -242,7 +241,7 @@ int TControlClient::Run(const std::string& port, const std::vector<std::string>&
         const uint32_t total =
             data[12] | (data[13] << 8) | (data[14] << 16) | (static_cast<uint32_t>(data[15]) << 24);
         std::printf("data bytes received: %u\n", total);
-    } else if (static_cast<uint8_t>(type) == ControlType::ExecutionReport) {
+    } else if (type == TMsgType::ExecutionReport) {
         std::fwrite(data.data(), 1, data.size(), stdout);
     } else if (type == TMsgType::EepromDump && data.size() == 256) {
         for (size_t row = 0; row < 16; ++row) {

@@ -7,7 +7,6 @@
 
 #include "platform/wire/TWireProtocol.h"
 #include "vprinter/TCaptureWriter.h"
-#include "vprinter/TControlTypes.h"
 #include "vprinter/TPrinterExecution.h"
 #include "vprinter/TPrinterStateFile.h"
 
@@ -34,14 +33,23 @@ std::string TVirtualPrinter::ModelName() const {
     return modelName_;
 }
 
+namespace {
+
+// ';' and ':' would break the device ID apart, control characters the line of the state file.
+std::string CleanModelName(const std::string& name) {
+    std::string clean;
+    for (const char c : name.substr(0, 64)) {
+        const auto u = static_cast<unsigned char>(c);
+        clean.push_back(c == ';' || c == ':' || u < 0x20 || u == 0x7F ? ' ' : c);
+    }
+    return clean;
+}
+
+}  // namespace
+
 void TVirtualPrinter::SetModelName(const std::string& name) {
     TLock lock(mutex_);
-    // ';' and ':' would break the device ID apart.
-    std::string clean;
-    for (char c : name.substr(0, 64)) {
-        clean.push_back(c == ';' || c == ':' ? ' ' : c);
-    }
-    modelName_ = clean;
+    modelName_ = CleanModelName(name);
     Changed();
 }
 
@@ -619,14 +627,14 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
         default:
             break;
     }
-    if (type == ControlType::SetBeforeCharge) {
+    if (type == static_cast<uint8_t>(TMsgType::SetBeforeCharge)) {
         if (p.size() != 1 || p[0] > 1) {
             return bad();
         }
         SetBeforeInitialCharge(p[0] == 1);
         return a;
     }
-    if (type == ControlType::ExecutionReport) {
+    if (type == static_cast<uint8_t>(TMsgType::ExecutionReport)) {
         if (!p.empty()) {
             return bad();
         }
@@ -661,7 +669,7 @@ TPrinterSnapshot TVirtualPrinter::Snapshot() const {
 
 void TVirtualPrinter::Restore(const TPrinterSnapshot& s) {
     TLock lock(mutex_);
-    modelName_ = s.modelName;
+    modelName_ = CleanModelName(s.modelName);
     power_ = s.power;
     paper_ = s.paper;
     error_ = s.error;
@@ -671,6 +679,25 @@ void TVirtualPrinter::Restore(const TPrinterSnapshot& s) {
     EepromChanged();
     Changed();
 }
+
+namespace {
+
+// A file kept aside earlier (say, the state of the other model) moves to the first free
+// "<kept>.<n>", so the newest is always <kept> and none is overwritten.
+bool MoveOlderKeptFile(const std::string& kept) {
+    if (::access(kept.c_str(), F_OK) != 0) {
+        return true;
+    }
+    for (int n = 1; n <= 999; ++n) {
+        const std::string older = kept + "." + std::to_string(n);
+        if (::access(older.c_str(), F_OK) != 0) {
+            return std::rename(kept.c_str(), older.c_str()) == 0;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 bool TVirtualPrinter::UseStateFile(const std::string& path, bool factoryReset,
                                    std::string& message) {
@@ -690,7 +717,7 @@ bool TVirtualPrinter::UseStateFile(const std::string& path, bool factoryReset,
         } else if (::access(path.c_str(), F_OK) == 0) {
             // Unreadable counts as damaged: kept aside, never silently overwritten.
             const std::string kept = path + ".bad";
-            if (std::rename(path.c_str(), kept.c_str()) != 0) {
+            if (!MoveOlderKeptFile(kept) || std::rename(path.c_str(), kept.c_str()) != 0) {
                 // Not even kept aside: then it must not be overwritten either.
                 message = "The state file is damaged (" + error + ") and cannot be moved to " +
                           kept + "; the printer starts from the factory image and saves nothing.";

@@ -10,6 +10,7 @@
 
 #include "platform/paths/TPaths.h"
 #include "platform/ports/TPortClaim.h"
+#include "platform/ports/TPortDirectory.h"
 #include "platform/time/TClock.h"
 #include "vprinter/TControlClient.h"
 #if SVC_VPRINTER_PAGES
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
     if (!claim.Claim(port, error)) {
         std::fprintf(stderr, "vprinter: %s\n", error.c_str());
         return 3;
+    }
+    // It serves all the same (control messages reach it), but no program would find it.
+    if (const std::string unlisted = TPortDirectory::WhyUnlisted(port); !unlisted.empty()) {
+        std::fprintf(stderr, "vprinter: warning: %s\n", unlisted.c_str());
     }
     const size_t slash = statePath.rfind('/');
     if (slash != std::string::npos && slash > 0) {

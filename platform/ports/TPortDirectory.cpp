@@ -183,6 +183,23 @@ std::vector<std::string> TPortDirectory::Ports() {
     return ports;
 }
 
+std::string TPortDirectory::WhyUnlisted(const std::string& name) {
+    if (!PassesFilter(name)) {
+        return "port " + name +
+               " is not offered in the port list: only names beginning with \"USB\", "
+               "\"QXUSB\" or \"LPT\" are.";
+    }
+    const uint16_t code = PortCode(name);
+    for (const std::string& listed : Ports()) {
+        if (listed != name && PortCode(listed) == code) {
+            return "port " + name + " is not offered in the port list: its port code " +
+                   std::to_string(code) + " is that of port " + listed +
+                   ", so choose another number.";
+        }
+    }
+    return {};
+}
+
 std::unique_ptr<TByteStream> TPortDirectory::Connect(uint16_t portCode, int16_t& ioError) {
     std::string name;
     for (const std::string& candidate : Ports()) {

@@ -41,6 +41,11 @@ public:
     // and names whose code an earlier name already has, are left out.
     static std::vector<std::string> Ports();
 
+    // Why a printer serving name would not be offered in the port list (a prefix the list
+    // does not take, or a port code that an earlier listed port already has); empty when it
+    // is offered.
+    static std::string WhyUnlisted(const std::string& name);
+
     // Connects to the socket of a live port. A printer that has just claimed its name may not
     // have made its socket yet: while the port stays live, tries again for up to waitMs.
     static std::unique_ptr<TByteStream> ConnectLive(const std::string& name, int waitMs);

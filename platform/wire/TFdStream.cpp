@@ -125,8 +125,11 @@ TStreamResult TFdStream::WriteAll(const uint8_t* buffer, size_t count, int timeo
             return TStreamResult::Error;
         }
         // MSG_NOSIGNAL: a vanished peer must give EPIPE here, not kill the program.
-        ssize_t n = isSocket_ ? ::send(fd_, buffer + done, count - done, MSG_NOSIGNAL)
-                              : ::write(fd_, buffer + done, count - done);
+        // MSG_DONTWAIT: poll only promised some room; a blocking send would wait for room for
+        // all of it, past the bound, when the peer has stopped reading.
+        ssize_t n = isSocket_
+                        ? ::send(fd_, buffer + done, count - done, MSG_NOSIGNAL | MSG_DONTWAIT)
+                        : ::write(fd_, buffer + done, count - done);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) {
                 continue;
@@ -153,13 +156,23 @@ std::unique_ptr<TFdStream> TFdStream::ConnectUnix(const std::string& path) {
         errno = ENAMETOOLONG;
         return nullptr;
     }
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Non-blocking: a printer that has stopped accepting (its queue full) gives EAGAIN at once
+    // instead of holding the caller without a bound; callers retry within their own bounds.
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         return nullptr;
     }
     addr.sun_family = AF_UNIX;
     std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return nullptr;
+    }
+    // Reads and writes wait through poll with their own bounds.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         int saved = errno;
         ::close(fd);
         errno = saved;

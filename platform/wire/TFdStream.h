@@ -23,7 +23,8 @@ public:
     int Fd() const { return fd_; }
     int LastErrno() const { return lastErrno_; }
 
-    // Connects to a Unix-domain stream socket; nullptr (errno set) when nobody listens there.
+    // Connects to a Unix-domain stream socket without waiting; nullptr (errno set) when nobody
+    // listens there, or EAGAIN when the listener is not taking connections now.
     static std::unique_ptr<TFdStream> ConnectUnix(const std::string& path);
     // Both ends of a fresh socketpair; false when the system refuses one.
     static bool Pair(std::unique_ptr<TFdStream>& first, std::unique_ptr<TFdStream>& second);

@@ -45,6 +45,8 @@ enum class TMsgType : uint8_t {
     FactoryReset = 0x48,
     GetInfo = 0x49,
     SetModelName = 0x4A,
+    SetBeforeCharge = 0x4B,
+    ExecutionReport = 0x4C,
     // Sent by the printer instead of a response when it cannot take a frame
     Refused = 0x7F,
 };

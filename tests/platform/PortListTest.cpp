@@ -97,6 +97,29 @@ TEST_F(PortList, ClaimedNamesAppearUnlessFilteredOrTheirCodeIsTaken) {
     EXPECT_FALSE(Listed("USB003"));
 }
 
+// A printer that would never be listed must be able to say why.
+TEST_F(PortList, NamesThatWouldNotBeListedSayWhy) {
+    std::string error;
+    TPortClaim qx4;
+    ASSERT_TRUE(qx4.Claim("QXUSB004", error)) << error;
+    const std::pair<const char*, const char*> cases[] = {
+        {"USB003", ""},
+        {"USB001", ""},
+        {"QXUSB004", ""},
+        {"QXUSB001", "port code 1025 is that of port USB001"},
+        {"USB01", "port USB001"},
+        {"USB004", "port code 1028 is that of port QXUSB004"},
+        {"COM3", "only names beginning with \"USB\", \"QXUSB\" or \"LPT\""}};
+    for (const auto& [name, reason] : cases) {
+        const std::string why = TPortDirectory::WhyUnlisted(name);
+        if (*reason == '\0') {
+            EXPECT_EQ(why, "") << name;
+        } else {
+            EXPECT_NE(why.find(reason), std::string::npos) << name << ": " << why;
+        }
+    }
+}
+
 TEST_F(PortList, OneNameOneClaim) {
     std::string error;
     TPortClaim first, second;

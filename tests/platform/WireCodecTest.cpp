@@ -3,12 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/wire/TFdStream.h"
 #include "platform/wire/TWireCodec.h"
 #include "platform/wire/TWireProtocol.h"
+#include "tests/support/TScopedXdgHome.h"
 
 namespace {
 
@@ -98,6 +107,54 @@ TEST(WireCodec, ReplyPayloadCarriesResultLinkErrorAndData) {
     EXPECT_EQ(linkError, 0x33);
     EXPECT_EQ(data, std::vector<uint8_t>{9});
     EXPECT_FALSE(TWireCodec::ParseReply({1, 0}, result, linkError, data));
+}
+
+// A printer that hangs (stopped, or stuck in a long frame) stops accepting; once its queue of
+// connections is full, a blocking connect would wait for it forever.
+TEST(FdStream, ConnectToAListenerThatNeverAcceptsComesBack) {
+    TScopedXdgHome home;
+    const std::string path = home.Root() + "/stuck.sock";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, path.c_str());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+
+    std::promise<int> refusedCount;
+    std::future<int> refused = refusedCount.get_future();
+    std::thread connector([&] {
+        std::vector<std::unique_ptr<TFdStream>> queued;
+        int failed = 0;
+        for (int i = 0; i < 16; ++i) {
+            if (auto stream = TFdStream::ConnectUnix(path)) {
+                queued.push_back(std::move(stream));
+            } else {
+                ++failed;
+            }
+        }
+        refusedCount.set_value(failed);
+    });
+    const bool returned = refused.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    ::close(listener);  // releases a connect that is still waiting
+    connector.join();
+    ASSERT_TRUE(returned) << "connect waited on a full queue without a bound";
+    EXPECT_GT(refused.get(), 0);
+}
+
+// A peer that stops reading: a write must give up at its bound, not wait for room forever.
+TEST_F(WireStreams, WriteToAPeerThatStopsReadingEndsAtItsBound) {
+    std::promise<TStreamResult> written;
+    std::future<TStreamResult> result = written.get_future();
+    std::thread writer([&] {
+        const std::vector<uint8_t> flood(8u * 1024u * 1024u, 0xA5);
+        written.set_value(a_->WriteAll(flood.data(), flood.size(), 200));
+    });
+    const bool returned = result.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    b_->Close();  // releases a write that is still waiting
+    writer.join();
+    ASSERT_TRUE(returned) << "the write ignored its bound";
+    EXPECT_EQ(result.get(), TStreamResult::Timeout);
 }
 
 }  // namespace

@@ -102,6 +102,51 @@ TEST_F(PrinterState, DamagedFileIsKeptAsideAndReplacedByTheFactoryImage) {
     }
 }
 
+// The model name is one line of the file: a name that could break it up must not cost the
+// EEPROM on the next start.
+TEST_F(PrinterState, ModelNamesThatCouldBreakTheFileStillRestart) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Two\nLines", "Two Lines"},
+        {std::string("Tab\tCR\rNul\0", 11), "Tab CR Nul "},
+        {"MDL:X;CMD:Y", "MDL X CMD Y"}};
+    for (const auto& [name, shown] : cases) {
+        {
+            TVirtualPrinter printer(TPrinterModel::T510, clock_);
+            std::string message;
+            ASSERT_TRUE(printer.UseStateFile(Path(), true, message)) << message;
+            printer.SetEeprom(0x0D, 0x39);
+            printer.SetModelName(name);
+        }
+        TVirtualPrinter again(TPrinterModel::T510, clock_);
+        std::string message;
+        ASSERT_TRUE(again.UseStateFile(Path(), false, message));
+        EXPECT_TRUE(message.empty()) << shown << ": " << message;
+        EXPECT_EQ(again.ModelName(), shown);
+        EXPECT_EQ(again.Eeprom(0x0D), 0x39) << shown;
+    }
+}
+
+// Started once with the wrong model and once with the right one again: both states are kept.
+TEST_F(PrinterState, AFileKeptAsideEarlierIsNotOverwritten) {
+    std::string t500State;
+    {
+        TVirtualPrinter printer(TPrinterModel::T500, clock_);
+        std::string message;
+        ASSERT_TRUE(printer.UseStateFile(Path(), false, message)) << message;
+        printer.SetEeprom(0x0D, 0x39);
+        t500State = ReadAll(Path());
+    }
+    for (const TPrinterModel model : {TPrinterModel::T510, TPrinterModel::T500}) {
+        TVirtualPrinter printer(model, clock_);
+        std::string message;
+        EXPECT_TRUE(printer.UseStateFile(Path(), false, message));
+        EXPECT_NE(message.find("damaged"), std::string::npos) << message;
+    }
+    EXPECT_EQ(ReadAll(Path() + ".bad.1"), t500State);
+    EXPECT_NE(ReadAll(Path() + ".bad").find("model t510"), std::string::npos);
+    EXPECT_NE(ReadAll(Path()).find("model t500"), std::string::npos);
+}
+
 TEST_F(PrinterState, FormatRoundTripsEveryField) {
     TVirtualPrinter printer(TPrinterModel::T510, clock_);
     printer.SetModelName("Corvel Photo T300");

@@ -122,6 +122,27 @@ TEST_F(VprinterProgram, BadArgumentsAreRefusedWithUsage) {
     EXPECT_FALSE(TPortDirectory::IsLive("USB006"));
 }
 
+TEST_F(VprinterProgram, NameThatCannotBeListedIsWarnedAbout) {
+    TChildProcess shadowed;
+    const std::string log = home_.Root() + "/usb01.log";
+    ASSERT_TRUE(shadowed.Start(
+        {Program(), "--model", "t500", "--port", "USB01", "--state", home_.Root() + "/u.state"},
+        log));
+    for (int i = 0; i < 500 && !TPortDirectory::IsLive("USB01"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(TPortDirectory::IsLive("USB01"));
+    shadowed.Signal(SIGTERM);
+    EXPECT_EQ(shadowed.Wait(5000), 0);
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("warning: port USB01 is not offered in the port list: its port "
+                              "code 1025 is that of port USB001"),
+              std::string::npos)
+        << text.str();
+}
+
 TEST_F(VprinterProgram, IdleExitEndsAnUnusedPrinter) {
     Start({"--idle-exit", "1"});
     EXPECT_EQ(printer_.Wait(4000), 0);
