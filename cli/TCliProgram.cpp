@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <string>
 
 #include "app/TPortCodes.h"
 #include "cli/TCliCommand.h"
@@ -45,7 +46,10 @@ std::string TCliProgram::Usage() {
         "Connects to the printer on port NAME the way the boot window does, then runs COMMAND.\n"
         "Status lines go to standard output, errors to standard error. Questions are asked on\n"
         "the terminal; --yes answers OK/Yes to all of them, and without a terminal the safe\n"
-        "answer (Cancel/No) is given.\n"
+        "answer (Cancel/No) is given. A prompt to do something at the printer (reload the\n"
+        "paper) that comes " +
+        std::to_string(TCliView::UnattendedPromptLimit) +
+        " times with nobody at the terminal to do it stops the command.\n"
         "Exit status: 0 success, 1 failure (the result code is shown), 2 wrong command line.\n"
         "\nCommands:\n";
     for (const TCliCommand& command : CliCommands()) {
@@ -173,13 +177,31 @@ int TCliProgram::Run(const std::vector<std::string>& args) {
 int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCliView& view,
                             const std::vector<std::string>& args, bool connected) {
     TCliContext context{frame, view, args, out_, err_, {}};
+    bool released = false;
+    // As the main window's close: end the channel and close the port (unless the printer was
+    // switched off by the command).
+    auto release = [&frame, &released] {
+        if (!released) {
+            released = true;
+            frame.FormClose();
+        }
+    };
+    if (connected) {
+        // A wait nobody can end from here: letting go of the printer fails its next exchange.
+        view.SetStopHandler(release);
+    }
     const ResultCode result = command.run(context);
     if (connected) {
-        // As the main window's close: end the channel and close the port (unless the printer
-        // was switched off by the command).
-        frame.FormClose();
+        release();
     }
+    view.SetStopHandler(nullptr);
     view.Finish();
+    if (view.Stopped()) {
+        err_ << "svcadjust-cli: " << command.name << " did not finish: the same prompt came "
+             << TCliView::UnattendedPromptLimit
+             << " times and nobody at a terminal can act on it (no terminal, or --yes).\n";
+        return ExitFailed;
+    }
     if (!context.usageError.empty()) {
         return UsageError(context.usageError);
     }

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "console/TWorkflowFrontEnd.h"
+#include "link/PrinterMessages.h"
 
 namespace {
 
@@ -95,12 +96,18 @@ void TCliView::EndLine() {
         return;
     }
     lineOpen_ = false;
+    if (stopped_) {
+        return;  // what the command says after it was stopped comes of letting go of the printer
+    }
     const size_t index = block_.size();
     block_.push_back(line_);
     if (repeating_ && index < previousBlock_.size() && previousBlock_[index] == line_) {
         return;  // the same lines as a second ago
     }
     repeating_ = false;
+    // Something new happened since the last box nobody acted on.
+    unattendedBox_.clear();
+    unattendedCount_ = 0;
     if (line_.error) {
         err_ << "error: " << line_.text << '\n';
         err_.flush();
@@ -186,30 +193,65 @@ bool TCliView::AskSaveFileName(const TSaveDialogRequest& request, std::string& p
 TMsgAnswer TCliView::MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
                                 TMsgButtons buttons) {
     EndLine();
+    if (stopped_) {
+        return SafeAnswer(buttons);
+    }
     err_ << "[" << caption << "] (" << IconName(icon) << ")\n" << text << '\n';
     TMsgAnswer answer;
     if (buttons == TMsgButtons::Ok) {
         answer = TMsgAnswer::Ok;
-        if (terminal_ != nullptr && !answerYes_) {
+        bool attended = false;
+        if (terminal_ != nullptr && !answerYes_ && !terminalEnded_) {
             err_ << ButtonsPrompt(buttons) << ": ";
             err_.flush();
             std::string ignored;
-            std::getline(*terminal_, ignored);
+            attended = static_cast<bool>(std::getline(*terminal_, ignored));
+            if (!attended) {
+                terminalEnded_ = true;
+                err_ << "\n-> OK (end of input)\n";
+            }
         } else {
             err_ << "-> OK\n";
         }
-    } else if (answerYes_) {
-        answer = YesAnswer(buttons);
-        err_ << "-> " << AnswerName(answer) << " (--yes)\n";
-    } else if (terminal_ == nullptr) {
-        answer = SafeAnswer(buttons);
-        err_ << "-> " << AnswerName(answer)
-             << " (no terminal to ask; pass --yes to answer OK/Yes)\n";
+        if (attended) {
+            unattendedBox_.clear();
+            unattendedCount_ = 0;
+        } else {
+            Unattended(caption, text);
+        }
     } else {
-        answer = Ask(buttons);
+        unattendedBox_.clear();
+        unattendedCount_ = 0;
+        if (answerYes_) {
+            answer = YesAnswer(buttons);
+            err_ << "-> " << AnswerName(answer) << " (--yes)\n";
+        } else if (terminal_ == nullptr) {
+            answer = SafeAnswer(buttons);
+            err_ << "-> " << AnswerName(answer)
+                 << " (no terminal to ask; pass --yes to answer OK/Yes)\n";
+        } else {
+            answer = Ask(buttons);
+        }
     }
     err_.flush();
     return answer;
+}
+
+void TCliView::Unattended(const std::string& caption, const std::string& text) {
+    const std::string box = caption + '\n' + text;
+    if (box != unattendedBox_) {
+        unattendedBox_ = box;
+        unattendedCount_ = 0;
+    }
+    if (++unattendedCount_ < UnattendedPromptLimit || !stop_) {
+        return;
+    }
+    stopped_ = true;
+    const std::string what = text == PaperReloadText ? std::string("the printer still has no paper")
+                                                     : "nobody here can act on \"" + caption + "\"";
+    err_ << "error: " << what << "; stopped waiting.\n";
+    err_.flush();
+    stop_();
 }
 
 TMsgAnswer TCliView::Ask(TMsgButtons buttons) {

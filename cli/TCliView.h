@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <set>
@@ -15,8 +16,17 @@
 // boxes become prompts, answered by --yes, by the technician at the terminal, or, with neither,
 // by the safe choice (Cancel or No). Edits, check boxes and the save path are what the command
 // line gave; the rest of the window has nothing to show here.
+//
+// An OK-only box can ask for something to be done at the printer (reload the paper), and the
+// wait behind it shows it again each round until it is done. When nobody is there to do it (no
+// terminal, its input at an end, or --yes), the same box coming UnattendedPromptLimit times in
+// a row with nothing new in between stops the command: the view says so, calls the stop
+// handler (which lets go of the printer, so the wait fails at its next exchange), and from
+// then on shows nothing more of the command and gives every further box its safe answer.
 class TCliView : public TAdjustView {
 public:
+    static constexpr int UnattendedPromptLimit = 3;
+
     // terminal: where answers are read; null when standard input is not a terminal.
     TCliView(std::ostream& out, std::ostream& err, std::istream* terminal, bool answerYes);
 
@@ -55,6 +65,11 @@ public:
     TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
                           TMsgButtons buttons) override;
 
+    // Without a stop handler the view never stops: it cannot end a wait by itself.
+    void SetStopHandler(std::function<void()> stop) { stop_ = std::move(stop); }
+    // The command was stopped because nobody could act on a repeated OK-only box.
+    bool Stopped() const { return stopped_; }
+
     // What a command's arguments fill in before it runs.
     void SetSavePath(const std::string& path) { savePath_ = path; }
     const std::map<std::string, std::string>& Summary() const { return summary_; }
@@ -70,6 +85,8 @@ private:
     void EndLine();
     void StartBlock();
     TMsgAnswer Ask(TMsgButtons buttons);
+    // Counts an OK-only box nobody acted on; stops the command at the limit.
+    void Unattended(const std::string& caption, const std::string& text);
 
     std::ostream& out_;
     std::ostream& err_;
@@ -88,4 +105,10 @@ private:
     std::set<std::string> checks_;
     std::map<std::string, std::string> summary_;
     std::string savePath_;
+
+    std::function<void()> stop_;
+    bool stopped_ = false;
+    bool terminalEnded_ = false;
+    std::string unattendedBox_;  // caption and text of the last box nobody acted on
+    int unattendedCount_ = 0;
 };

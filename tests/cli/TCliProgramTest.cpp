@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/TCliProgram.h"
 #include "cli/TCliView.h"
+#include "link/PrinterMessages.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"
 #include "platform/time/TManualClock.h"
 #include "platform/wire/TWireProtocol.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "vprinter/TInProcessPrinter.h"
+#include "vprinter/TPrinterExecution.h"
 
 namespace {
 
@@ -30,10 +35,10 @@ protected:
         printer.reset();
         PortSetTimeouts(0, 0);
     }
-    int Run(const std::vector<std::string>& args) {
+    int Run(const std::vector<std::string>& args, std::istream* terminal = nullptr) {
         out.str("");
         err.str("");
-        TCliProgram program(out, err, nullptr, clock);
+        TCliProgram program(out, err, terminal, clock);
         return program.Run(args);
     }
     TVirtualPrinter& Printer() { return printer->Printer(); }
@@ -197,6 +202,222 @@ TEST(CliViewTest, AWaitThatRepeatsItsLinesPrintsThemOnce) {
     view.Finish();
     EXPECT_EQ(out.str(), "Printer is cleaning.\nPlease wait..\nWriting now...\nDone. 5%\n");
     EXPECT_EQ(err.str(), "error: Cannot file open.\n");
+}
+
+// ---- A prompt only someone at the printer can answer ----------------------------------------
+
+// The link operations the printer saw, by type. A host that keeps asking long after any bound
+// is cut off, so a wait that never ends fails the test instead of hanging it.
+class TLinkTypes : public TLinkObserver {
+public:
+    explicit TLinkTypes(TVirtualPrinter& printer) : printer_(printer) {}
+    void OnLinkEvent(const TLinkEvent& event) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        types_.push_back(event.type);
+        if (types_.size() == CutOff) {
+            printer_.FailNext(0, 60000, 0x1000, 0);
+        }
+    }
+    std::vector<uint8_t> Types() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return types_;
+    }
+    static constexpr size_t CutOff = 5000;
+
+private:
+    TVirtualPrinter& printer_;
+    std::mutex mutex_;
+    std::vector<uint8_t> types_;
+};
+
+// A technician at the terminal: presses Enter at each prompt and, before the reloadAt-th,
+// reloads the paper; after that the terminal's input ends.
+class TPersonAtTerminal : public std::streambuf {
+public:
+    TPersonAtTerminal(int reloadAt, std::function<void()> reload)
+        : reloadAt_(reloadAt), reload_(std::move(reload)) {}
+    int Enters() const { return enters_; }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) {
+            return traits_type::to_int_type(*gptr());
+        }
+        if (enters_ >= reloadAt_) {
+            return traits_type::eof();
+        }
+        if (++enters_ == reloadAt_) {
+            reload_();
+        }
+        setg(&enter_, &enter_, &enter_ + 1);
+        return traits_type::to_int_type(enter_);
+    }
+
+private:
+    int reloadAt_;
+    std::function<void()> reload_;
+    int enters_ = 0;
+    char enter_ = '\n';
+};
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+constexpr const char* PaperPrompt =
+    "[Error] (error)\nPaper not loaded correctly.\nReload the paper and press the Paper "
+    "button on the printer.\nThen click the [OK] button on the screen.\n";
+
+TEST_F(CliProgramTest, PaperPromptNobodyCanAnswerStopsThePrintAndLetsGoOfThePrinter) {
+    struct TCase {
+        const char* name;
+        bool terminal;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"no terminal", false, {"--model", "t500", "--port", "USB001", "print", "a4-normal"}},
+        {"--yes at a terminal",
+         true,
+         {"--model", "t500", "--port", "USB001", "--yes", "print", "a4-normal"}},
+        {"terminal input ended",
+         true,
+         {"--model", "t500", "--port", "USB001", "print", "bid", "vsd1-black"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto links = std::make_shared<TLinkTypes>(Printer());
+        Printer().SetObserver(links);
+        Printer().SetPaperLoaded(false);
+        std::istringstream ended("");
+        const int64_t sleptBefore = clock.TotalSleptMs();
+        EXPECT_EQ(Run(c.args, c.terminal ? &ended : nullptr), TCliProgram::ExitFailed);
+
+        EXPECT_EQ(Count(err.str(), PaperPrompt), size_t{TCliView::UnattendedPromptLimit})
+            << err.str();
+        EXPECT_NE(err.str().find("error: the printer still has no paper; stopped waiting.\n"
+                                 "svcadjust-cli: print did not finish: the same prompt came 3 "
+                                 "times and nobody at a terminal can act on it"),
+                  std::string::npos)
+            << err.str();
+        // Letting go of the printer is not reported as the communication error it causes.
+        EXPECT_EQ(err.str().find("Communication error"), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "Printing now...\n");
+
+        // The channel was ended after the last status request, and nothing came after it.
+        const std::vector<uint8_t> types = links->Types();
+        ASSERT_LT(types.size(), TLinkTypes::CutOff);
+        ASSERT_FALSE(types.empty());
+        EXPECT_EQ(types.back(), static_cast<uint8_t>(TMsgType::Terminate));
+        EXPECT_EQ(std::count(types.begin(), types.end(), static_cast<uint8_t>(TMsgType::Terminate)),
+                  1);
+        EXPECT_FALSE(Printer().Negotiated());
+        // A few polls of a second each, on the printer's clock.
+        EXPECT_LT(clock.TotalSleptMs() - sleptBefore, 60000);
+        TearDown();
+    }
+}
+
+TEST_F(CliProgramTest, PaperPromptAtATerminalWaitsUntilThePersonHasReloaded) {
+    Printer().SetPaperLoaded(false);
+    constexpr int Enters = TCliView::UnattendedPromptLimit + 3;
+    TPersonAtTerminal person(Enters, [this] { Printer().SetPaperLoaded(true); });
+    std::istream terminal(&person);
+    EXPECT_EQ(Run({"--model", "t500", "--port", "USB001", "print", "a4-normal"}, &terminal),
+              TCliProgram::ExitOk)
+        << err.str();
+    EXPECT_EQ(person.Enters(), Enters);
+    EXPECT_EQ(Count(err.str(), PaperPrompt), size_t{Enters}) << err.str();
+    EXPECT_EQ(err.str().find("stopped waiting"), std::string::npos);
+    EXPECT_NE(out.str().find("The A4 normal paper print has been completed."), std::string::npos)
+        << out.str();
+    EXPECT_EQ(Printer().Execution().PagesPrinted(), 1u);
+}
+
+TEST(CliViewTest, OnlyTheSameUnattendedOkBoxInARowStops) {
+    struct TCase {
+        const char* name;
+        std::function<void(TCliView&)> between;  // what comes between two paper prompts
+        bool stops;
+    } cases[] = {
+        {"nothing", [](TCliView&) {}, true},
+        {"repeated status lines",
+         [](TCliView& v) {
+             v.SetStatusText("Printer is printing.");
+             v.AddStatusLine("Please wait..");
+         },
+         true},
+        {"another OK box",
+         [](TCliView& v) {
+             v.MessageBox("Error", "RepeatSend() error", TMsgIcon::Error, TMsgButtons::Ok);
+         },
+         false},
+        {"a question",
+         [](TCliView& v) {
+             v.MessageBox("Confirm", "Go on?", TMsgIcon::Confirmation, TMsgButtons::YesNo);
+         },
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out;
+        std::ostringstream err;
+        TCliView view(out, err, nullptr, false);
+        int stops = 0;
+        view.SetStopHandler([&stops] { ++stops; });
+        // The status lines repeat from the first round on, so only the first shows them.
+        c.between(view);
+        for (int round = 0; round < TCliView::UnattendedPromptLimit; ++round) {
+            EXPECT_FALSE(view.Stopped());
+            EXPECT_EQ(view.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error,
+                                      TMsgButtons::Ok),
+                      TMsgAnswer::Ok);
+            c.between(view);
+        }
+        EXPECT_EQ(view.Stopped(), c.stops);
+        EXPECT_EQ(stops, c.stops ? 1 : 0);
+        if (!c.stops) {
+            continue;
+        }
+        // Stopped: nothing more is shown, and every box gets its safe answer.
+        const std::string shown = out.str() + err.str();
+        view.SetStatusColour(TStatusColour::Red);
+        view.SetStatusText("Communication error occurred.");
+        EXPECT_EQ(
+            view.MessageBox("Confirm", "Go on?", TMsgIcon::Confirmation, TMsgButtons::OkCancel),
+            TMsgAnswer::Cancel);
+        view.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error, TMsgButtons::Ok);
+        view.Finish();
+        EXPECT_EQ(out.str() + err.str(), shown);
+        EXPECT_EQ(stops, 1);
+    }
+}
+
+TEST(CliViewTest, OkBoxesWithoutAStopHandlerOrWithAPersonNeverStop) {
+    std::ostringstream out;
+    std::ostringstream err;
+    TCliView unattended(out, err, nullptr, true);
+    std::istringstream enters(std::string(10, '\n'));
+    TCliView attended(out, err, &enters, false);
+    int stops = 0;
+    attended.SetStopHandler([&stops] { ++stops; });
+    for (int round = 0; round < 10; ++round) {
+        unattended.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error,
+                              TMsgButtons::Ok);
+        attended.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error, TMsgButtons::Ok);
+    }
+    EXPECT_FALSE(unattended.Stopped());
+    EXPECT_FALSE(attended.Stopped());
+    EXPECT_EQ(enters.tellg(), 10);
+    // Once the input has ended nobody is there any more.
+    for (int round = 0; round < TCliView::UnattendedPromptLimit; ++round) {
+        attended.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error, TMsgButtons::Ok);
+    }
+    EXPECT_TRUE(attended.Stopped());
+    EXPECT_EQ(stops, 1);
 }
 
 }  // namespace
