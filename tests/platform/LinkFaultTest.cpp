@@ -270,7 +270,11 @@ TEST_F(PrinterProcess, KilledMidCallGivesAPortErrorAndANewPrinterIsReachedAfterR
     EXPECT_EQ(LinkInquireStatus(reply.data(), &flag), 0x1000);
     EXPECT_LT(TClockMs::now() - start, Hang);
     killer.join();
-    EXPECT_EQ(IoError(), -105);
+    // Normally the peer closes under a waiting read (-105); on a loaded machine the kill can land
+    // before the request is written or mid-read. Each is a lost connection that selects
+    // "Communication error.".
+    const int16_t lost = IoError();
+    EXPECT_TRUE(lost == -105 || lost == -104 || lost == -103) << lost;
     EXPECT_EQ(LinkInquireStatus(reply.data(), &flag), 0x1000);
     printer_.Wait(2000);
     // Its socket is stale now: the port no longer opens...
