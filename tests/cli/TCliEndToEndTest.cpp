@@ -76,4 +76,12 @@ TEST_F(CliEndToEndTest, PrinterErrorGivesItsMessageAndANonZeroExit) {
               "svcadjust-cli: status failed (result code 0x4000).\n");
 }
 
+// A switched-off printer does not answer; the connect sequence gives up after its reply bound.
+TEST_F(CliEndToEndTest, PrinterThatIsOffGivesTheCommunicationErrorAndANonZeroExit) {
+    ASSERT_EQ(Control({"power-off"}), 0);
+    EXPECT_EQ(Cli({"--model", "t500", "--port", "USB003", "status"}), 1);
+    EXPECT_NE(output.find("Communication error occurred."), std::string::npos) << output;
+    EXPECT_NE(output.find("result code 0x1100"), std::string::npos) << output;
+}
+
 }  // namespace
