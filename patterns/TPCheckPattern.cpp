@@ -556,8 +556,9 @@ ResultCode TPCheckPattern::HeadAngularCheck() {
     SVC_TRY(raster_.FlushSend());
     for (int round = 0; round < 3; ++round) {
         for (int k = 0; k < 3; ++k) {
-            // The head cannot be placed left of the margin: an X-3 block of a stored value other
-            // than -3, 0 or 3 starts at the margin instead of wrapping to the far right.
+            // The head cannot be placed left of the margin: the X-3 pass of a stored value other
+            // than -3, 0 or 3 starts at the margin, where the byte -3 would put it 253/2880 inch
+            // to the right.
             const int position = std::max(0, k == 0 ? p : k == 1 ? p + 3 : p - 3);
             SVC_TRY(raster_.UnitSend(10));
             SVC_TRY(raster_.AdvanceSend(0));

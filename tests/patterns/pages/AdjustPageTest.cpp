@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/patterns/pages/TPageFixture.h"
@@ -63,6 +64,47 @@ TEST_F(AdjustPageTest, HeadAngularBlocksCarryTheirEndDotsOnTheFirstLineOnly) {
         }
     }
     EXPECT_EQ(headers, 18);
+}
+
+TEST_F(AdjustPageTest, EveryHeadAngularBlockOfBothPagesHasItsEndBytesOnItsFirstLineOnly) {
+    // The adjustment page's blocks (90 lines) and the photo quality page's check (85 lines).
+    struct TCase {
+        const char* page;
+        std::function<ResultCode()> print;
+        uint16_t lines;
+        std::size_t blocks;
+    };
+    const std::vector<TCase> cases = {
+        {"head angular pattern", [&] { return adjust.HeadAngularPatternPrint(); }, 90, 18},
+        {"photo quality page", [&] { return check.A4PhotoQualityPrint(); }, 85, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        fake.Reset();
+        ASSERT_EQ(c.print(), ResultOk);
+        const TPageCapture& printed = Parse();
+        EXPECT_TRUE(printed.refusals.empty());
+        const auto& blocks =
+            printed.pages.empty() ? printed.unejected.Blocks() : printed.pages[0].Blocks();
+        std::size_t found = 0;
+        for (const auto& b : blocks) {
+            if (b.lines != c.lines || b.width != 720) {
+                continue;
+            }
+            ++found;
+            for (int line = 0; line < b.lines; ++line) {
+                const uint8_t* bytes = &b.data[static_cast<std::size_t>(line) * b.width];
+                // A lone 40 or 01 beside blank bytes can only have been sent as a literal.
+                const uint8_t first = line == 0 ? 0x40 : 0x00;
+                const uint8_t last = line == 0 ? 0x01 : 0x00;
+                ASSERT_EQ(bytes[0], first) << "line " << line;
+                ASSERT_EQ(bytes[1], 0x00) << "line " << line;
+                ASSERT_EQ(bytes[b.width - 2], 0x00) << "line " << line;
+                ASSERT_EQ(bytes[b.width - 1], last) << "line " << line;
+            }
+        }
+        EXPECT_EQ(found, c.blocks);
+    }
 }
 
 TEST_F(AdjustPageTest, HeadAngularTestBlocksStandMinusSixToSixFromTheReference) {

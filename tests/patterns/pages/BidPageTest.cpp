@@ -145,6 +145,27 @@ TEST_F(BidPageTest, PgIgnoresTheEcoFlags) {
     EXPECT_EQ(reads, (std::vector<int>{0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xD9}));
 }
 
+TEST_F(BidPageTest, PrinterErrorInASideBlockEndsThePageWithTheLastCandidateStored) {
+    // Ready for the reference pass and the start of the first test pass, then a paper jam when
+    // the test pass waits for the printer again.
+    fake.eeprom[0x34] = 3;  // Typ VSD1 black
+    for (int i = 0; i < 3; ++i) {
+        fake.QueueStatus(TFakeLink::StatusBytes(4));
+    }
+    fake.QueueStatus(TFakeLink::StatusBytes(0, 4));
+    EXPECT_EQ(bid.BidPatternPrint(TPBid::KindTyp, 1, 0, 0, 0, 0, 0, 0, 0), ResultPrinterError);
+    const TPageCapture& printed = Parse();
+    std::vector<int> values;
+    for (const auto& c : printed.Commands(TFactoryCommandKind::SetBidValue)) {
+        values.push_back(BidValue(c));
+    }
+    // Nothing after the failing wait: the printer keeps X-1 and no page comes out.
+    EXPECT_EQ(values, (std::vector<int>{3, 2}));
+    EXPECT_EQ(printed.eeprom[0x34], 2);
+    EXPECT_TRUE(printed.pages.empty());
+    EXPECT_TRUE(frontEnd.boxes.empty());
+}
+
 TEST_F(BidPageTest, OnlyTheRequestedSideIsPrintedUnderItsHeading) {
     ASSERT_EQ(bid.BidPatternPrint(TPBid::KindTyp, 0, 0, 0, 1, 0, 0, 0, 0), ResultOk);
     const TPageCapture& printed = Parse();

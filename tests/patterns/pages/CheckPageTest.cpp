@@ -192,6 +192,37 @@ TEST_F(CheckPageTest, PhotoPaperPageHasNoEcoBlockAndNoHeadAngularCheck) {
     EXPECT_EQ(quality.Commands(TFactoryCommandKind::SetBidValue).size(), 4u * 2u * 10u);
 }
 
+TEST_F(CheckPageTest, HeadAngularCheckPlacesItsTestPassesByTheStoredValue) {
+    // Reference passes from 6/2880 inch; the three test passes of each round at p, p+3, p-3.
+    struct TCase {
+        int8_t stored;  // EEPROM 0x75
+        std::array<int64_t, 3> positions;
+    };
+    const std::vector<TCase> cases = {
+        {-3, {3, 6, 0}},
+        {0, {6, 9, 3}},
+        {3, {9, 12, 6}},
+        {1, {0, 3, 0}},  // p is 0: the X-3 pass starts at the margin, not 3/2880 inch left of it
+    };
+    constexpr int64_t Per2880 = PageUnitsPerInch / 2880;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.stored));
+        fake.Reset();
+        fake.eeprom[0x75] = static_cast<uint8_t>(c.stored);
+        ASSERT_EQ(check.A4PhotoQualityPrint(), ResultOk);
+        std::vector<int64_t> positions;
+        for (const auto& b : Parse().pages.at(0).Blocks()) {
+            if (b.lines == 85) {
+                positions.push_back(b.x / Per2880);
+            }
+        }
+        ASSERT_EQ(positions.size(), 12u);
+        for (std::size_t i = 0; i < 12; ++i) {
+            EXPECT_EQ(positions[i], i < 3 ? 6 : c.positions[(i - 3) % 3]) << "pass " << i;
+        }
+    }
+}
+
 TEST_F(CheckPageTest, BidCheckBlocksTryXPlusAndMinusOneAndWriteXBack) {
     fake.eeprom[0xD6] = static_cast<uint8_t>(-5);  // PG- VSD2 black
     fake.eeprom[0xD7] = 35;                        // PG- VSD2 colour
