@@ -277,8 +277,11 @@ bool TPortDirectory::StartBuiltIn(const std::string& name) {
     }
     const std::string state = stateDir + "/" + name + ".state";
     const std::string log = stateDir + "/" + name + ".log";
-    std::vector<std::string> args = {program,   "--model", it->model,     "--port",       name,
-                                     "--state", state,     "--idle-exit", IdleExitSeconds};
+    // The sheets it prints go beside its state, one folder per port.
+    const std::string pages = stateDir + "/pages/" + name;
+    std::vector<std::string> args = {
+        program, "--model",     it->model,       "--port",  name, "--state",
+        state,   "--idle-exit", IdleExitSeconds, "--pages", pages};
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (std::string& a : args) {

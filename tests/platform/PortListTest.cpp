@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <thread>
 
 #include "platform/paths/TPaths.h"
@@ -200,6 +201,13 @@ TEST_F(PortList, BuiltInPrinterStartsOnDemand) {
     EXPECT_EQ(TPortDirectory::OwnerPid("USB002"), pid);
     PortClose();
     EXPECT_TRUE(std::filesystem::exists(TPaths::StateDir() + "/USB001.state"));
+    // It draws its sheets into a folder of its own beside its state.
+    std::ifstream cmdline("/proc/" + std::to_string(TPortDirectory::OwnerPid("USB001")) +
+                          "/cmdline");
+    std::string args((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+    std::replace(args.begin(), args.end(), '\0', ' ');
+    EXPECT_NE(args.find("--pages " + TPaths::StateDir() + "/pages/USB001"), std::string::npos)
+        << args;
     StopDetachedPrinter("USB001");
     StopDetachedPrinter("USB002");
     EXPECT_FALSE(TPortDirectory::IsLive("USB001"));
