@@ -7,18 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "link/TStatusFrontEnd.h"
-#include "patterns/TCheckPageTexts.h"
-#include "patterns/TPAdjustPattern.h"
-#include "patterns/TPBid.h"
-#include "patterns/TPCheckPattern.h"
-#include "patterns/TPPWAdjust.h"
-#include "patterns/TPrinterModules.h"
-#include "platform/time/TManualClock.h"
+#include "bench/common/TPageGenerators.h"
 
 #if SVC_BENCH_PARSE
+#include "bench/common/TNullEffects.h"
 #include "vprinter/interp/TJobInterpreter.h"
-#include "vprinter/interp/TPrinterEffects.h"
 #endif
 
 uint64_t DiscardedBytes();
@@ -27,46 +20,8 @@ void CaptureSends(std::vector<uint8_t>* into);
 
 namespace {
 
-class TQuietFrontEnd : public TStatusFrontEnd {
-public:
-    ResultCode ShowStatus(int, const std::string&) override { return ResultOk; }
-    void Repaint() override {}
-    void SetItemAvailability(int) override {}
-    TMsgAnswer MessageBox(const std::string&, const std::string&, TMsgIcon, TMsgButtons) override {
-        return TMsgAnswer::Ok;
-    }
-};
-
-class TFixedTexts : public TCheckPageTexts {
-public:
-    ResultCode ReadCounterText(std::string& text) override {
-        text = "12345";
-        return ResultOk;
-    }
-    ResultCode ReadHeadIdText(std::string& text) override {
-        text = "12345678ABCDUK4";
-        return ResultOk;
-    }
-    ResultCode ReadUsbIdText(std::string& text) override {
-        text = "AB12345678K7C4D2E0";
-        return ResultOk;
-    }
-};
-
-struct TPages {
-    TQuietFrontEnd frontEnd;
-    TManualClock clock;
-    TPrinterModules modules{frontEnd, clock};
-    TFixedTexts texts;
-    TPCheckPattern check{modules.raster, modules.factory, modules.remote, modules.statusWait,
-                         frontEnd,       clock,           texts};
-    TPAdjustPattern adjust{modules.raster, modules.factory};
-    TPBid bid{modules.raster, modules.factory, modules.statusWait};
-    TPPWAdjust pw{modules.raster, modules.factory, modules.remote};
-};
-
-TPages& Pages() {
-    static TPages pages;
+TPageGenerators& Pages() {
+    static TPageGenerators pages;
     return pages;
 }
 
@@ -76,7 +31,7 @@ struct TPage {
 };
 
 std::vector<TPage> AllPages() {
-    TPages& p = Pages();
+    TPageGenerators& p = Pages();
     return {
         {"A4Normal", [&p] { return p.check.A4NormalPaperPrint(); }},
         {"HeadCheck", [&p] { return p.check.HeadCheckPrint(); }},
@@ -95,20 +50,6 @@ uint64_t PageBytes(const TPage& page) {
     page.run();
     return DiscardedBytes() - before;
 }
-
-#if SVC_BENCH_PARSE
-class TNullEffects : public TPrinterEffects {
-public:
-    uint8_t ReadEeprom(uint8_t) override { return 0; }
-    void WriteEeprom(uint8_t, uint8_t) override {}
-    void StartMaintenance(uint8_t) override {}
-    void SetPlatenGap(uint8_t) override {}
-    void FactoryCommandAccepted(const TFactoryCommand&) override {}
-    void RemoteCommandAccepted(const TRemoteCommand&) override {}
-    void PageEjected(TPageModel) override {}
-    void Refused(const TRefusal&) override {}
-};
-#endif
 
 void RegisterAll() {
     for (const TPage& page : AllPages()) {

@@ -11,17 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "link/TStatusFrontEnd.h"
+#include "bench/common/TNullEffects.h"
+#include "bench/common/TPageGenerators.h"
 #include "patterns/PatternSteps.h"
-#include "patterns/TCheckPageTexts.h"
-#include "patterns/TPAdjustPattern.h"
-#include "patterns/TPBid.h"
-#include "patterns/TPCheckPattern.h"
-#include "patterns/TPPWAdjust.h"
-#include "patterns/TPrinterModules.h"
-#include "platform/time/TManualClock.h"
 #include "vprinter/interp/TJobInterpreter.h"
-#include "vprinter/interp/TPrinterEffects.h"
 #include "vprinter/render/TPageOutput.h"
 #include "vprinter/render/TPageRenderer.h"
 #include "vprinter/render/TPngWriter.h"
@@ -34,55 +27,9 @@ void CaptureSends(std::vector<uint8_t>* into);
 
 namespace {
 
-class TQuietFrontEnd : public TStatusFrontEnd {
-public:
-    ResultCode ShowStatus(int, const std::string&) override { return ResultOk; }
-    void Repaint() override {}
-    void SetItemAvailability(int) override {}
-    TMsgAnswer MessageBox(const std::string&, const std::string&, TMsgIcon, TMsgButtons) override {
-        return TMsgAnswer::Ok;
-    }
-};
-
-class TFixedTexts : public TCheckPageTexts {
-public:
-    ResultCode ReadCounterText(std::string& text) override {
-        text = "12345";
-        return ResultOk;
-    }
-    ResultCode ReadHeadIdText(std::string& text) override {
-        text = "12345678ABCDUK4";
-        return ResultOk;
-    }
-    ResultCode ReadUsbIdText(std::string& text) override {
-        text = "AB12345678K7C4D2E0";
-        return ResultOk;
-    }
-};
-
-struct TGenerators {
-    TGenerators() { check.SetDataFolder(SVC_CDR_JOB_DIR); }
-
-    TQuietFrontEnd frontEnd;
-    TManualClock clock;
-    TPrinterModules modules{frontEnd, clock};
-    TFixedTexts texts;
-    TPCheckPattern check{modules.raster, modules.factory, modules.remote, modules.statusWait,
-                         frontEnd,       clock,           texts};
-    TPAdjustPattern adjust{modules.raster, modules.factory};
-    TPBid bid{modules.raster, modules.factory, modules.statusWait};
-    TPPWAdjust pw{modules.raster, modules.factory, modules.remote};
-};
-
 // Keeps the sheets the printer ejects; everything else it is told is dropped.
-class TSheets : public TPrinterEffects {
+class TSheets : public TNullEffects {
 public:
-    uint8_t ReadEeprom(uint8_t) override { return 0; }
-    void WriteEeprom(uint8_t, uint8_t) override {}
-    void StartMaintenance(uint8_t) override {}
-    void SetPlatenGap(uint8_t) override {}
-    void FactoryCommandAccepted(const TFactoryCommand&) override {}
-    void RemoteCommandAccepted(const TRemoteCommand&) override {}
     void PageEjected(TPageModel page) override { pages.push_back(std::move(page)); }
     void Refused(const TRefusal&) override { ++refusals; }
 
@@ -108,7 +55,7 @@ struct TPrintJob {
 // Each page's stream as its Print button sends it: the mode's remote block where the button
 // sends one, the generator, and the eject the button adds.
 std::vector<TPrintJob> PrintAll() {
-    static TGenerators g;
+    static TPageGenerators g(SVC_CDR_JOB_DIR);
     TPRaster& raster = g.modules.raster;
     TPRemoteComm& remote = g.modules.remote;
     const std::vector<std::pair<std::string, std::function<ResultCode()>>> jobs = {

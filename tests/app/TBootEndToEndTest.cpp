@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -18,17 +17,9 @@
 #include "platform/ports/TPortDirectory.h"
 #include "platform/portsel/portsel.h"
 #include "tests/app/TScriptedMessageBoxes.h"
+#include "tests/support/ChildControl.h"
 
 namespace {
-
-template <typename T>
-T& Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(name);
-    if (child == nullptr) {
-        throw std::runtime_error(std::string("no control ") + name);
-    }
-    return *child;
-}
 
 // The built-in printer the first OK starts; stopped again whatever the test did.
 class TBuiltInPrinterGuard {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "platform/time/TManualClock.h"
 #include "platform/wire/TWireProtocol.h"
 #include "tests/app/TScriptedMessageBoxes.h"
+#include "tests/support/ChildControl.h"
 #include "vprinter/TInProcessPrinter.h"
 
 namespace {
@@ -32,15 +32,6 @@ const std::string NoPrinterText =
     "Communication error occurred.\nPlease confirm the power for printer and I/F cable "
     "connection.";
 const std::string NoChannelText = "Communication error occurred.";
-
-template <typename T>
-T& Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(name);
-    if (child == nullptr) {
-        throw std::runtime_error(std::string("no control ") + name);
-    }
-    return *child;
-}
 
 // The boot window and the rest of the shell against a virtual printer on port "USB001".
 class ConnectTest : public testing::Test {

@@ -26,17 +26,9 @@
 #include "platform/ports/TPortClaim.h"
 #include "platform/ports/TPortList.h"
 #include "tests/app/TScriptedMessageBoxes.h"
+#include "tests/support/ChildControl.h"
 
 namespace {
-
-template <typename T>
-T& Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(name);
-    if (child == nullptr) {
-        throw std::runtime_error(std::string("no control ") + name);
-    }
-    return *child;
-}
 
 std::vector<std::string> Items(const QComboBox& combo) {
     std::vector<std::string> items;

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include <QAbstractButton>
@@ -24,6 +23,7 @@
 #include "platform/portsel/portsel.h"
 #include "platform/time/TManualClock.h"
 #include "platform/wire/TWireProtocol.h"
+#include "tests/support/ChildControl.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "vprinter/TInProcessPrinter.h"
 
@@ -38,15 +38,6 @@ public:
     }
     std::string last;
 };
-
-template <typename T = QWidget>
-T& Child(QWidget& window, const std::string& name) {
-    T* child = window.findChild<T*>(QString::fromStdString(name));
-    if (child == nullptr) {
-        throw std::runtime_error("no control " + name);
-    }
-    return *child;
-}
 
 // The main window, shown, on a virtual T500 behind port code 1025.
 class FormAdjustTest : public testing::Test {

@@ -1,23 +1,15 @@
 // The host modules through the real link libraries against an in-process virtual printer.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <cstdint>
 #include <vector>
 
-#include "link/CommandCodePair.h"
 #include "link/EepromAccess.h"
 #include "link/EepromMap.h"
-#include "patterns/TPrinterModules.h"
-#include "platform/pktlink/pktlink.h"
-#include "platform/portsel/portsel.h"
-#include "platform/time/TManualClock.h"
 #include "tests/link/fake/TRecordingFrontEnd.h"
-#include "vprinter/TInProcessPrinter.h"
+#include "tests/support/TRoundTripFixture.h"
 
 namespace {
 
@@ -28,41 +20,7 @@ using TBytes = std::vector<uint8_t>;
 constexpr uint8_t DataRequest = 0x04;
 constexpr uint8_t NotNow = 0x33;
 
-class LinkModulesRoundTrip : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        home_ = std::filesystem::temp_directory_path() /
-                ("svc-link-roundtrip-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(home_);
-        for (const char* var : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
-            ::setenv(var, home_.c_str(), 1);
-        }
-    }
-    static void TearDownTestSuite() { std::filesystem::remove_all(home_); }
-
-    void SetUp() override {
-        printer_.AttachAsPort(1025);
-        PortClose();
-        ASSERT_EQ(PortOpen(1025), 1);
-        ASSERT_EQ(PortCheckDeviceId(), 1);
-        LinkSetCommandCode(CommandCodeFirst, CommandCodeSecond);
-        uint8_t flag = 0;
-        ASSERT_EQ(LinkNegotiate(&flag), 1);
-        Printer().ClearReceivedData();
-    }
-    void TearDown() override {
-        uint8_t flag = 0;
-        LinkTerminate(&flag);
-        PortClose();
-    }
-    TVirtualPrinter& Printer() { return printer_.Printer(); }
-
-    static inline std::filesystem::path home_;
-    TManualClock clock_;
-    TInProcessPrinter printer_{TPrinterModel::T500, clock_};
-    TRecordingFrontEnd frontEnd_;
-    TPrinterModules modules_{frontEnd_, clock_};
-};
+using LinkModulesRoundTrip = TRoundTripFixture<TRecordingFrontEnd>;
 
 TEST_F(LinkModulesRoundTrip, EepromRunWrittenByteByByteReadsBack) {
     const std::array<uint8_t, 10> serial = {'A', 'B', 'C', '1', '2', '3', '4', '5', '6', '7'};

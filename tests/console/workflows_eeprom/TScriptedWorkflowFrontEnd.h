@@ -9,6 +9,7 @@
 
 #include "console/TErrorKindSource.h"
 #include "console/TWorkflowFrontEnd.h"
+#include "tests/support/StatusAreaText.h"
 
 // A front end for workflow tests: keeps the status area as the window would, answers the
 // printer waits of modes 2 and 3, the save dialog and the message boxes from scripts, and
@@ -44,22 +45,7 @@ public:
             }
             mode = mode == StatusBusyAfterWait ? StatusBusy : StatusDone;
         }
-        switch (mode) {
-            case StatusInfo:
-            case StatusError:
-            case StatusDone:
-            case StatusBusy:
-                statusText = text;
-                break;
-            case StatusAppend:
-                statusText += text;
-                break;
-            case StatusNewLine:
-                statusText += "\n" + text;
-                break;
-            default:
-                break;
-        }
+        KeepStatusText(statusText, mode, text);
         return ResultOk;
     }
     void Repaint() override { ++repaints; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "link/TStatusFrontEnd.h"
+#include "tests/support/StatusAreaText.h"
 
 // Records what the printer modules ask of their window and keeps the status area text as the
 // main window would show it (replace, append, new line).
@@ -23,22 +24,7 @@ public:
 
     ResultCode ShowStatus(int mode, const std::string& text) override {
         statusCalls.push_back({mode, text});
-        switch (mode) {
-            case StatusInfo:
-            case StatusError:
-            case StatusDone:
-            case StatusBusy:
-                statusText = text;
-                break;
-            case StatusAppend:
-                statusText += text;
-                break;
-            case StatusNewLine:
-                statusText += "\n" + text;
-                break;
-            default:
-                break;
-        }
+        KeepStatusText(statusText, mode, text);
         return ResultOk;
     }
     void Repaint() override { ++repaints; }

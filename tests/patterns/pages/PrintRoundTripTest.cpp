@@ -2,54 +2,23 @@
 // printer received, read by its interpreter.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <array>
+#include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "console/workflows_print/TPrintWorkflows.h"
-#include "link/CommandCodePair.h"
 #include "link/EepromAccess.h"
-#include "patterns/TPrinterModules.h"
-#include "platform/pktlink/pktlink.h"
-#include "platform/portsel/portsel.h"
-#include "platform/time/TManualClock.h"
 #include "tests/patterns/pages/TPageCapture.h"
 #include "tests/patterns/pages/TPageFixture.h"
 #include "tests/patterns/pages/TRecordingWorkflowFrontEnd.h"
-#include "vprinter/TInProcessPrinter.h"
+#include "tests/support/TRoundTripFixture.h"
 
 namespace {
 
-class PrintRoundTripTest : public ::testing::Test {
+class PrintRoundTripTest : public TRoundTripFixture<TRecordingWorkflowFrontEnd> {
 protected:
-    static void SetUpTestSuite() {
-        home_ = std::filesystem::temp_directory_path() /
-                ("svc-print-roundtrip-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(home_);
-        for (const char* var : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
-            ::setenv(var, home_.c_str(), 1);
-        }
-    }
-    static void TearDownTestSuite() { std::filesystem::remove_all(home_); }
-
-    void SetUp() override {
-        printer_.AttachAsPort(1025);
-        PortClose();
-        ASSERT_EQ(PortOpen(1025), 1);
-        ASSERT_EQ(PortCheckDeviceId(), 1);
-        LinkSetCommandCode(CommandCodeFirst, CommandCodeSecond);
-        uint8_t flag = 0;
-        ASSERT_EQ(LinkNegotiate(&flag), 1);
-        printer_.Printer().ClearReceivedData();
-    }
-    void TearDown() override {
-        uint8_t flag = 0;
-        LinkTerminate(&flag);
-        PortClose();
-    }
     // The interpreter over everything the printer received, from the EEPROM it reads back.
     TPageCapture Parse() {
         std::array<uint8_t, 256> eeprom{};
@@ -64,11 +33,6 @@ protected:
         return capture;
     }
 
-    static inline std::filesystem::path home_;
-    TManualClock clock_;
-    TInProcessPrinter printer_{TPrinterModel::T500, clock_};
-    TRecordingWorkflowFrontEnd frontEnd_;
-    TPrinterModules modules_{frontEnd_, clock_};
     TStubPageTexts texts_;
     TPrintWorkflows prints_{frontEnd_, modules_, clock_, texts_};
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,51 +10,15 @@
 #include "link/TPRemoteComm.h"
 #include "patterns/TPRaster.h"
 #include "platform/frontend/TMessageBoxes.h"
-#include "platform/pktlink/pktlink.h"
 #include "platform/time/TManualClock.h"
+#include "tests/support/ReadyLink.h"
 #include "tests/vprinter/interpreter/TRecordingEffects.h"
 #include "vprinter/interp/TJobInterpreter.h"
 
-// The link as the host modules see it: every send goes straight into the interpreter.
 namespace {
+
+// The printer the sends go to while a test runs.
 TJobInterpreter* gPrinter = nullptr;
-}
-
-extern "C" {
-uint16_t LinkSetCommandCode(uint8_t, uint8_t) {
-    return 1;
-}
-uint16_t LinkNegotiate(uint8_t*) {
-    return 1;
-}
-uint16_t LinkTerminate(uint8_t*) {
-    return 1;
-}
-uint16_t LinkSendData(const uint8_t* data, uint16_t count, uint8_t*) {
-    gPrinter->Feed(data, count);
-    return 1;
-}
-uint16_t GetLinkErrorCode(void) {
-    return 0;
-}
-uint16_t LinkReadEeprom(uint8_t, uint8_t* value, uint8_t*) {
-    *value = 0;
-    return 1;
-}
-uint16_t LinkWriteEeprom(uint8_t, uint8_t, uint8_t*) {
-    return 1;
-}
-uint16_t LinkReset(uint8_t*) {
-    return 1;
-}
-uint16_t LinkInquireStatus(uint8_t* reply, uint8_t*) {
-    std::memset(reply, 0, LinkStatusReplySize);
-    reply[0] = 4;
-    return 1;
-}
-}
-
-namespace {
 
 class TNoBoxes : public TMessageBoxes {
 public:
@@ -75,8 +39,15 @@ public:
 
 class HostRoundTripTest : public ::testing::Test {
 protected:
-    void SetUp() override { gPrinter = &printer; }
-    void TearDown() override { gPrinter = nullptr; }
+    // The link as the host modules see it: every send goes straight into the interpreter.
+    void SetUp() override {
+        gPrinter = &printer;
+        SetReadyLinkSink([](const uint8_t* data, uint16_t count) { gPrinter->Feed(data, count); });
+    }
+    void TearDown() override {
+        SetReadyLinkSink(nullptr);
+        gPrinter = nullptr;
+    }
 
     TRecordingEffects effects;
     TJobInterpreter printer{effects};
