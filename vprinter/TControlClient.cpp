@@ -1,14 +1,18 @@
 #include "vprinter/TControlClient.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include "platform/ports/TPortDirectory.h"
 #include "platform/wire/TFdStream.h"
 #include "platform/wire/TWireCodec.h"
 #include "platform/wire/TWireProtocol.h"
+#include "vprinter/TMechanism.h"
+#include "vprinter/TVirtualPrinter.h"
 
 namespace {
 
@@ -38,6 +42,57 @@ const char* StateName(uint8_t state) {
         default:
             return "other";
     }
+}
+
+// mechanism show | random [SEED] | set ADDRESS VALUE | match
+bool BuildMechanism(const std::vector<std::string>& c, TMsgType& type,
+                    std::vector<uint8_t>& payload, std::string& error) {
+    type = TMsgType::Mechanism;
+    const std::string what = c.size() > 1 ? c[1] : "";
+    const size_t args = c.size() - 2;
+    long v = 0;
+    if (what == "show" || what == "match") {
+        payload = {what == "show" ? TVirtualPrinter::MechanismShow
+                                  : TVirtualPrinter::MechanismMatch};
+        if (args != 0) {
+            error = "\"mechanism " + what + "\" takes no more arguments.";
+            return false;
+        }
+        return true;
+    }
+    if (what == "random") {
+        if (args > 1 || (args == 1 && !Number(c[2], 0, 0xFFFFFFFFL, v))) {
+            error = "\"mechanism random\" takes an optional SEED from 0 to 4294967295.";
+            return false;
+        }
+        const uint32_t seed = args == 1 ? static_cast<uint32_t>(v) : std::random_device{}();
+        payload = {TVirtualPrinter::MechanismDrift, static_cast<uint8_t>(seed),
+                   static_cast<uint8_t>(seed >> 8), static_cast<uint8_t>(seed >> 16),
+                   static_cast<uint8_t>(seed >> 24)};
+        return true;
+    }
+    if (what == "set") {
+        long address = 0;
+        if (args != 2 || !Number(c[2], 0, 255, address)) {
+            error = "\"mechanism set\" takes ADDRESS (0x.. for hexadecimal) and VALUE.";
+            return false;
+        }
+        if (!Number(c[3], -128, 127, v)) {
+            error = "The value must be a number from -35 to 35.";
+            return false;
+        }
+        TMechanism probe;
+        if (!probe.SetTrueValue(static_cast<uint8_t>(address), static_cast<int>(v), error)) {
+            error[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(error[0])));
+            error += ".";
+            return false;
+        }
+        payload = {TVirtualPrinter::MechanismSet, static_cast<uint8_t>(address),
+                   static_cast<uint8_t>(static_cast<int8_t>(v))};
+        return true;
+    }
+    error = "\"mechanism\" takes show, random [SEED], set ADDRESS VALUE or match.";
+    return false;
 }
 
 // Builds the control request of a command line; false with a message when it makes no sense.
@@ -167,6 +222,9 @@ bool Build(const std::vector<std::string>& c, TMsgType& type, std::vector<uint8_
         payload.assign(c[1].begin(), c[1].end());
         return true;
     }
+    if (verb == "mechanism") {
+        return BuildMechanism(c, type, payload, error);
+    }
     error = "Unknown control command \"" + verb + "\".";
     return false;
 }
@@ -190,7 +248,12 @@ const char* TControlClient::Usage() {
            "  factory-reset               EEPROM, inks and switches as from the factory\n"
            "  info                        show power, paper, state, error and ink levels\n"
            "  report                      show what the printer did with its data: platen gap,\n"
-           "                              input buffer, pages, waste ink pad, refusals\n";
+           "                              input buffer, pages, waste ink pad, refusals\n"
+           "  mechanism show              the true Bi-D values beside the stored ones\n"
+           "  mechanism random [SEED]     a new main board: true values drift up to 10 from the\n"
+           "                              stored ones, so the printer needs adjusting\n"
+           "  mechanism set ADDRESS VALUE the true value at one Bi-D address (-35 to 35)\n"
+           "  mechanism match             true values = stored ones (adjusted at the factory)\n";
 }
 
 int TControlClient::Run(const std::string& port, const std::vector<std::string>& command) {
@@ -241,7 +304,7 @@ int TControlClient::Run(const std::string& port, const std::vector<std::string>&
         const uint32_t total =
             data[12] | (data[13] << 8) | (data[14] << 16) | (static_cast<uint32_t>(data[15]) << 24);
         std::printf("data bytes received: %u\n", total);
-    } else if (type == TMsgType::ExecutionReport) {
+    } else if (type == TMsgType::ExecutionReport || type == TMsgType::Mechanism) {
         std::fwrite(data.data(), 1, data.size(), stdout);
     } else if (type == TMsgType::EepromDump && data.size() == 256) {
         for (size_t row = 0; row < 16; ++row) {

@@ -133,7 +133,29 @@ std::vector<std::string> TPrinterExecution::Notes() const {
 
 TPageModel TPrinterExecution::CurrentPage() const {
     TLock lock(printer_.Mutex());
-    return interpreter_.CurrentPage();
+    return Landed(interpreter_.CurrentPage());
+}
+
+TPageModel TPrinterExecution::Landed(const TPageModel& page) const {
+    if (shifts_.empty()) {
+        return page;
+    }
+    // Rebuilt in the same order, so its labels join as they did.
+    TPageModel landed;
+    landed.Setup() = page.Setup();
+    landed.AddPaperTravel(page.PaperTravel());
+    size_t next = 0;
+    for (size_t i = 0; i < page.Blocks().size(); ++i) {
+        TPageBlock block = page.Blocks()[i];
+        if (next < shifts_.size() && shifts_[next].first == i) {
+            block.x += shifts_[next++].second;
+        }
+        landed.AddBlock(std::move(block));
+    }
+    for (const TPageLabel& label : page.Labels()) {
+        landed.AddText(label.x, label.y, label.text);
+    }
+    return landed;
 }
 
 void TPrinterExecution::ClearRecords() {
@@ -243,6 +265,8 @@ void TPrinterExecution::OnData(TVirtualPrinter& printer, const uint8_t* data, si
 void TPrinterExecution::OnReset(TVirtualPrinter& printer) {
     (void)printer;
     interpreter_.Reset();
+    shifts_.clear();
+    gapInForce_ = platenGap_;
     engine_.Clear();
     ownPrints_.clear();
     if (!held_.empty()) {
@@ -365,6 +389,7 @@ void TPrinterExecution::StartMaintenance(uint8_t sequence) {
 
 void TPrinterExecution::SetPlatenGap(uint8_t position) {
     platenGap_ = position;
+    gapInForce_ = position;
     Note(FormatText("platen gap moved to %u %s", position, PlatenGapName(position)));
 }
 
@@ -373,6 +398,10 @@ void TPrinterExecution::FactoryCommandAccepted(const TFactoryCommand& command) {
 }
 
 void TPrinterExecution::RemoteCommandAccepted(const TRemoteCommand& command) {
+    // Byte 75 of an "SN" mode table is the platen gap the job prints at.
+    if (command.name == "SN" && command.params.size() >= ModeTableGapParam + 1) {
+        gapInForce_ = command.params[ModeTableGapParam];
+    }
     if (command.name == "NC" || command.name == "VI") {
         ownPrints_.push_back({command.name, interpreter_.PositionX(), interpreter_.PositionY()});
     }
@@ -380,6 +409,11 @@ void TPrinterExecution::RemoteCommandAccepted(const TRemoteCommand& command) {
 }
 
 void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
+    const int64_t shift = printer_.Mechanism().PassShift(printer_.EepromImage(), block,
+                                                         gapInForce_ == PlatenGapNarrow);
+    if (shift != 0) {
+        shifts_.emplace_back(interpreter_.CurrentPage().Blocks().size() - 1, shift);
+    }
     const int ink = InkIndex(block.color);
     if (ink < 0) {
         return;
@@ -405,11 +439,13 @@ void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
 
 void TPrinterExecution::PageEjected(TPageModel page) {
     if (page.Empty() && page.PaperTravel() == 0 && ownPrints_.empty()) {
+        shifts_.clear();
         return;  // nothing printed or fed: no sheet moves
     }
     TPrintedPage sheet;
     sheet.platenGap = platenGap_;
-    sheet.page = std::move(page);
+    sheet.page = shifts_.empty() ? std::move(page) : Landed(page);
+    shifts_.clear();
     sheet.ownPrints = std::move(ownPrints_);
     ownPrints_.clear();
     ejectedInBlock_ = true;

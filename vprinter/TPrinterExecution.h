@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vprinter/TDataInterpreter.h"
@@ -31,7 +32,9 @@ class TVirtualPrinter;
 //   an ink that runs dry the ink out error; the maintenance error clears when the counter is
 //   set below its limit again;
 // - printing uses ink by the dot, DotsPerInkPercent dots a percent; a dot of an empty colour
-//   raises the ink out error.
+//   raises the ink out error;
+// - a pass lands where the mechanism (TMechanism) puts it: a return pass off by its Bi-D error.
+//   The shift is in the page's block positions, so the dots and the drawn sheet show it.
 class TPrinterExecution : public TDataInterpreter, public TPrinterEffects {
 public:
     static constexpr int64_t CleaningMs = 41000;
@@ -50,6 +53,9 @@ public:
     // Records kept, newest last.
     static constexpr size_t MaxKeptRecords = 1000;
     static constexpr size_t MaxKeptPages = 8;
+    static constexpr uint8_t PlatenGapNarrow = 1;  // PG-
+    // Where the platen gap stands in the parameters of "SN": two bytes, then the table.
+    static constexpr size_t ModeTableGapParam = 2 + 75;
 
     explicit TPrinterExecution(TVirtualPrinter& printer);
 
@@ -67,7 +73,7 @@ public:
     unsigned Cleanings() const;
     unsigned InkCharges() const;
     std::vector<std::string> Notes() const;
-    // The page being received, not yet ejected.
+    // The page being received, not yet ejected, its passes where they landed.
     TPageModel CurrentPage() const;
     // Everything above as "key: value" lines, for the control report.
     std::string Report() const;
@@ -103,6 +109,7 @@ private:
     void CheckPaper();
     void Deliver(TPrintedPage page);
     void Note(const std::string& what);
+    TPageModel Landed(const TPageModel& page) const;
     template <typename T>
     static void Keep(std::deque<T>& records, T record, size_t cap);
 
@@ -110,6 +117,9 @@ private:
     TJobInterpreter interpreter_{*this};
     TPrintEngine engine_;
     uint8_t platenGap_ = 2;
+    uint8_t gapInForce_ = 2;  // platen gap the job prints at, set by a move or a mode table
+    // Blocks of the current page that landed off their position: index and shift, page units.
+    std::vector<std::pair<size_t, int64_t>> shifts_;
     std::array<uint64_t, 6> dots_{};  // inked dots per colour not yet counted as a percent
     bool ejectedInBlock_ = false;
     bool heldAtLastLook_ = false;

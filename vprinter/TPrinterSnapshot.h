@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "vprinter/TFactoryImage.h"
+#include "vprinter/TMechanism.h"
 
 // Everything of a printer that outlives its process.
 struct TPrinterSnapshot {
@@ -14,4 +16,6 @@ struct TPrinterSnapshot {
     bool beforeCharge = false;
     TInkLevels inks{};
     TEepromImage eeprom{};
+    // None (a state file from before the mechanism): the true values are the stored ones.
+    std::optional<TMechanism> mechanism;
 };

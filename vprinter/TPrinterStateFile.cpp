@@ -7,12 +7,16 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 namespace {
 
-constexpr const char* Header = "svcadjust virtual printer state 1";
+// Version 2 adds the mechanism line; a version 1 file still loads, its true values then being
+// the stored ones.
+constexpr const char* Header = "svcadjust virtual printer state 2";
+constexpr const char* HeaderVersion1 = "svcadjust virtual printer state 1";
 constexpr size_t MaxFileBytes = 64 * 1024;
 
 bool ReadInt(std::istringstream& in, long lo, long hi, long& value) {
@@ -29,6 +33,41 @@ bool ReadInt(std::istringstream& in, long lo, long hi, long& value) {
 bool AtEnd(std::istringstream& in) {
     std::string rest;
     return !(in >> rest);
+}
+
+// "AA:V" pairs, each a modelled address (hex) and its true value. An address left out keeps
+// its stored value as the true one, so a later file that models more still loads here.
+bool ParseMechanism(const std::string& text, const TEepromImage& eeprom,
+                    std::optional<TMechanism>& mechanism, std::string& error) {
+    TMechanism m = TMechanism::MatchingStored(eeprom);
+    std::vector<bool> seen(256, false);
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word) {
+        const size_t colon = word.find(':');
+        char* end = nullptr;
+        const unsigned long address =
+            colon == 2 ? std::strtoul(word.substr(0, 2).c_str(), &end, 16) : 256;
+        if (address > 255 || *end != '\0') {
+            error = "\"" + word + "\" is not ADDRESS:VALUE (two hex digits, a colon, a number)";
+            return false;
+        }
+        std::istringstream value(word.substr(colon + 1));
+        long v = 0;
+        std::string reason;
+        if (!ReadInt(value, -128, 127, v) || !AtEnd(value) ||
+            !m.SetTrueValue(static_cast<uint8_t>(address), static_cast<int>(v), reason)) {
+            error = "\"" + word + "\": " + (reason.empty() ? "the value is not a number" : reason);
+            return false;
+        }
+        if (seen[address]) {
+            error = "\"" + word + "\": the address is given twice";
+            return false;
+        }
+        seen[address] = true;
+    }
+    mechanism = m;
+    return true;
 }
 
 }  // namespace
@@ -62,6 +101,13 @@ std::string TPrinterStateFile::Format(const TPrinterSnapshot& s) {
         }
         out << "\n";
     }
+    const TMechanism mechanism = s.mechanism.value_or(TMechanism::MatchingStored(s.eeprom));
+    out << "mechanism";
+    for (uint8_t address : TMechanism::Addresses()) {
+        std::snprintf(hex, sizeof(hex), "%02X", address);
+        out << " " << hex << ":" << mechanism.TrueValue(address);
+    }
+    out << "\n";
     out << "end\n";
     return out.str();
 }
@@ -89,10 +135,11 @@ bool TPrinterStateFile::Parse(const std::string& text, TPrinterModel expected,
         return true;
     };
     std::string rest;
-    if (!std::getline(lines, line) || line != Header) {
+    if (!std::getline(lines, line) || (line != Header && line != HeaderVersion1)) {
         number = 1;
         return fail("not a virtual printer state file of this version");
     }
+    const bool version1 = line == HeaderVersion1;
     number = 1;
     if (!next("model", rest) || !ParsePrinterModel(rest, s.model)) {
         return fail("expected \"model t500\" or \"model t510\"");
@@ -164,6 +211,15 @@ bool TPrinterStateFile::Parse(const std::string& text, TPrinterModel expected,
         }
         if (!AtEnd(in)) {
             return fail("16 two-digit hexadecimal bytes expected");
+        }
+    }
+    if (!version1) {
+        if (!next("mechanism", rest)) {
+            return fail("expected \"mechanism\" and its true values");
+        }
+        std::string reason;
+        if (!ParseMechanism(rest, s.eeprom, s.mechanism, reason)) {
+            return fail(reason);
         }
     }
     if (!next("end", rest) || !rest.empty()) {

@@ -9,6 +9,7 @@
 #include "vprinter/TCaptureWriter.h"
 #include "vprinter/TPrinterExecution.h"
 #include "vprinter/TPrinterStateFile.h"
+#include "vprinter/interp/FormatText.h"
 
 using TLock = std::lock_guard<std::recursive_mutex>;
 
@@ -17,6 +18,7 @@ TVirtualPrinter::TVirtualPrinter(TPrinterModel model, TClock& clock)
     modelName_ = PrinterModelName(model);
     eeprom_ = TFactoryImage::Eeprom(model);
     inks_ = TFactoryImage::Inks(model);
+    mechanism_ = TMechanism::MatchingStored(eeprom_);
     execution_ = std::make_shared<TPrinterExecution>(*this);
     interpreter_ = execution_;
 }
@@ -249,6 +251,17 @@ void TVirtualPrinter::EepromChanged() {
     if (interpreter_) {
         interpreter_->OnEepromChanged(*this);
     }
+}
+
+TMechanism TVirtualPrinter::Mechanism() const {
+    TLock lock(mutex_);
+    return mechanism_;
+}
+
+void TVirtualPrinter::SetMechanism(const TMechanism& mechanism) {
+    TLock lock(mutex_);
+    mechanism_ = mechanism;
+    Changed();
 }
 
 void TVirtualPrinter::FactoryReset() {
@@ -634,6 +647,55 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
         SetBeforeInitialCharge(p[0] == 1);
         return a;
     }
+    if (type == static_cast<uint8_t>(TMsgType::Mechanism)) {
+        // Show, drift (seed, four bytes low first), set (address, signed value), match; every
+        // answer is the mechanism as it now stands.
+        if (p.empty()) {
+            return bad();
+        }
+        std::string text;
+        switch (p[0]) {
+            case MechanismShow:
+                if (p.size() != 1) {
+                    return bad();
+                }
+                break;
+            case MechanismDrift: {
+                if (p.size() != 5) {
+                    return bad();
+                }
+                const uint32_t seed =
+                    p[1] | (p[2] << 8) | (p[3] << 16) | (static_cast<uint32_t>(p[4]) << 24);
+                SetMechanism(TMechanism::Drifted(eeprom_, seed));
+                text = FormatText("drifted with seed %u\n", seed);
+                Note(FormatText("mechanism drifted with seed %u", seed));
+                break;
+            }
+            case MechanismSet: {
+                std::string error;
+                TMechanism m = mechanism_;
+                if (p.size() != 3 || !m.SetTrueValue(p[1], static_cast<int8_t>(p[2]), error)) {
+                    return bad();
+                }
+                SetMechanism(m);
+                Note(FormatText("mechanism: true value at 0x%02X set to %d", p[1],
+                                static_cast<int8_t>(p[2])));
+                break;
+            }
+            case MechanismMatch:
+                if (p.size() != 1) {
+                    return bad();
+                }
+                SetMechanism(TMechanism::MatchingStored(eeprom_));
+                Note("mechanism: true values set to the stored ones");
+                break;
+            default:
+                return bad();
+        }
+        text += mechanism_.Describe(eeprom_);
+        a.data.assign(text.begin(), text.end());
+        return a;
+    }
     if (type == static_cast<uint8_t>(TMsgType::ExecutionReport)) {
         if (!p.empty()) {
             return bad();
@@ -664,6 +726,7 @@ TPrinterSnapshot TVirtualPrinter::Snapshot() const {
     s.beforeCharge = beforeCharge_;
     s.inks = inks_;
     s.eeprom = eeprom_;
+    s.mechanism = mechanism_;
     return s;
 }
 
@@ -676,6 +739,7 @@ void TVirtualPrinter::Restore(const TPrinterSnapshot& s) {
     beforeCharge_ = s.beforeCharge;
     inks_ = s.inks;
     eeprom_ = s.eeprom;
+    mechanism_ = s.mechanism ? *s.mechanism : TMechanism::MatchingStored(s.eeprom);
     EepromChanged();
     Changed();
 }

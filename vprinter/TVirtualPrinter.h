@@ -13,6 +13,7 @@
 #include "vprinter/TFactoryImage.h"
 #include "vprinter/TLinkEvent.h"
 #include "vprinter/TLinkObserver.h"
+#include "vprinter/TMechanism.h"
 #include "vprinter/TPrinterSnapshot.h"
 
 class TCaptureWriter;
@@ -45,6 +46,11 @@ public:
     // The pair the firmware expects in its EEPROM and factory command packets.
     static constexpr uint8_t DefaultCommandFirst = 0x7C;
     static constexpr uint8_t DefaultCommandSecond = 0x9A;
+    // Operations of the mechanism control message (TMsgType::Mechanism); see HandleControl.
+    static constexpr uint8_t MechanismShow = 0;
+    static constexpr uint8_t MechanismDrift = 1;
+    static constexpr uint8_t MechanismSet = 2;
+    static constexpr uint8_t MechanismMatch = 3;
 
     TVirtualPrinter(TPrinterModel model, TClock& clock);
     ~TVirtualPrinter();
@@ -93,8 +99,14 @@ public:
     void SetEeprom(uint8_t address, uint8_t value);
     TEepromImage EepromImage() const;
     void SetEepromImage(const TEepromImage& image);
-    // EEPROM, inks and switches as they left the factory.
+    // EEPROM, inks and switches as they left the factory. The mechanism stays: a printer whose
+    // true values were moved then needs adjusting, as one with a new main board does.
     void FactoryReset();
+
+    // The true values behind the stored adjustments (vprinter/TMechanism.h). A new printer's
+    // match its factory image.
+    TMechanism Mechanism() const;
+    void SetMechanism(const TMechanism& mechanism);
 
     // Link and data channel
     bool Negotiated() const;
@@ -157,6 +169,7 @@ private:
     bool beforeCharge_ = false;
     TInkLevels inks_{};
     TEepromImage eeprom_{};
+    TMechanism mechanism_;
     uint8_t activityState_ = StateReady;
     int64_t activityEndMs_ = 0;
     bool negotiated_ = false;

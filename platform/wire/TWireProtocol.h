@@ -47,6 +47,7 @@ enum class TMsgType : uint8_t {
     SetModelName = 0x4A,
     SetBeforeCharge = 0x4B,
     ExecutionReport = 0x4C,
+    Mechanism = 0x4D,
     // Sent by the printer instead of a response when it cannot take a frame
     Refused = 0x7F,
 };
