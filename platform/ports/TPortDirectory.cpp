@@ -22,6 +22,7 @@
 namespace {
 
 constexpr const char* SocketSuffix = ".sock";
+constexpr const char* LockSuffix = ".lock";
 // How long PortOpen waits for a printer it started to publish its socket.
 constexpr int StartWaitMs = 5000;
 constexpr int StartPollMs = 25;
@@ -73,7 +74,7 @@ std::string TPortDirectory::SocketPath(const std::string& name) {
 }
 
 std::string TPortDirectory::LockPath(const std::string& name) {
-    return TPaths::RuntimeDir() + "/" + name + ".lock";
+    return TPaths::RuntimeDir() + "/" + name + LockSuffix;
 }
 
 bool TPortDirectory::IsValidName(const std::string& name) {
@@ -142,15 +143,20 @@ std::vector<std::string> TPortDirectory::LiveNames() {
     if (dir == nullptr) {
         return names;
     }
+    // A printer holds its lock before it binds its socket: one that is still starting has only
+    // the lock, and PortOpen must still find its name (it then waits for the socket).
     std::vector<std::string> candidates;
     while (dirent* entry = ::readdir(dir)) {
         const std::string file = entry->d_name;
-        if (EndsWith(file, SocketSuffix)) {
-            candidates.push_back(file.substr(0, file.size() - std::string(SocketSuffix).size()));
+        for (const std::string suffix : {std::string(SocketSuffix), std::string(LockSuffix)}) {
+            if (EndsWith(file, suffix)) {
+                candidates.push_back(file.substr(0, file.size() - suffix.size()));
+            }
         }
     }
     ::closedir(dir);
     std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     for (const std::string& name : candidates) {
         if (IsLive(name)) {
             names.push_back(name);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -130,6 +132,18 @@ TEST_F(PortList, OneNameOneClaim) {
     EXPECT_FALSE(second.Claim("../USB007", error));  // a name never leaves the folder
     first.Release();
     EXPECT_TRUE(second.Claim("USB007", error)) << error;
+}
+
+// A printer takes its lock before it binds its socket; while it starts, its port is listed and
+// PortOpen waits for it instead of calling the port unknown.
+TEST_F(PortList, PrinterThatHasOnlyItsLockYetIsListed) {
+    ASSERT_TRUE(TPaths::EnsureDirectory(TPaths::RuntimeDir(), 0700));
+    const int lock = ::open(TPortDirectory::LockPath("USB008").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    EXPECT_TRUE(Listed("USB008"));
+    ::close(lock);
+    EXPECT_FALSE(Listed("USB008"));
 }
 
 TEST_F(PortList, FolderOthersCanWriteToIsNotTrusted) {
