@@ -227,26 +227,35 @@ bool TPageOutput::WritePage(const TPageModel& page, const TSheetLayout& layout,
     }
     paths.push_back(sheet);
 
-    TPageRect window;
-    int detailDpi = 0;
-    if (!detail_ || !TPageDetail::Find(page, layout, dpi_, window, detailDpi)) {
+    if (!detail_) {
         return true;
     }
-    std::string temp;
-    std::string detail;
-    bool exists = false;
-    const std::string name =
-        sheet.substr(folder_.size() + 1, sheet.size() - folder_.size() - 5) + "-detail.png";
-    if (!EncodeWindow(page, layout, detailDpi, window, png, error) ||
-        !WriteTemp(png, temp, error)) {
-        error = "the page " + sheet + " is written, but not its detail: " + error;
-        return false;
+    const std::vector<TPageDetail::TView> views = TPageDetail::FindAll(page, layout, dpi_);
+    const std::string stem = sheet.substr(folder_.size() + 1, sheet.size() - folder_.size() - 5);
+    for (size_t i = 0; i < views.size(); ++i) {
+        // One view keeps the plain name; several are numbered top to bottom.
+        const std::string name = views.size() == 1
+                                     ? stem + "-detail.png"
+                                     : stem + "-detail-" + std::to_string(i + 1) + ".png";
+        std::string temp;
+        std::string detail;
+        bool exists = false;
+        bool ok = EncodeWindow(page, layout, views[i].dpi, views[i].window, png, error) &&
+                  WriteTemp(png, temp, error);
+        if (ok && !Publish(temp, name, detail, exists, error)) {
+            ::unlink(temp.c_str());
+            ok = false;
+        }
+        if (!ok) {
+            const std::string n = std::to_string(views.size());
+            const std::string which = views.size() == 1 ? std::string("its detail")
+                                      : i + 1 == views.size()
+                                          ? "its detail " + n + " of " + n
+                                          : "its details " + std::to_string(i + 1) + " to " + n;
+            error = "the page " + sheet + " is written, but not " + which + ": " + error;
+            return false;
+        }
+        paths.push_back(detail);
     }
-    if (!Publish(temp, name, detail, exists, error)) {
-        ::unlink(temp.c_str());
-        error = "the page " + sheet + " is written, but not its detail: " + error;
-        return false;
-    }
-    paths.push_back(detail);
     return true;
 }

@@ -11,7 +11,8 @@
 // The folder where the printer's pages come out, one PNG file each, named for their order
 // and time: "0007-20261220-063512-page.png" is the seventh page, ejected on 20 December 2026
 // at 06:35:12. A page with blocks placed finer than a pixel of the sheet also gets a close
-// look of them under the same number, "0007-20261220-063512-page-detail.png" (TPageDetail).
+// look of them under the same number, "0007-20261220-063512-page-detail.png" (TPageDetail), or
+// one for each group of such blocks that lie apart, "...-page-detail-1.png" from the top down.
 // Numbering continues after the highest number already in the folder. A file appears whole
 // or not at all (written beside its name, then linked into place), and an existing file is
 // never replaced. One writer per folder at a time.
@@ -30,15 +31,15 @@ public:
 
     const std::string& Folder() const { return folder_; }
     int Dpi() const { return dpi_; }
-    // Whether pages get their close look as a second file (on unless switched off).
+    // Whether pages get their close looks as files of their own (on unless switched off).
     void SetDetail(bool on) { detail_ = on; }
     // The number the next page gets: one above the highest in the folder (1 when none).
     uint64_t NextSequence() const;
 
     // Draws the sheet at the folder's resolution, band by band, and writes it, then its
-    // detail when it has one. kind names the page in the file name ("page",
-    // "nozzle-check", ...). paths gets the files written, the sheet first. When the detail
-    // fails the sheet stays written and the error says so.
+    // details when it has any. kind names the page in the file name ("page",
+    // "nozzle-check", ...). paths gets the files written, the sheet first. When a detail
+    // fails the files before it stay written and the error says which are missing.
     bool WritePage(const TPageModel& page, const TLocalTime& time, const std::string& kind,
                    std::vector<std::string>& paths, std::string& error);
     // The same with a layout of the caller's.
