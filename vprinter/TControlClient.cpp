@@ -25,25 +25,6 @@ bool Number(const std::string& text, long lo, long hi, long& value) {
     return !text.empty() && errno == 0 && *end == '\0' && value >= lo && value <= hi;
 }
 
-const char* StateName(uint8_t state) {
-    switch (state) {
-        case 0:
-            return "error";
-        case 2:
-            return "busy";
-        case 3:
-            return "printing";
-        case 4:
-            return "ready";
-        case 7:
-            return "cleaning";
-        case 8:
-            return "before initial ink charge";
-        default:
-            return "other";
-    }
-}
-
 // mechanism show | random [SEED] | set ADDRESS VALUE | match
 bool BuildMechanism(const std::vector<std::string>& c, TMsgType& type,
                     std::vector<uint8_t>& payload, std::string& error) {
@@ -298,7 +279,7 @@ int TControlClient::Run(const std::string& port, const std::vector<std::string>&
         std::printf("model name: %s\n", std::string(data.begin() + 16, data.end()).c_str());
         std::printf("power: %s\npaper: %s\nstate: %u (%s)\nerror code: %u\nchannel: %s\n",
                     data[0] != 0 ? "on" : "off", data[1] != 0 ? "loaded" : "out", data[2],
-                    StateName(data[2]), data[3], data[4] != 0 ? "negotiated" : "closed");
+                    WirePrinterStateName(data[2]), data[3], data[4] != 0 ? "negotiated" : "closed");
         std::printf("ink (Bk C LC M LM Y): %u %u %u %u %u %u\n", data[6], data[7], data[8], data[9],
                     data[10], data[11]);
         const uint32_t total =

@@ -19,6 +19,26 @@ inline constexpr size_t WireCrcSize = 2;
 inline constexpr size_t WireMaxPayload = 1100;
 inline constexpr size_t WireMaxData = 1000;
 inline constexpr size_t WireStatusSize = 36;
+
+// Byte 0 of the status reply in words, for the tools that print a printer's answers.
+inline const char* WirePrinterStateName(uint8_t state) {
+    switch (state) {
+        case 0:
+            return "error";
+        case 2:
+            return "busy";
+        case 3:
+            return "printing";
+        case 4:
+            return "ready";
+        case 7:
+            return "cleaning";
+        case 8:
+            return "before initial ink charge";
+        default:
+            return "other";
+    }
+}
 inline constexpr size_t WireEepromSize = 256;
 // A response is the request type with this bit set.
 inline constexpr uint8_t WireResponseBit = 0x80;

@@ -8,25 +8,6 @@ namespace {
 constexpr size_t DumpWidth = 16;
 constexpr const char* Indent = "            ";
 
-const char* StateName(uint8_t state) {
-    switch (state) {
-        case 0:
-            return "error";
-        case 2:
-            return "busy";
-        case 3:
-            return "printing";
-        case 4:
-            return "ready";
-        case 7:
-            return "cleaning";
-        case 8:
-            return "before initial ink charge";
-        default:
-            return "other";
-    }
-}
-
 const char* LinkErrorName(uint8_t code) {
     switch (code) {
         case LinkErrNotNegotiated:
@@ -178,7 +159,7 @@ std::string TCaptureReport::Describe(const TCaptureRecord& r) const {
             if (ok && a.size() >= 26) {
                 answer =
                     FormatText(", state %u (%s), error %u, ink %d %d %d %d %d %d", a[0],
-                               StateName(a[0]), a[1], Signed16(a, 14), Signed16(a, 16),
+                               WirePrinterStateName(a[0]), a[1], Signed16(a, 14), Signed16(a, 16),
                                Signed16(a, 18), Signed16(a, 20), Signed16(a, 22), Signed16(a, 24));
             }
             break;
