@@ -8,4 +8,6 @@ if [ ! -f build/CMakeCache.txt ]; then
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 8 ] && jobs=8
+# SVC_JOBS caps the build where several builds share one machine.
+jobs=${SVC_JOBS:-$jobs}
 cmake --build --preset default -j "$jobs"
