@@ -6,12 +6,11 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "eepcopy/TPEEPROMCopy.h"
 #include "tests/eepcopy/TFailingFileWriter.h"
+#include "tests/eepcopy/TFileBytes.h"
 #include "tests/link/fake/TFakeLink.h"
 #include "tests/support/TScopedXdgHome.h"
 
@@ -31,17 +30,6 @@ constexpr std::array<int, 60> FileOrder = {
 // The market bytes a restore writes after the 60, in order, for T500 (1) and T510 (2).
 const TWrites MarketT500 = {{42, 3}, {48, 4}, {111, 0}, {110, 0}, {91, 186}};
 const TWrites MarketT510 = {{42, 3}, {48, 4}, {111, 0}, {110, 4}, {91, 250}};
-
-TBytes ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const fs::path& path, const TBytes& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
-}
 
 class EepCopyFileOrder : public ::testing::Test {
 protected:
