@@ -85,4 +85,14 @@ TEST_F(FailedWait, PrinterErrorLetsSomeItemsGoOnALinkFailureNone) {
     }
 }
 
+TEST_F(FailedWait, AnEarlierFileErrorIsNotShownAfterAFailedWait) {
+    fs::remove(TPEEPROMCopy::BackupFilePath());
+    ASSERT_NE(w.copy.EepDataCopyLoadStartPnlClick(), ResultOk);  // no file: a file error
+    fe.statusCalls.clear();
+    fe.waitResults = {ResultNoConnection};
+
+    EXPECT_EQ(w.copy.EepDataCopyBackUpStartPnlClick(), ResultNoConnection);
+    EXPECT_EQ(fe.statusCalls.size(), 1u);
+}
+
 }  // namespace
