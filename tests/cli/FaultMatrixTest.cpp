@@ -1,0 +1,402 @@
+// Every workflow that talks to the printer, run through svcadjust-cli once as it should go and
+// then again with the printer failing one of its link calls: refusing it, keeping silent, or
+// dropping the connection. Each run must end, say what failed and not report success, leave
+// the files whole, and leave the printer's EEPROM holding exactly what was written before the
+// failed call.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "eepcopy/EepCopyAddressTable.h"
+#include "eepcopy/TPEEPROMCopy.h"
+#include "platform/wire/TWireProtocol.h"
+#include "tests/cli/TFaultRun.h"
+#include "tests/eepcopy/TFileBytes.h"
+#include "tests/support/TScopedXdgHome.h"
+#include "vprinter/TVirtualPrinter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a workflow does to files, and so what a failed run must leave.
+enum class TFiles {
+    None,
+    Backup,   // makes the backup file: a failed run leaves the old one as it was
+    Restore,  // uses it up: a failed run keeps it for another try
+    Save,     // makes the named dump: a failed run leaves no file at all
+};
+
+struct TMatrixRow {
+    const char* name;
+    std::vector<std::string> command;  // after the model and port
+    const char* done;                  // what only a run that did its work says
+    TFiles files = TFiles::None;
+    std::function<void(TVirtualPrinter&)> prepare = nullptr;
+    // A workflow that reports every link failure in words of its own; otherwise the result
+    // handler's messages for the fault.
+    std::vector<std::string> failureLines = {};
+};
+
+void PrintTo(const TMatrixRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// A backup made from another board: none of its bytes is what the fresh printer holds.
+std::vector<uint8_t> OtherBoardBackup() {
+    std::vector<uint8_t> bytes(BackupFileBytes);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<uint8_t>(i * 37 + 11);
+    }
+    return bytes;
+}
+
+// A T500 whose market bytes are the T510's, so the market write changes every byte it writes.
+void T510Market(TVirtualPrinter& printer) {
+    printer.SetEeprom(0x5B, 0xFA);
+    printer.SetEeprom(0x6E, 0x04);
+    printer.SetEeprom(0x2A, 9);
+    printer.SetEeprom(0x30, 9);
+    printer.SetEeprom(0x6F, 9);
+}
+
+// Adding a workflow is adding its row.
+const std::vector<TMatrixRow>& Rows() {
+    static const std::vector<TMatrixRow> rows = {
+        // Get Status opens the port again and says the same whatever failed.
+        {"Status",
+         {"status"},
+         "Printer is ready.",
+         TFiles::None,
+         nullptr,
+         {"error: Communication error occurred.\n"}},
+        // The data is written and said so before the printer is restarted; the last line is
+        // the restart's.
+        {"MarketWrite",
+         {"market", "write"},
+         "Click the [Check] button after printer initialization.",
+         TFiles::None,
+         T510Market},
+        {"MarketCheck", {"market", "check"}, "The market is North America / West Euro."},
+        {"UsbIdWrite",
+         {"usbid", "write", "AB12345678"},
+         "The USB ID has been written in EEPROM properly."},
+        {"UsbIdRead", {"usbid", "read"}, "USB ID = T5C010734253E9CA10"},
+        {"HeadIdWrite",
+         {"headid", "write", "12345678ABCDUK4"},
+         "The head ID has been written properly."},
+        {"HeadIdRead", {"headid", "read"}, "Head ID = 5A1C03KM7R2PUDW"},
+        {"Backup",
+         {"eeprom", "backup"},
+         "The specific EEPROM data has been read properly.",
+         TFiles::Backup},
+        {"Restore",
+         {"eeprom", "restore"},
+         "The specific EEPROM data has been written properly.",
+         TFiles::Restore},
+        {"SaveAll",
+         {"eeprom", "save", "@save"},
+         "Save all EEPROM data function has completed.",
+         TFiles::Save},
+        {"PrintA4Normal", {"print", "a4-normal"}, "The A4 normal paper print has been completed."},
+        {"PrintHeadCheck", {"print", "head-check"}, "The head check pattern print has completed."},
+        {"PrintA4PhotoQuality",
+         {"print", "a4-photo-quality"},
+         "The A4 photo quality ink jet paper print has been completed."},
+        {"PrintA4PhotoPaper",
+         {"print", "a4-photo-paper"},
+         "The A4 photo paper/glossy photo paper print has been completed."},
+        {"PrintCdr", {"print", "cdr"}, "The CD-R print has been completed."},
+        {"PrintNozzleCheck",
+         {"print", "nozzle-check"},
+         "The nozzle check pattern print has been completed."},
+        {"PrintFirmwareVersion",
+         {"print", "firmware-version"},
+         "The Firmware check print has been completed."},
+        {"PrintHeadAngular",
+         {"print", "head-angular"},
+         "The head angular pattern print has been completed."},
+        {"PrintFirstDot",
+         {"print", "first-dot"},
+         "The first dot pattern print has been completed."},
+        {"PrintTopMargin",
+         {"print", "top-margin"},
+         "The top margin adjustment pattern print has been completed."},
+        {"PrintBid", {"print", "bid"}, "The Bi-D pattern print has been completed."},
+        {"PrintPwSensor",
+         {"print", "pw-sensor"},
+         "The PW sensor adjustment pattern print has been completed."},
+    };
+    return rows;
+}
+
+// What the technician is told for each fault, and the code the command ends with.
+struct TFaultExpectation {
+    TFaultKind kind;
+    std::vector<std::string> errorLines;
+    const char* code;
+};
+
+const std::vector<TFaultExpectation>& Faults() {
+    static const std::vector<TFaultExpectation> faults = {
+        {TFaultKind::LinkError, {"error: Communication error occurred.\n"}, "0x2000"},
+        {TFaultKind::Silence,
+         {"error: Communication error occurred.\n",
+          "error: Check the I/F cable connection and power of printer.\n"},
+         "0x1100"},
+        {TFaultKind::HangUp, {"error: Communication error.\n"}, "0x1000"},
+    };
+    return faults;
+}
+
+// Runs whose good run has at most this many calls fail every call in turn. Longer runs repeat
+// the same few situations hundreds of times (an EEPROM read after a read, a data block after a
+// data block); they fail the first call of each situation (its type, its answer and the types
+// around it), a spread of calls across the run, and the last calls.
+constexpr std::size_t EveryCallUpTo = 80;
+constexpr std::size_t SpreadCalls = 8;
+constexpr std::size_t LastCalls = 3;
+
+std::vector<std::size_t> FaultIndices(const std::vector<TSeenCall>& calls) {
+    const std::size_t n = calls.size();
+    std::set<std::size_t> chosen;
+    if (n <= EveryCallUpTo) {
+        for (std::size_t k = 1; k <= n; ++k) {
+            chosen.insert(k);
+        }
+    } else {
+        std::set<std::tuple<int, int, int, int>> situations;
+        for (std::size_t i = 0; i < n; ++i) {
+            const int before = i > 0 ? calls[i - 1].type : -1;
+            const int after = i + 1 < n ? calls[i + 1].type : -1;
+            if (situations.insert({calls[i].type, calls[i].result, before, after}).second) {
+                chosen.insert(i + 1);
+            }
+        }
+        for (std::size_t s = 1; s <= SpreadCalls; ++s) {
+            chosen.insert(s * n / (SpreadCalls + 1));
+        }
+        for (std::size_t k = n - LastCalls + 1; k <= n; ++k) {
+            chosen.insert(k);
+        }
+    }
+    return {chosen.begin(), chosen.end()};
+}
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string TypeName(uint8_t type) {
+    std::ostringstream s;
+    s << "0x" << std::hex << int(type);
+    return s.str();
+}
+
+class FaultMatrix : public testing::TestWithParam<TMatrixRow> {
+protected:
+    void SetUp() override {
+        savePath_ = fs::path(home_.Root()) / "saves" / "all.eep";
+        backupPath_ = TPEEPROMCopy::BackupFilePath();
+    }
+
+    TFaultRunOutcome Run(TFaultKind kind, std::size_t failAt) {
+        const TMatrixRow& row = GetParam();
+        PrepareFiles();
+        TFaultRunSetup setup;
+        setup.args = {"--model", "t500", "--port", "USB001"};
+        for (const std::string& arg : row.command) {
+            setup.args.push_back(arg == "@save" ? savePath_.string() : arg);
+        }
+        setup.prepare = row.prepare;
+        setup.kind = kind;
+        setup.failAt = failAt;
+        return RunWithFault(setup);
+    }
+
+    // The files before every run: an old backup where the workflow reads or replaces one, an
+    // empty folder for the dump.
+    void PrepareFiles() {
+        const TFiles files = GetParam().files;
+        std::error_code ignored;
+        fs::remove_all(fs::path(backupPath_).parent_path(), ignored);
+        fs::remove_all(savePath_.parent_path(), ignored);
+        if (files == TFiles::Backup || files == TFiles::Restore) {
+            WriteAll(backupPath_, OtherBoardBackup());
+        }
+        fs::create_directories(savePath_.parent_path());
+    }
+
+    // The files as a failed run must leave them; problems go to the list.
+    void CheckFilesUntouched(std::vector<std::string>& problems) const {
+        const TFiles files = GetParam().files;
+        if (files == TFiles::Backup || files == TFiles::Restore) {
+            if (ReadAll(backupPath_) != OtherBoardBackup()) {
+                problems.push_back("the backup file changed");
+            }
+            const auto entries = fs::directory_iterator(fs::path(backupPath_).parent_path());
+            if (std::distance(fs::begin(entries), fs::end(entries)) != 1) {
+                problems.push_back("something beside the backup file was left");
+            }
+        }
+        if (files == TFiles::Save && !fs::is_empty(savePath_.parent_path())) {
+            problems.push_back("a file was left where the dump would go");
+        }
+    }
+
+    // The files as the good run leaves them.
+    void CheckFilesDone(const TFaultRunOutcome& run, std::vector<std::string>& problems) const {
+        switch (GetParam().files) {
+            case TFiles::None:
+                break;
+            case TFiles::Backup: {
+                std::vector<uint8_t> expected;
+                for (uint8_t address : EepCopyAddressTable) {
+                    expected.push_back(run.eepromAtEnd[address]);
+                }
+                if (ReadAll(backupPath_) != expected) {
+                    problems.push_back("the backup file does not hold the printer's bytes");
+                }
+                break;
+            }
+            case TFiles::Restore:
+                if (fs::exists(backupPath_)) {
+                    problems.push_back("the used backup file is still there");
+                }
+                break;
+            case TFiles::Save:
+                if (!fs::exists(savePath_) || fs::file_size(savePath_) != 1024) {
+                    problems.push_back("no whole dump was saved");
+                }
+                break;
+        }
+    }
+
+    // Everything one failed run must show, as a list of what was wrong with it.
+    std::vector<std::string> Check(const TFaultRunOutcome& good, const TFaultExpectation& fault,
+                                   std::size_t k, const TFaultRunOutcome& run) const {
+        std::vector<std::string> problems;
+        const TMatrixRow& row = GetParam();
+        const auto& calls = good.calls;
+        // The connection is made up to the first negotiate; the last call lets go of it.
+        std::size_t connected = 0;
+        while (connected < calls.size() &&
+               calls[connected].type != static_cast<uint8_t>(TMsgType::Negotiate)) {
+            ++connected;
+        }
+        ++connected;
+        const bool release =
+            k == calls.size() && calls.back().type == static_cast<uint8_t>(TMsgType::Terminate);
+
+        if (run.hung) {
+            problems.push_back("the run did not end by itself");
+        }
+        if (run.calls.size() < k ||
+            !std::equal(run.calls.begin(), run.calls.begin() + static_cast<long>(k - 1),
+                        calls.begin())) {
+            problems.push_back("the calls before the failed one were not those of the good run");
+            return problems;
+        }
+        if (release) {
+            // The work was done and reported before the printer was let go of.
+            if (run.exitStatus != 0 || !Has(run.out, row.done)) {
+                problems.push_back("a failed release undid a finished command");
+            }
+            if (run.eepromAtEnd != good.eepromAtEnd) {
+                problems.push_back("the EEPROM is not as the good run left it");
+            }
+            CheckFilesDone(run, problems);
+            return problems;
+        }
+        if (run.exitStatus != 1) {
+            problems.push_back("exit status " + std::to_string(run.exitStatus));
+        }
+        if (Has(run.out, row.done)) {
+            problems.push_back("the done message was shown");
+        }
+        if (k <= connected) {
+            if (!Has(run.err, "no connection to the printer on USB001 (result code ")) {
+                problems.push_back("no connection failure reported");
+            }
+        } else {
+            const std::vector<std::string>& lines =
+                row.failureLines.empty() ? fault.errorLines : row.failureLines;
+            for (const std::string& line : lines) {
+                if (!Has(run.err, line)) {
+                    problems.push_back("missing message: " + line);
+                }
+            }
+            if (row.failureLines.empty() &&
+                !Has(run.err, std::string("failed (result code ") + fault.code + ")")) {
+                problems.push_back(std::string("not failed with ") + fault.code);
+            }
+        }
+        // The workflow stops at the failure: at most the release's terminate follows it.
+        for (std::size_t i = k; i < run.calls.size(); ++i) {
+            if (run.calls[i].type != static_cast<uint8_t>(TMsgType::Terminate)) {
+                problems.push_back("call " + TypeName(run.calls[i].type) + " after the failure");
+                break;
+            }
+        }
+        if (run.eepromAtEnd != good.eepromAfter[k - 1]) {
+            problems.push_back("the EEPROM does not hold exactly the writes before the call");
+        }
+        CheckFilesUntouched(problems);
+        return problems;
+    }
+
+    TScopedXdgHome home_;
+    fs::path savePath_;
+    std::string backupPath_;
+};
+
+TEST_P(FaultMatrix, EveryFailedCallEndsCleanly) {
+    const TMatrixRow& row = GetParam();
+    const TFaultRunOutcome good = Run(TFaultKind::None, 0);
+    ASSERT_EQ(good.exitStatus, 0) << good.err;
+    ASSERT_TRUE(Has(good.out, row.done)) << good.out;
+    {
+        std::vector<std::string> problems;
+        CheckFilesDone(good, problems);
+        ASSERT_TRUE(problems.empty()) << problems.front();
+    }
+
+    const std::vector<std::size_t> indices = FaultIndices(good.calls);
+    std::size_t failures = 0;
+    for (std::size_t k : indices) {
+        for (const TFaultExpectation& fault : Faults()) {
+            const TFaultRunOutcome run = Run(fault.kind, k);
+            const std::vector<std::string> problems = Check(good, fault, k, run);
+            if (!problems.empty() && ++failures <= 10) {
+                std::string all;
+                for (const std::string& p : problems) {
+                    all += "\n  " + p;
+                }
+                ADD_FAILURE() << row.name << ": call " << k << " of " << good.calls.size()
+                              << " (type " << TypeName(good.calls[k - 1].type) << ") failed as "
+                              << FaultKindName(fault.kind) << ":" << all << "\nexit "
+                              << run.exitStatus << "\nout:\n"
+                              << run.out << "err:\n"
+                              << run.err;
+            }
+        }
+    }
+    std::cout << row.name << ": " << good.calls.size() << " calls, " << indices.size()
+              << " failed in turn x " << Faults().size() << " fault kinds\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Workflows, FaultMatrix, testing::ValuesIn(Rows()),
+                         [](const testing::TestParamInfo<TMatrixRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

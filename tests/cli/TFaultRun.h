@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vprinter/TFactoryImage.h"
+#include "vprinter/TPrinterModel.h"
+
+class TVirtualPrinter;
+
+// How the printer fails the one link request it is told to fail.
+enum class TFaultKind {
+    None,
+    LinkError,  // answers 0x2000 with link error 0x36 (the frame refused)
+    Silence,    // says nothing: the host runs into its bound
+    HangUp,     // drops the connection instead of answering
+};
+
+const char* FaultKindName(TFaultKind kind);
+
+// One link request as the printer saw it.
+struct TSeenCall {
+    uint8_t type = 0;
+    std::vector<uint8_t> request;
+    uint16_t result = 1;
+    bool answered = true;
+    bool operator==(const TSeenCall&) const = default;
+};
+
+// One svcadjust-cli command line run in process against a fresh in-process printer on the
+// manual clock, its call number `failAt` (1 = the first link request of the run) failed as
+// `kind`.
+struct TFaultRunSetup {
+    TPrinterModel model = TPrinterModel::T500;
+    std::vector<std::string> args;  // the whole command line
+    // Called on the printer before the run (EEPROM contents, switches).
+    std::function<void(TVirtualPrinter&)> prepare;
+    TFaultKind kind = TFaultKind::None;
+    std::size_t failAt = 0;
+    // A wait that goes on longer than this on the manual clock is taken for a hang: the printer
+    // is then switched off so the run ends, and the outcome says so.
+    int64_t hangBoundMs = 600000;
+};
+
+struct TFaultRunOutcome {
+    int exitStatus = -1;
+    std::string out;
+    std::string err;
+    std::vector<TSeenCall> calls;
+    // The EEPROM before the first call ([0]) and after each call ([i] after call i).
+    std::vector<TEepromImage> eepromAfter;
+    TEepromImage eepromAtEnd{};
+    uint64_t pagesPrinted = 0;
+    int64_t clockMs = 0;  // manual time the run took
+    bool hung = false;
+};
+
+TFaultRunOutcome RunWithFault(const TFaultRunSetup& setup);
