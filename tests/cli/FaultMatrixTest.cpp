@@ -299,6 +299,8 @@ protected:
 
         if (run.hung) {
             problems.push_back("the run did not end by itself");
+        } else if (run.clockMs > good.clockMs) {
+            problems.push_back("it waited longer than the good run");
         }
         if (run.calls.size() < k ||
             !std::equal(run.calls.begin(), run.calls.begin() + static_cast<long>(k - 1),
