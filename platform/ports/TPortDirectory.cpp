@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -288,6 +289,10 @@ bool TPortDirectory::StartBuiltIn(const std::string& name) {
     std::vector<std::string> args = {
         program, "--model",     it->model,       "--port",  name, "--state",
         state,   "--idle-exit", IdleExitSeconds, "--pages", pages};
+    // The speed a person chose for the built-in printers (README); the printer checks it.
+    if (const char* speed = std::getenv("SVCADJUST_VPRINTER_SPEED"); speed && *speed) {
+        args.insert(args.end(), {"--speed", speed});
+    }
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (std::string& a : args) {
