@@ -11,6 +11,7 @@
 #include "platform/wire/TFdStream.h"
 #include "platform/wire/TWireCodec.h"
 #include "platform/wire/TWireProtocol.h"
+#include "vprinter/TControlConnection.h"
 #include "vprinter/TMechanism.h"
 #include "vprinter/TVirtualPrinter.h"
 
@@ -279,26 +280,10 @@ int TControlClient::Run(const std::string& port, const std::vector<std::string>&
         std::fprintf(stderr, "vprinter: no virtual printer is serving port %s.\n", port.c_str());
         return 1;
     }
-    auto stream = TPortDirectory::ConnectLive(port, ControlTimeoutMs);
-    if (!stream) {
-        std::fprintf(stderr, "vprinter: cannot connect to port %s: %s\n", port.c_str(),
-                     std::strerror(errno));
-        return 1;
-    }
-    TWireFrame request{static_cast<uint8_t>(type), 1, payload};
-    TWireFrame reply;
-    if (TWireCodec::Write(*stream, request, ControlTimeoutMs) != TStreamResult::Ok ||
-        TWireCodec::Read(*stream, reply, ControlTimeoutMs, ControlTimeoutMs) != TFrameRead::Ok) {
-        std::fprintf(stderr, "vprinter: the printer on port %s did not answer.\n", port.c_str());
-        return 1;
-    }
-    uint16_t result = 0;
-    uint8_t linkError = 0;
+    TControlConnection connection(port, ControlTimeoutMs);
     std::vector<uint8_t> data;
-    if (reply.type != (static_cast<uint8_t>(type) | WireResponseBit) ||
-        !TWireCodec::ParseReply(reply.payload, result, linkError, data) || result != WireResultOk) {
-        std::fprintf(stderr, "vprinter: the printer on port %s refused \"%s\".\n", port.c_str(),
-                     command[0].c_str());
+    if (!connection.Exchange(type, payload, data, error)) {
+        std::fprintf(stderr, "vprinter: %s\n", error.c_str());
         return 1;
     }
     if (type == TMsgType::GetInfo && data.size() >= 16) {
