@@ -14,8 +14,10 @@
 #include <QVBoxLayout>
 
 #include "app/TPortCodes.h"
+#include "app/TPrinterPanelLauncher.h"
 #include "console/TConnectSequence.h"
 #include "console/TScreenCursor.h"
+#include "platform/ports/TPortDirectory.h"
 #include "platform/ports/TPortList.h"
 #include "platform/portsel/portsel.h"
 
@@ -124,6 +126,8 @@ void TFormBoot::BuildControls() {
     popupMenu1_->setObjectName("PopupMenu1");
     menuVersion_ = popupMenu1_->addAction("Version");
     menuVersion_->setObjectName("MenuVersion");
+    menuPrinterPanel_ = popupMenu1_->addAction("Printer panel");
+    menuPrinterPanel_->setObjectName("MenuPrinterPanel");
 
     connect(modelNameCombo_, &QComboBox::currentIndexChanged, this,
             &TFormBoot::ModelNameComboChange);
@@ -132,6 +136,7 @@ void TFormBoot::BuildControls() {
     connect(portSelectOKBtn_, &QPushButton::clicked, this, &TFormBoot::PortSelectOKBtnClick);
     connect(endBtn_, &QPushButton::clicked, this, &TFormBoot::EndBtnClick);
     connect(menuVersion_, &QAction::triggered, this, &TFormBoot::MenuVersionClick);
+    connect(menuPrinterPanel_, &QAction::triggered, this, &TFormBoot::MenuPrinterPanelClick);
 }
 
 void TFormBoot::SetMainWindow(QWidget* mainWindow) {
@@ -159,6 +164,10 @@ void TFormBoot::RefillPortList() {
     interfaceCombo_->clear();
     for (const std::string& name : TPortCodes::ListedPortNames(names)) {
         interfaceCombo_->addItem(QString::fromStdString(name));
+        // Which printer the port reaches; the item's text stays the port name.
+        interfaceCombo_->setItemData(interfaceCombo_->count() - 1,
+                                     QString::fromStdString(TPortDirectory::Describe(name)),
+                                     Qt::ToolTipRole);
     }
     // Filling an empty combo selects its first entry; the port is the technician's choice.
     interfaceCombo_->setCurrentIndex(-1);
@@ -230,6 +239,17 @@ void TFormBoot::FormMouseUp(Qt::MouseButton button, const QPoint& client) {
 void TFormBoot::MenuVersionClick() {
     if (aboutBox_ != nullptr) {
         aboutBox_->exec();
+    }
+}
+
+void TFormBoot::MenuPrinterPanelClick() {
+    const int chosen = interfaceCombo_->currentIndex();
+    const std::string port = TPrinterPanelLauncher::PortFor(
+        chosen >= 0 ? interfaceCombo_->itemText(chosen).toStdString() : std::string(),
+        modelNameCombo_->currentIndex() + 1);
+    std::string error;
+    if (!TPrinterPanelLauncher::Open(port, error)) {
+        ErrorBox(error);
     }
 }
 

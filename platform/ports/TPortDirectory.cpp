@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <thread>
@@ -49,8 +49,19 @@ uint32_t LeadingNumber(const std::string& text) {
 }  // namespace
 
 const std::vector<TPortDirectory::TBuiltIn>& TPortDirectory::BuiltIns() {
-    static const std::vector<TBuiltIn> builtIns = {{"USB001", "t500"}, {"USB002", "t510"}};
+    static const std::vector<TBuiltIn> builtIns = {
+        {"USB001", "t500", "virtual Corvel Photo T500"},
+        {"USB002", "t510", "virtual Corvel Photo T510"}};
     return builtIns;
+}
+
+std::string TPortDirectory::Describe(const std::string& name) {
+    for (const TBuiltIn& b : BuiltIns()) {
+        if (name == b.name) {
+            return b.description;
+        }
+    }
+    return "virtual printer";
 }
 
 bool TPortDirectory::PrepareFolder(std::string& error) {

@@ -133,7 +133,10 @@ TEST_F(CliProgramTest, HelpListsTheCommandsAndPortsTheCodes) {
     EXPECT_NE(out.str().find("\n  status "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("\n  ports "), std::string::npos);
     EXPECT_EQ(Run({"ports"}), 0);
-    EXPECT_NE(out.str().find("USB001\t1025\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("USB001  1025  virtual Corvel Photo T500\n"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("USB002  1026  virtual Corvel Photo T510\n"), std::string::npos)
+        << out.str();
 }
 
 TEST(CliCodeTextTest, SignedHex) {
