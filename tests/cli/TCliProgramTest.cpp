@@ -132,6 +132,8 @@ TEST_F(CliProgramTest, HelpListsTheCommandsAndPortsTheCodes) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.str().find("\n  status "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("\n  ports "), std::string::npos);
+    // Only save takes a FILE.
+    EXPECT_NE(out.str().find("\n  eeprom backup | restore | save FILE "), std::string::npos);
     EXPECT_EQ(Run({"ports"}), 0);
     EXPECT_NE(out.str().find("USB001  1025  virtual Corvel Photo T500\n"), std::string::npos)
         << out.str();
