@@ -149,6 +149,7 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
     mechanism_->setHorizontalHeaderLabels({"Value", "Stored", "True"});
     mechanism_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     mechanism_->verticalHeader()->hide();
+    mechanism_->verticalHeader()->setDefaultSectionSize(mechanism_->fontMetrics().height() + 6);
     mechanism_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::SelectedClicked);
     auto* newBoard = Button("New main board", "newBoardButton", mechBox);
@@ -346,7 +347,11 @@ void TPrinterPanel::Show() {
     waste_->setValue(std::min(r.wasteCounter, std::max(r.wasteLimit, 1)));
     wasteText_->setText(QString("%1 of %2").arg(r.wasteCounter).arg(r.wasteLimit));
     beforeCharge_->setChecked(r.beforeCharge);
-    speedNow_->setText("Now: " + QString::fromStdString(TPrinterClock::SpeedText(r.speed)));
+    const QString speed = QString::fromStdString(TPrinterClock::SpeedText(r.speed));
+    speedNow_->setText("Now: " + speed);
+    if (!speed_->hasFocus()) {
+        speed_->setCurrentText(speed);  // a choice being made is left alone
+    }
     ShowMechanism();
     filling_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -47,7 +48,9 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(scroll_, 1);
-    resize(820, 900);
+    resize(820, 760);
+    // Fit follows the visible area, which is known only once the layout has placed it.
+    scroll_->viewport()->installEventFilter(this);
 
     connect(images_, &QComboBox::currentIndexChanged, this, [this](int i) { ShowImage(i); });
     connect(zoomBox_, &QComboBox::currentIndexChanged, this,
@@ -77,11 +80,11 @@ void TSheetViewer::SetZoom(int percent) {
     Redraw();
 }
 
-void TSheetViewer::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (zoom_ == 0) {
+bool TSheetViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && zoom_ == 0) {
         Redraw();
     }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TSheetViewer::Redraw() {

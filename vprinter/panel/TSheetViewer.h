@@ -22,7 +22,7 @@ public:
     int ImageCount() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Redraw();
