@@ -30,8 +30,7 @@ const std::vector<TCliCommand>& CliCommands() {
         {"eeprom", "backup | restore | save FILE",
          "backup or restore: EEPROM data copy through the backup file; save FILE: all EEPROM "
          "data to FILE (replacing a FILE needs a yes)",
-         1, 2,
-         true, TEepromCliCommands::Eeprom},
+         1, 2, true, TEepromCliCommands::Eeprom},
         PrintCliCommand(),
     };
     return commands;

@@ -16,9 +16,8 @@ bool TControlConnection::Connect(std::string& error) {
         return false;
     }
     const auto& builtIns = TPortDirectory::BuiltIns();
-    const bool builtIn = std::any_of(builtIns.begin(), builtIns.end(), [&](const auto& b) {
-        return port_ == b.name;
-    });
+    const bool builtIn = std::any_of(builtIns.begin(), builtIns.end(),
+                                     [&](const auto& b) { return port_ == b.name; });
     if (!TPortDirectory::IsLive(port_) && builtIn && startBuiltIn_) {
         int16_t ioError = 0;
         stream_ = TPortDirectory::Connect(TPortDirectory::PortCode(port_), ioError);

@@ -788,7 +788,8 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
         if (p.size() != 4) {
             return bad();
         }
-        const uint32_t from = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+        const uint32_t from =
+            p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
         uint64_t next = from;
         std::string lines;
         const size_t room = WireMaxPayload - 8 - 4;
@@ -813,8 +814,10 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
         }
         // The printer's own lines first, so a report cut to fit keeps them.
         std::string report = "speed: " + TPrinterClock::SpeedText(clock_.Speed()) + "\n";
-        report += std::string("before initial ink charge: ") + (beforeCharge_ ? "yes" : "no") + "\n";
-        report += "pages folder: " + (pagesFolder_.empty() ? std::string("none") : pagesFolder_) + "\n";
+        report +=
+            std::string("before initial ink charge: ") + (beforeCharge_ ? "yes" : "no") + "\n";
+        report +=
+            "pages folder: " + (pagesFolder_.empty() ? std::string("none") : pagesFolder_) + "\n";
         report += execution_->Report();
         a.data.assign(report.begin(), report.end());
         // A reply carries at most the largest payload; the report ends in whole lines.

@@ -49,9 +49,8 @@ uint32_t LeadingNumber(const std::string& text) {
 }  // namespace
 
 const std::vector<TPortDirectory::TBuiltIn>& TPortDirectory::BuiltIns() {
-    static const std::vector<TBuiltIn> builtIns = {
-        {"USB001", "t500", "virtual Corvel Photo T500"},
-        {"USB002", "t510", "virtual Corvel Photo T510"}};
+    static const std::vector<TBuiltIn> builtIns = {{"USB001", "t500", "virtual Corvel Photo T500"},
+                                                   {"USB002", "t510", "virtual Corvel Photo T510"}};
     return builtIns;
 }
 

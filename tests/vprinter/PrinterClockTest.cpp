@@ -18,9 +18,9 @@ TEST(PrinterClock, SpeedTextsParseOrAreRefused) {
         bool ok;
         uint32_t speed;
     } cases[] = {
-        {"instant", true, 0}, {"1", true, 1000},     {"0.25", true, 250}, {"2.5", true, 2500},
-        {"0.01", true, 10},   {"100", true, 100000}, {"", false, 0},      {"0", false, 0},
-        {"0.001", false, 0},  {"101", false, 0},     {"-1", false, 0},    {"1e2", false, 0},
+        {"instant", true, 0}, {"1", true, 1000},     {"0.25", true, 250},   {"2.5", true, 2500},
+        {"0.01", true, 10},   {"100", true, 100000}, {"", false, 0},        {"0", false, 0},
+        {"0.001", false, 0},  {"101", false, 0},     {"-1", false, 0},      {"1e2", false, 0},
         {"fast", false, 0},   {"1.2.3", false, 0},   {"Instant", false, 0},
     };
     for (const auto& c : cases) {

@@ -66,8 +66,7 @@ bool TPanelReadout::ReadSpeed(const std::vector<uint8_t>& data) {
 }
 
 void TPanelReadout::ReadMechanism(const std::string& text) {
-    static const std::regex value(
-        R"(^\s*(.*?):?\s+stored[ =](-?\d+),?\s+true[ =](-?\d+))");
+    static const std::regex value(R"(^\s*(.*?):?\s+stored[ =](-?\d+),?\s+true[ =](-?\d+))");
     mechanism.clear();
     std::istringstream lines(text);
     std::string line;

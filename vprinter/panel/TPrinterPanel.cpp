@@ -26,8 +26,8 @@
 
 namespace {
 
-const char* const InkNames[6] = {"Black", "Cyan", "Light cyan", "Magenta", "Light magenta",
-                                 "Yellow"};
+const char* const InkNames[6] = {"Black",   "Cyan",          "Light cyan",
+                                 "Magenta", "Light magenta", "Yellow"};
 const char* const InkKeys[6] = {"Bk", "C", "LC", "M", "LM", "Y"};
 
 std::vector<uint8_t> Bytes32(uint32_t v) {
@@ -150,10 +150,12 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
     mechanism_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     mechanism_->verticalHeader()->hide();
     mechanism_->verticalHeader()->setDefaultSectionSize(mechanism_->fontMetrics().height() + 6);
-    mechanism_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+    mechanism_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::SelectedClicked);
     auto* newBoard = Button("New main board", "newBoardButton", mechBox);
-    newBoard->setToolTip("Every true value drifts from the stored one: the printer needs adjusting");
+    newBoard->setToolTip(
+        "Every true value drifts from the stored one: the printer needs adjusting");
     auto* adjusted = Button("Adjusted", "adjustedButton", mechBox);
     adjusted->setToolTip("True values = the stored ones, as a factory adjustment leaves them");
     auto* mechLayout = new QVBoxLayout(mechBox);
@@ -215,7 +217,8 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
         }
     });
     connect(raise, &QPushButton::clicked, this, [this] {
-        if (Send(TMsgType::RaiseError, {static_cast<uint8_t>(errorCodes_->currentData().toUInt())})) {
+        if (Send(TMsgType::RaiseError,
+                 {static_cast<uint8_t>(errorCodes_->currentData().toUInt())})) {
             Refresh();
         }
     });
@@ -285,7 +288,8 @@ bool TPrinterPanel::Refresh() {
         setEnabled(true);
         return false;
     }
-    if (!readout_.ReadInfo(info) || !readout_.ReadReport(std::string(report.begin(), report.end())) ||
+    if (!readout_.ReadInfo(info) ||
+        !readout_.ReadReport(std::string(report.begin(), report.end())) ||
         !readout_.ReadSpeed(speed)) {
         Failed("The printer on port " + QString::fromStdString(connection_.Port()) +
                " answered in a way this panel does not understand.");
@@ -336,8 +340,9 @@ void TPrinterPanel::Show() {
     paper_->setText(r.paper ? "loaded" : "out");
     state_->setText(QString("%1 %2").arg(r.state).arg(WirePrinterStateName(r.state)) +
                     (r.power ? "" : " (switched off)"));
-    error_->setText(r.state == 0 ? QString("%1 %2").arg(r.errorCode).arg(WirePrinterErrorName(r.errorCode))
-                                 : QString("none"));
+    error_->setText(r.state == 0
+                        ? QString("%1 %2").arg(r.errorCode).arg(WirePrinterErrorName(r.errorCode))
+                        : QString("none"));
     if (!inksEdited_) {
         for (size_t i = 0; i < inks_.size(); ++i) {
             inks_[i]->setValue(r.inks[i]);

@@ -57,7 +57,7 @@ private:
     QString pagesOverride_;
     TPanelReadout readout_;
     uint32_t logNext_ = 1;
-    bool filling_ = false;    // the panel itself is writing into its controls
+    bool filling_ = false;     // the panel itself is writing into its controls
     bool inksEdited_ = false;  // the person changed a level not yet set
 
     QTimer* timer_ = nullptr;

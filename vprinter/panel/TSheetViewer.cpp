@@ -21,8 +21,7 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
     images_->setObjectName("sheetImages");
     images_->addItem("Sheet");
     for (int i = 0; i < details.size(); ++i) {
-        images_->addItem(details.size() == 1 ? QString("Detail")
-                                             : QString("Detail %1").arg(i + 1));
+        images_->addItem(details.size() == 1 ? QString("Detail") : QString("Detail %1").arg(i + 1));
     }
     zoomBox_ = new QComboBox(this);
     zoomBox_->setObjectName("sheetZoom");

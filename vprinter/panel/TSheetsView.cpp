@@ -79,10 +79,12 @@ void TSheetsView::Refresh() {
         QImageReader reader(QDir(folder_).filePath(name));
         const QSize size = reader.size();
         if (size.isValid() && size.width() > 0) {
-            reader.setScaledSize(QSize(ThumbnailWidth, size.height() * ThumbnailWidth / size.width()));
+            reader.setScaledSize(
+                QSize(ThumbnailWidth, size.height() * ThumbnailWidth / size.width()));
         }
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(reader.read())),
-                                         name.section('-', 0, 0) + " " + name.section('-', 3).chopped(4));
+        auto* item =
+            new QListWidgetItem(QIcon(QPixmap::fromImage(reader.read())),
+                                name.section('-', 0, 0) + " " + name.section('-', 3).chopped(4));
         item->setData(Qt::UserRole, name);
         item->setToolTip(name);
         insertItem(row++, item);

@@ -16,10 +16,10 @@
 
 #include "link/CommandCodePair.h"
 #include "platform/pktlink/pktlink.h"
-#include "platform/portsel/TPortConnector.h"
-#include "platform/portsel/portsel.h"
 #include "platform/ports/TPortClaim.h"
 #include "platform/ports/TPortDirectory.h"
+#include "platform/portsel/TPortConnector.h"
+#include "platform/portsel/portsel.h"
 #include "platform/time/TClock.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "tests/vprinter/interpreter/TJobBytes.h"
@@ -92,7 +92,13 @@ protected:
     // before it is sent again.
     void SendPage(const std::function<void()>& whenNotNow) {
         TJobBytes job;
-        job.Reset().Graphics().Unit(10).Resolution().Raster(0x00, 720, 90).R(1, 0x55).Z(720 * 90 - 1, 0x11);
+        job.Reset()
+            .Graphics()
+            .Unit(10)
+            .Resolution()
+            .Raster(0x00, 720, 90)
+            .R(1, 0x55)
+            .Z(720 * 90 - 1, 0x11);
         job.Eject();
         const std::vector<uint8_t>& bytes = job.Bytes();
         for (size_t at = 0; at < bytes.size();) {
@@ -202,14 +208,11 @@ TEST(PanelReadout, MechanismLinesOfEitherShapeAreRead) {
 }
 
 TEST(PanelReadout, SheetsNewestFirstWithTheirDetailsInOrder) {
-    const QStringList names = {"0002-20261220-101010-page.png",
-                               "0002-20261220-101010-page-detail-2.png",
-                               "0002-20261220-101010-page-detail-10.png",
-                               "0002-20261220-101010-page-detail-1.png",
-                               "0010-20261220-101510-nozzle-check.png",
-                               ".tmp-0011.png",
-                               "0001-20261220-100000-page.png",
-                               "notes.txt"};
+    const QStringList names = {
+        "0002-20261220-101010-page.png",           "0002-20261220-101010-page-detail-2.png",
+        "0002-20261220-101010-page-detail-10.png", "0002-20261220-101010-page-detail-1.png",
+        "0010-20261220-101510-nozzle-check.png",   ".tmp-0011.png",
+        "0001-20261220-100000-page.png",           "notes.txt"};
     EXPECT_EQ(TSheetsView::SheetFiles(names),
               (QStringList{"0010-20261220-101510-nozzle-check.png", "0002-20261220-101010-page.png",
                            "0001-20261220-100000-page.png"}));
