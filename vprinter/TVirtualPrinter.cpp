@@ -381,10 +381,13 @@ std::vector<TVirtualPrinter::TLogEntry> TVirtualPrinter::LogFrom(uint64_t from) 
 
 bool TVirtualPrinter::SetSpeed(uint32_t speed) {
     TLock lock(mutex_);
+    const uint32_t before = clock_.Speed();
     if (!clock_.SetSpeed(speed)) {
         return false;
     }
-    Note("speed set to " + TPrinterClock::SpeedText(speed));
+    if (speed != before) {
+        Note("speed set to " + TPrinterClock::SpeedText(speed));
+    }
     return true;
 }
 

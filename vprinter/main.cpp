@@ -170,6 +170,9 @@ int main(int argc, char** argv) {
     }
     std::printf("vprinter: %s serving port %s at %s (state file %s).\n", PrinterModelName(model),
                 port.c_str(), claim.SocketPath().c_str(), statePath.c_str());
+    if (speed != TPrinterClock::NormalSpeed) {
+        std::printf("vprinter: speed %s.\n", TPrinterClock::SpeedText(speed).c_str());
+    }
     std::fflush(stdout);
 
 #if SVC_VPRINTER_PAGES
