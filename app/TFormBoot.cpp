@@ -139,6 +139,10 @@ void TFormBoot::BuildControls() {
     connect(endBtn_, &QPushButton::clicked, this, &TFormBoot::EndBtnClick);
     connect(menuVersion_, &QAction::triggered, this, &TFormBoot::MenuVersionClick);
     connect(menuPrinterPanel_, &QAction::triggered, this, &TFormBoot::MenuPrinterPanelClick);
+    // The chosen port's printer, also while the list is closed.
+    connect(interfaceCombo_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        interfaceCombo_->setToolTip(interfaceCombo_->itemData(index, Qt::ToolTipRole).toString());
+    });
 }
 
 void TFormBoot::SetMainWindow(QWidget* mainWindow) {

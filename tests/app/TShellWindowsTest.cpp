@@ -138,6 +138,8 @@ TEST_F(ShellWindowsTest, BuiltInPortsSayWhichVirtualModelTheyAreAndThePanelIsInT
         const int i = PortCombo().findText(p.port);
         ASSERT_GE(i, 0) << p.port;
         EXPECT_EQ(PortCombo().itemData(i, Qt::ToolTipRole).toString().toStdString(), p.tip);
+        PortCombo().setCurrentIndex(i);
+        EXPECT_EQ(PortCombo().toolTip().toStdString(), p.tip);
     }
     EXPECT_EQ(Child<QAction>(PopupMenu(), "MenuPrinterPanel").text().toStdString(),
               "Printer panel");
