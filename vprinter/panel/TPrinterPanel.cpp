@@ -278,6 +278,7 @@ bool TPrinterPanel::Send(TMsgType type, const std::vector<uint8_t>& payload,
 }
 
 bool TPrinterPanel::Refresh() {
+    const bool reconnecting = !connection_.Connected() && logNext_ > 1;
     std::vector<uint8_t> info;
     std::vector<uint8_t> report;
     std::vector<uint8_t> speed;
@@ -285,7 +286,6 @@ bool TPrinterPanel::Refresh() {
     if (!Send(TMsgType::GetInfo, {}, &info) || !Send(TMsgType::ExecutionReport, {}, &report) ||
         !Send(TMsgType::Speed, {}, &speed) ||
         !Send(TMsgType::Mechanism, {TVirtualPrinter::MechanismShow}, &mechanism)) {
-        setEnabled(true);
         return false;
     }
     if (!readout_.ReadInfo(info) ||
@@ -294,6 +294,11 @@ bool TPrinterPanel::Refresh() {
         Failed("The printer on port " + QString::fromStdString(connection_.Port()) +
                " answered in a way this panel does not understand.");
         return false;
+    }
+    if (reconnecting) {
+        // The printer may have been started afresh, and its log begun again at 1.
+        log_->appendPlainText("--- connected again: the log is read from its start ---");
+        logNext_ = 1;
     }
     readout_.ReadMechanism(std::string(mechanism.begin(), mechanism.end()));
     message_->clear();
