@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -172,6 +173,14 @@ TEST_F(PrinterPanelTest, ButtonsReachTheHostThroughTheLink) {
     ASSERT_EQ(Status(), 1);
     EXPECT_EQ(status_[14 + 2 * 4], 23);
     EXPECT_EQ(panel_->Readout().inks[4], 23);
+
+    // Waiting for the initial ink charge, and no longer.
+    auto* before = panel_->findChild<QCheckBox*>("beforeChargeCheck");
+    before->click();
+    ExpectState(8);
+    EXPECT_TRUE(panel_->Readout().beforeCharge);
+    before->click();
+    ExpectState(4);
 }
 
 TEST_F(PrinterPanelTest, MechanismShowsEveryValueTheMessageNamesAndEditsOne) {
