@@ -14,8 +14,12 @@
 #include <QVBoxLayout>
 
 #include "app/TPortCodes.h"
+#include "app/TPrinterPanelLauncher.h"
 #include "console/TConnectSequence.h"
+#include "console/TPendingInput.h"
 #include "console/TScreenCursor.h"
+#include "console/TWindowPlacement.h"
+#include "platform/ports/TPortDirectory.h"
 #include "platform/ports/TPortList.h"
 #include "platform/portsel/portsel.h"
 
@@ -124,6 +128,8 @@ void TFormBoot::BuildControls() {
     popupMenu1_->setObjectName("PopupMenu1");
     menuVersion_ = popupMenu1_->addAction("Version");
     menuVersion_->setObjectName("MenuVersion");
+    menuPrinterPanel_ = popupMenu1_->addAction("Printer panel");
+    menuPrinterPanel_->setObjectName("MenuPrinterPanel");
 
     connect(modelNameCombo_, &QComboBox::currentIndexChanged, this,
             &TFormBoot::ModelNameComboChange);
@@ -132,6 +138,11 @@ void TFormBoot::BuildControls() {
     connect(portSelectOKBtn_, &QPushButton::clicked, this, &TFormBoot::PortSelectOKBtnClick);
     connect(endBtn_, &QPushButton::clicked, this, &TFormBoot::EndBtnClick);
     connect(menuVersion_, &QAction::triggered, this, &TFormBoot::MenuVersionClick);
+    connect(menuPrinterPanel_, &QAction::triggered, this, &TFormBoot::MenuPrinterPanelClick);
+    // The chosen port's printer, also while the list is closed.
+    connect(interfaceCombo_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        interfaceCombo_->setToolTip(interfaceCombo_->itemData(index, Qt::ToolTipRole).toString());
+    });
 }
 
 void TFormBoot::SetMainWindow(QWidget* mainWindow) {
@@ -159,6 +170,10 @@ void TFormBoot::RefillPortList() {
     interfaceCombo_->clear();
     for (const std::string& name : TPortCodes::ListedPortNames(names)) {
         interfaceCombo_->addItem(QString::fromStdString(name));
+        // Which printer the port reaches; the item's text stays the port name.
+        interfaceCombo_->setItemData(interfaceCombo_->count() - 1,
+                                     QString::fromStdString(TPortDirectory::Describe(name)),
+                                     Qt::ToolTipRole);
     }
     // Filling an empty combo selects its first entry; the port is the technician's choice.
     interfaceCombo_->setCurrentIndex(-1);
@@ -206,6 +221,8 @@ void TFormBoot::PortSelectOKBtnClick() {
 
 // The port stays open: the next OK closes and re-opens it.
 void TFormBoot::ErrorBox(const std::string& text) {
+    // A second OK clicked during the wait must not connect again behind the box.
+    TPendingInput::Discard();
     // The normal cursor over the box, as over any system dialog.
     TScreenCursor::SetNormal();
     boxes_.MessageBox("Error!", text, TMsgIcon::Error, TMsgButtons::Ok);
@@ -233,10 +250,22 @@ void TFormBoot::MenuVersionClick() {
     }
 }
 
+void TFormBoot::MenuPrinterPanelClick() {
+    const int chosen = interfaceCombo_->currentIndex();
+    const std::string port = TPrinterPanelLauncher::PortFor(
+        chosen >= 0 ? interfaceCombo_->itemText(chosen).toStdString() : std::string(),
+        modelNameCombo_->currentIndex() + 1);
+    std::string error;
+    if (!TPrinterPanelLauncher::Open(port, error)) {
+        ErrorBox(error);
+    }
+}
+
 void TFormBoot::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A restore from the task bar is spontaneous; only a show by the program starts over.
     if (!event->spontaneous()) {
+        TWindowPlacement::CentreOnScreen(*this);
         FormShow();
     }
 }

@@ -39,6 +39,7 @@ bool TAdjustFrame::RunHandler(const std::function<void()>& handler) {
         return false;
     }
     handlerRunning_ = true;
+    view_.HandlerStarting();
     try {
         handler();
     } catch (...) {
@@ -49,6 +50,8 @@ bool TAdjustFrame::RunHandler(const std::function<void()>& handler) {
         view_.SetBusyCursor(false);
         throw;
     }
+    // Still marked as running: what the view lets by meanwhile must not start a handler.
+    view_.HandlerEnded();
     handlerRunning_ = false;
     return true;
 }
@@ -198,7 +201,7 @@ void TAdjustFrame::HandleResultCode(ResultCode code) {
             modules_.statusWait.ReportPrinterError();
             break;
         case ResultBadRequest:
-            // Not a code of the original program: a job or packet this program built wrongly.
+            // A code of this program's own: a job or packet it built wrongly.
             ShowStatus(StatusError, "Print job error.");
             ShowStatus(StatusNewLine,
                        "The program built a command the printer cannot take; nothing was sent.");

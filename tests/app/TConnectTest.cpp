@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include "app/TApplicationWindows.h"
 #include "app/TFormBoot.h"
 #include "app/TFormQuit.h"
 #include "console/TFormAdjust.h"
+#include "console/TWindowPlacement.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"
@@ -32,6 +34,7 @@ const std::string NoPrinterText =
     "Communication error occurred.\nPlease confirm the power for printer and I/F cable "
     "connection.";
 const std::string NoChannelText = "Communication error occurred.";
+const std::string InUseText = "The printer is in use by another program.";
 
 // The boot window and the rest of the shell against a virtual printer on port "USB001".
 class ConnectTest : public testing::Test {
@@ -164,7 +167,20 @@ INSTANTIATE_TEST_SUITE_P(
                                      p.FailNext(static_cast<uint8_t>(TMsgType::Negotiate), 1,
                                                 WireResultLinkError, LinkErrRefused);
                                  },
-                                 Nothing, NoChannelText}),
+                                 Nothing, NoChannelText},
+                    // Another program holds the link: the message says so on a line of its own.
+                    TFailureCase{"DeviceCheckPortBusy", "USB001",
+                                 [](TVirtualPrinter& p) {
+                                     p.FailNext(static_cast<uint8_t>(TMsgType::DeviceId), 1,
+                                                WireResultLinkError, LinkErrPortBusy);
+                                 },
+                                 Nothing, NoPrinterText + "\n" + InUseText},
+                    TFailureCase{"NegotiatePortBusy", "USB001",
+                                 [](TVirtualPrinter& p) {
+                                     p.FailNext(static_cast<uint8_t>(TMsgType::Negotiate), 1,
+                                                WireResultLinkError, LinkErrPortBusy);
+                                 },
+                                 Nothing, NoChannelText + "\n" + InUseText}),
     [](const testing::TestParamInfo<TFailureCase>& info) { return info.param.name; });
 
 TEST_F(ConnectTest, PortCodeFollowsTheChosenPortEvenWhenItCannotBeOpened) {
@@ -193,6 +209,44 @@ TEST_F(ConnectTest, ClosingTheMainWindowEndsTheLinkAndContinueStartsOver) {
     ExpectSessionStarted("Corvel Photo T510");
     EXPECT_EQ(Boot().ModelIndex(), 2);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// Each Continue round shows the windows again exactly where they first stood: in the middle of
+// the screen, and the quit window wide enough for its caption.
+TEST_F(ConnectTest, EveryRoundShowsTheWindowsCentredWhereTheyFirstStood) {
+    auto centred = [](const QWidget& window) {
+        const QPoint offset =
+            window.geometry().center() - window.screen()->availableGeometry().center();
+        return offset.manhattanLength() <= 1;
+    };
+    const QRect boot = Boot().geometry();
+    EXPECT_TRUE(centred(Boot()));
+    QRect adjust;
+    QRect quit;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Connect(0, "USB001");
+        ASSERT_TRUE(Adjust().isVisible());
+        if (round == 0) {
+            adjust = Adjust().geometry();
+            EXPECT_TRUE(centred(Adjust()));
+        }
+        EXPECT_EQ(Adjust().geometry(), adjust);
+
+        Child<QPushButton>(Adjust(), "AdjustQuitBtn").click();
+        TFormQuit& form = windows->FormQuit();
+        ASSERT_TRUE(form.isVisible());
+        if (round == 0) {
+            quit = form.geometry();
+            EXPECT_TRUE(centred(form));
+            EXPECT_GE(form.width(), TWindowPlacement::CaptionWidth(form));
+        }
+        EXPECT_EQ(form.geometry(), quit);
+
+        Child<QPushButton>(form, "NextBtn").click();
+        ASSERT_TRUE(Boot().isVisible());
+        EXPECT_EQ(Boot().geometry(), boot);
+    }
 }
 
 TEST_F(ConnectTest, QuitAfterASessionClosesThePortAndEndsTheProgram) {
