@@ -18,6 +18,7 @@
 
 #include "eepcopy/EepCopyAddressTable.h"
 #include "eepcopy/TPEEPROMCopy.h"
+#include "platform/portsel/TPortConnector.h"
 #include "platform/wire/TWireProtocol.h"
 #include "tests/cli/TFaultRun.h"
 #include "tests/eepcopy/TFileBytes.h"
@@ -394,6 +395,41 @@ TEST_P(FaultMatrix, EveryFailedCallEndsCleanly) {
     }
     std::cout << row.name << ": " << good.calls.size() << " calls, " << indices.size()
               << " failed in turn x " << Faults().size() << " fault kinds\n";
+}
+
+// The matrix ends a silent call at once. Here the host sits out a short bound in real time
+// instead, and each run must come out the same.
+TEST(FaultMatrixSilence, CutShortEndsAsTheBoundWould) {
+    TScopedXdgHome home;
+    PortSetTimeouts(150, 150);
+    const std::vector<std::pair<std::vector<std::string>, TMsgType>> cases = {
+        {{"headid", "write", "12345678ABCDUK4"}, TMsgType::EepromWrite},
+        {{"print", "nozzle-check"}, TMsgType::Data},
+        {{"usbid", "read"}, TMsgType::Status},
+    };
+    for (const auto& [command, type] : cases) {
+        SCOPED_TRACE(command.front());
+        TFaultRunSetup setup;
+        setup.args = {"--model", "t500", "--port", "USB001"};
+        setup.args.insert(setup.args.end(), command.begin(), command.end());
+        const TFaultRunOutcome good = RunWithFault(setup);
+        const auto first = std::find_if(good.calls.begin(), good.calls.end(), [&](const auto& c) {
+            return c.type == static_cast<uint8_t>(type);
+        });
+        ASSERT_NE(first, good.calls.end());
+        setup.kind = TFaultKind::Silence;
+        setup.failAt = static_cast<std::size_t>(first - good.calls.begin()) + 1;
+        const TFaultRunOutcome cut = RunWithFault(setup);
+        setup.cutSilence = false;
+        const TFaultRunOutcome bound = RunWithFault(setup);
+        EXPECT_EQ(bound.exitStatus, 1);
+        EXPECT_EQ(cut.exitStatus, bound.exitStatus);
+        EXPECT_EQ(cut.out, bound.out);
+        EXPECT_EQ(cut.err, bound.err);
+        EXPECT_EQ(cut.calls, bound.calls);
+        EXPECT_EQ(cut.eepromAtEnd, bound.eepromAtEnd);
+    }
+    PortSetTimeouts(0, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Workflows, FaultMatrix, testing::ValuesIn(Rows()),

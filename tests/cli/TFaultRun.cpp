@@ -178,13 +178,15 @@ TFaultRunOutcome RunWithFault(const TFaultRunSetup& setup) {
     printer->Printer().SetObserver(recorder);
     printer->AttachAsPort(Port);
     TInProcessPrinter* reach = printer.get();
-    PortSetConnector([reach, silence](uint16_t code) -> std::unique_ptr<TByteStream> {
-        std::unique_ptr<TByteStream> inner = reach->Connect(code);
-        if (!inner) {
-            return nullptr;
-        }
-        return std::make_unique<TSilenceCutStream>(std::move(inner), silence);
-    });
+    if (setup.cutSilence) {
+        PortSetConnector([reach, silence](uint16_t code) -> std::unique_ptr<TByteStream> {
+            std::unique_ptr<TByteStream> inner = reach->Connect(code);
+            if (!inner) {
+                return nullptr;
+            }
+            return std::make_unique<TSilenceCutStream>(std::move(inner), silence);
+        });
+    }
 
     TFaultRunOutcome outcome;
     std::ostringstream out;

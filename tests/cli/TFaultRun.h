@@ -40,6 +40,9 @@ struct TFaultRunSetup {
     std::function<void(TVirtualPrinter&)> prepare;
     TFaultKind kind = TFaultKind::None;
     std::size_t failAt = 0;
+    // A silent printer ends the host's wait at once, with the timeout its bound would give;
+    // false: the host sits out its bound (PortSetTimeouts) in real time.
+    bool cutSilence = true;
     // A wait that goes on longer than this on the manual clock is taken for a hang: the printer
     // is then switched off so the run ends, and the outcome says so.
     int64_t hangBoundMs = 600000;
