@@ -205,6 +205,17 @@ TMechanism::TLanding TMechanism::Landing(const TEepromImage& eeprom, const TPage
     return landing;
 }
 
+int64_t TMechanism::SensorPassX(const TEepromImage& eeprom, bool rightEdge,
+                                const TPageBlock& block) const {
+    const TValue& v = *FindAddress(rightEdge ? L::PwRight : L::PwLeft);
+    // Reading short of the truth puts the mark the lower rows' way: the row equal to the true
+    // value is the one that stands SensorInset inside the edge.
+    const int64_t error = (StoredValue(eeprom, v) - True(v)) * SensorStep;
+    const int64_t mark = SensorMarkDot * block.dotPitch;
+    return rightEdge ? RightEdgeX - SensorInset - mark + error
+                     : LeftEdgeX + SensorInset - mark + error;
+}
+
 std::string TMechanism::AddressName(uint8_t address) {
     const TValue* v = FindAddress(address);
     return v != nullptr ? v->name : "?";

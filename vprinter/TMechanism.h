@@ -90,6 +90,19 @@ public:
     // The whole-print part alone, for the text.
     TLanding PrintShift(const TEepromImage& eeprom) const;
 
+    // Under a paper width sensor setting the printer places a black pass from the paper edge
+    // its sensor found (the right edge, or the left one): its dot SensorMarkDot then stands
+    // SensorInset inside that edge when the sensor reads true, and each step by which the
+    // stored value misses the true one moves it a further SensorStep. Page units from the
+    // left margin, where the pass's first dot lands.
+    static constexpr int SensorMarkDot = 71;
+    static constexpr int64_t SensorInset = (50 * PageUnitsPerInch + 127) / 254;  // 5 mm
+    static constexpr int64_t SensorStep = 2 * PageUnitsPerInch / 360;
+    // The A4 sheet's edges in page units from the left margin (42/360 inch inside the paper).
+    static constexpr int64_t LeftEdgeX = -42 * PageUnitsPerInch / 360;
+    static constexpr int64_t RightEdgeX = (2976 - 42) * PageUnitsPerInch / 360;
+    int64_t SensorPassX(const TEepromImage& eeprom, bool rightEdge, const TPageBlock& block) const;
+
     // One line per value: "first-dot stored=12 true=5".
     std::string Describe(const TEepromImage& eeprom) const;
     static std::string AddressName(uint8_t address);

@@ -433,6 +433,14 @@ void TPrinterExecution::SetPlatenGap(uint8_t position) {
 }
 
 void TPrinterExecution::FactoryCommandAccepted(const TFactoryCommand& command) {
+    // CommandF2 selects a sensor setting; CommandF1, or CommandCD (1, 0x117), sets them back.
+    if (command.kind == TFactoryCommandKind::CommandF2) {
+        sensorEdge_ = command.args[0] == 1 ? 1 : 0;
+    } else if (command.kind == TFactoryCommandKind::CommandF1 ||
+               (command.kind == TFactoryCommandKind::CommandCD && command.args[0] == 1 &&
+                command.Word(1) == 0x117)) {
+        sensorEdge_ = -1;
+    }
     Keep(factory_, command, MaxKeptRecords);
 }
 
@@ -448,8 +456,13 @@ void TPrinterExecution::RemoteCommandAccepted(const TRemoteCommand& command) {
 }
 
 void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
-    const TMechanism::TLanding landing =
-        printer_.Mechanism().Landing(printer_.EepromImage(), block, gapInForce_ == PlatenGapNarrow);
+    const TMechanism mechanism = printer_.Mechanism();
+    TMechanism::TLanding landing =
+        mechanism.Landing(printer_.EepromImage(), block, gapInForce_ == PlatenGapNarrow);
+    if (sensorEdge_ >= 0 && block.color == 0) {
+        landing.dx =
+            mechanism.SensorPassX(printer_.EepromImage(), sensorEdge_ == 1, block) - block.x;
+    }
     if (landing.Moves()) {
         shifts_.emplace_back(interpreter_.CurrentPage().Blocks().size() - 1, landing);
     }
@@ -477,6 +490,7 @@ void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
 }
 
 void TPrinterExecution::PageEjected(TPageModel page) {
+    sensorEdge_ = -1;
     if (page.Empty() && page.PaperTravel() == 0 && ownPrints_.empty()) {
         shifts_.clear();
         return;  // nothing printed or fed: no sheet moves

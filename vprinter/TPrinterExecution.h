@@ -121,6 +121,8 @@ private:
     uint8_t gapInForce_ = 2;  // platen gap the job prints at, set by a move or a mode table
     // Blocks of the current page that landed off their position: index and how.
     std::vector<std::pair<size_t, TMechanism::TLanding>> shifts_;
+    // The paper width sensor setting of CommandF2 in force: 1 right edge, 0 left, -1 none.
+    int sensorEdge_ = -1;
     std::array<uint64_t, 6> dots_{};  // inked dots per colour not yet counted as a percent
     bool ejectedInBlock_ = false;
     bool heldAtLastLook_ = false;

@@ -167,4 +167,46 @@ TEST_F(AdjustmentOnPrinter, HeadAngularPageLinesUpUnderTheTrueTiltAndItsValueStr
     EXPECT_EQ(LastPage().Blocks().size(), 1u);
 }
 
+TEST_F(AdjustmentOnPrinter, PwSensorPageShowsTheTrueEdgesAsTheRowsFiveMillimetresIn) {
+    Drift(0x70, 5);   // right
+    Drift(0x72, -3);  // left
+    ASSERT_EQ(w_.pwSensor.PWSensorPrintBtnClick(), ResultOk) << fe_.statusText;
+    const TPageModel page = LastPage();
+    // The mark passes: black, 29 bytes wide; in each group of four rows the first is printed
+    // under the right edge's setting, the second under the left one's.
+    std::vector<const TPageBlock*> marks;
+    for (const TPageBlock& b : page.Blocks()) {
+        if (b.color == 0 && b.width == 29) {
+            marks.push_back(&b);
+        }
+    }
+    ASSERT_EQ(marks.size(), 14u);
+    const int64_t inset = (50 * Inch + 127) / 254;  // 5 mm
+    std::vector<int> rightRows;
+    std::vector<int> leftRows;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const TPageBlock& b = *marks[i];
+        for (int j = 0; j < 4; ++j) {
+            const int line = 1 + 22 * j + 10;  // the middle of row j's mark
+            const int64_t x = b.DotX(FirstInked(b, line));
+            const int v = static_cast<int>(i / 2) * 4 + j - 8;
+            const bool right = i % 2 == 0;
+            const int64_t fromEdge = right ? (2976 - 42) * Inch / 360 - x : x - (-42 * Inch / 360);
+            if (fromEdge == inset) {
+                (right ? rightRows : leftRows).push_back(v);
+            }
+        }
+    }
+    EXPECT_EQ(rightRows, (std::vector<int>{5}));
+    EXPECT_EQ(leftRows, (std::vector<int>{-3}));
+
+    // What was read goes in; the page cleared the bytes, so the values are entered afresh.
+    fe_.edits["PWSensorHMXUEdit"] = std::to_string(rightRows.at(0));
+    fe_.edits["PWSensorHMXDEdit"] = std::to_string(leftRows.at(0));
+    fe_.checked = {"PWSensorHMXUCheckBox", "PWSensorHMXDCheckBox"};
+    ASSERT_EQ(w_.pwSensor.PWSensorInputBtnClick(), ResultOk);
+    EXPECT_EQ(Printer().Eeprom(0x70), 20);
+    EXPECT_EQ(Printer().Eeprom(0xD0), static_cast<uint8_t>(-12));
+}
+
 }  // namespace
