@@ -7,12 +7,8 @@
 
 #include <map>
 
-#include "link/CommandCodePair.h"
-#include "platform/pktlink/pktlink.h"
-#include "platform/portsel/TPortConnector.h"
-#include "platform/portsel/portsel.h"
 #include "tests/console/workflows_adjust/AdjustFixture.h"
-#include "vprinter/TInProcessPrinter.h"
+#include "tests/support/TRoundTripFixture.h"
 #include "vprinter/TPrinterExecution.h"
 
 namespace {
@@ -29,25 +25,8 @@ int FirstInked(const TPageBlock& block, int line, int from = 0) {
     return -1;
 }
 
-class AdjustmentOnPrinter : public ::testing::Test {
+class AdjustmentOnPrinter : public TRoundTripFixture<TAdjustFrontEnd> {
 protected:
-    void SetUp() override {
-        PortSetTimeouts(200, 200);
-        printer_.AttachAsPort(1025);
-        PortClose();
-        ASSERT_EQ(PortOpen(1025), 1);
-        ASSERT_EQ(PortCheckDeviceId(), 1);
-        LinkSetCommandCode(CommandCodeFirst, CommandCodeSecond);
-        uint8_t flag = 0;
-        ASSERT_EQ(LinkNegotiate(&flag), 1);
-    }
-    void TearDown() override {
-        uint8_t flag = 0;
-        LinkTerminate(&flag);
-        PortClose();
-        PortSetTimeouts(0, 0);
-    }
-    TVirtualPrinter& Printer() { return printer_.Printer(); }
     // The true value of one adjustment, d away from the stored one.
     void Drift(uint8_t address, int truth) {
         TMechanism m = Printer().Mechanism();
@@ -80,11 +59,7 @@ protected:
         return page.Blocks().empty() ? INT64_MIN : page.Blocks().front().LineY(0);
     }
 
-    TScopedXdgHome home_;
-    TManualClock clock_;
-    TInProcessPrinter printer_{TPrinterModel::T500, clock_};
-    TAdjustFrontEnd fe_;
-    TPrinterModules modules_{fe_, clock_};
+    TAdjustFrontEnd& fe_ = frontEnd_;
     TFixedPageTexts texts_;
     TPrintWorkflows prints_{fe_, modules_, clock_, texts_};
     TAdjustmentWorkflows w_{fe_, modules_, prints_};
