@@ -207,13 +207,15 @@ TMechanism::TLanding TMechanism::Landing(const TEepromImage& eeprom, const TPage
 
 int64_t TMechanism::SensorPassX(const TEepromImage& eeprom, bool rightEdge,
                                 const TPageBlock& block) const {
+    static_cast<void>(eeprom);
     const TValue& v = *FindAddress(rightEdge ? L::PwRight : L::PwLeft);
-    // Reading short of the truth puts the mark the lower rows' way: the row equal to the true
-    // value is the one that stands SensorInset inside the edge.
-    const int64_t error = (StoredValue(eeprom, v) - True(v)) * SensorStep;
+    // The sensor finds the edge off by its true value; the stored value is the jobs' to apply
+    // (the A4 normal page puts its dot at SensorMarkDot + 2 x stored). So the dot 2 x true
+    // steps from SensorMarkDot is the one that stands SensorInset inside the edge.
+    const int64_t error = True(v) * SensorStep;
     const int64_t mark = SensorMarkDot * block.dotPitch;
-    return rightEdge ? RightEdgeX - SensorInset - mark + error
-                     : LeftEdgeX + SensorInset - mark + error;
+    return rightEdge ? RightEdgeX - SensorInset - mark - error
+                     : LeftEdgeX + SensorInset - mark - error;
 }
 
 std::string TMechanism::AddressName(uint8_t address) {

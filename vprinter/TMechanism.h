@@ -91,10 +91,10 @@ public:
     TLanding PrintShift(const TEepromImage& eeprom) const;
 
     // Under a paper width sensor setting the printer places a black pass from the paper edge
-    // its sensor found (the right edge, or the left one): its dot SensorMarkDot then stands
-    // SensorInset inside that edge when the sensor reads true, and each step by which the
-    // stored value misses the true one moves it a further SensorStep. Page units from the
-    // left margin, where the pass's first dot lands.
+    // its sensor found (the right edge, or the left one): its dot SensorMarkDot + 2 x true
+    // value then stands SensorInset inside that edge. The stored value does not move it: the
+    // jobs apply it (the A4 normal page's dot stands at SensorMarkDot + 2 x stored). Page
+    // units from the left margin, where the pass's first dot lands.
     static constexpr int SensorMarkDot = 71;
     static constexpr int64_t SensorInset = (50 * PageUnitsPerInch + 127) / 254;  // 5 mm
     static constexpr int64_t SensorStep = 2 * PageUnitsPerInch / 360;

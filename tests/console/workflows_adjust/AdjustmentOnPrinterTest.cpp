@@ -182,6 +182,19 @@ TEST_F(AdjustmentOnPrinter, PwSensorPageShowsTheTrueEdgesAsTheRowsFiveMillimetre
     ASSERT_EQ(w_.pwSensor.PWSensorInputBtnClick(), ResultOk);
     EXPECT_EQ(Printer().Eeprom(0x70), 20);
     EXPECT_EQ(Printer().Eeprom(0xD0), static_cast<uint8_t>(-12));
+
+    // The A4 normal page applies the stored values: its two PW dots now stand at their
+    // standard places, 5 mm inside the right and the left edge.
+    ASSERT_EQ(prints_.A4NormalPaperPrint(), ResultOk) << fe_.statusText;
+    std::vector<int64_t> fromEdges;
+    for (const TPageBlock& b : LastPage().Blocks()) {
+        if (b.color == 0 && b.width == 28) {
+            const int64_t x = b.DotX(FirstInked(b, 40));
+            fromEdges.push_back(fromEdges.empty() ? (2976 - 42) * Inch / 360 - x
+                                                  : x - (-42 * Inch / 360));
+        }
+    }
+    EXPECT_EQ(fromEdges, (std::vector<int64_t>{inset, inset}));
 }
 
 }  // namespace
