@@ -26,7 +26,7 @@ bool Number(const std::string& text, long lo, long hi, long& value) {
     return !text.empty() && errno == 0 && *end == '\0' && value >= lo && value <= hi;
 }
 
-// mechanism show | random [SEED] | set ADDRESS VALUE | match
+// mechanism show | random [SEED] | set NAME|ADDRESS VALUE | match
 bool BuildMechanism(const std::vector<std::string>& c, TMsgType& type,
                     std::vector<uint8_t>& payload, std::string& error) {
     type = TMsgType::Mechanism;
@@ -55,12 +55,21 @@ bool BuildMechanism(const std::vector<std::string>& c, TMsgType& type,
     }
     if (what == "set") {
         long address = 0;
-        if (args != 2 || !Number(c[2], 0, 255, address)) {
-            error = "\"mechanism set\" takes ADDRESS (0x.. for hexadecimal) and VALUE.";
+        if (args == 2) {
+            if (const TMechanism::TValue* named = TMechanism::Find(c[2])) {
+                address = named->address;
+            } else if (!Number(c[2], 0, 255, address)) {
+                address = -1;
+            }
+        }
+        if (args != 2 || address < 0) {
+            error =
+                "\"mechanism set\" takes NAME (as \"mechanism show\" lists them) or ADDRESS "
+                "(0x.. for hexadecimal) and VALUE.";
             return false;
         }
         if (!Number(c[3], -128, 127, v)) {
-            error = "The value must be a number from -35 to 35.";
+            error = "The value must be a number from -128 to 127.";
             return false;
         }
         TMechanism probe;
@@ -73,7 +82,7 @@ bool BuildMechanism(const std::vector<std::string>& c, TMsgType& type,
                    static_cast<uint8_t>(static_cast<int8_t>(v))};
         return true;
     }
-    error = "\"mechanism\" takes show, random [SEED], set ADDRESS VALUE or match.";
+    error = "\"mechanism\" takes show, random [SEED], set NAME VALUE or match.";
     return false;
 }
 
@@ -254,10 +263,11 @@ const char* TControlClient::Usage() {
            "  info                        show power, paper, state, error and ink levels\n"
            "  report                      show what the printer did with its data: platen gap,\n"
            "                              input buffer, pages, waste ink pad, refusals\n"
-           "  mechanism show              the true Bi-D values beside the stored ones\n"
-           "  mechanism random [SEED]     a new main board: true values drift up to 10 from the\n"
-           "                              stored ones, so the printer needs adjusting\n"
-           "  mechanism set ADDRESS VALUE the true value at one Bi-D address (-35 to 35)\n"
+           "  mechanism show              every adjustment value: NAME stored=S true=T\n"
+           "  mechanism random [SEED]     a new main board: true values drift from the stored\n"
+           "                              ones, so the printer needs adjusting\n"
+           "  mechanism set NAME VALUE    the true value of one adjustment (a name of \"show\",\n"
+           "                              or a Bi-D address)\n"
            "  mechanism match             true values = stored ones (adjusted at the factory)\n"
            "  speed [FACTOR|instant]      show or set the speed: durations scaled by FACTOR\n"
            "                              (0.01 to 100); instant finishes all work at once\n"

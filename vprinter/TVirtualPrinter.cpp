@@ -749,8 +749,8 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
                     return bad();
                 }
                 SetMechanism(m);
-                Note(FormatText("mechanism: true value at 0x%02X set to %d", p[1],
-                                static_cast<int8_t>(p[2])));
+                Note(FormatText("mechanism: true %s set to %d",
+                                TMechanism::AddressName(p[1]).c_str(), static_cast<int8_t>(p[2])));
                 break;
             }
             case MechanismMatch:
