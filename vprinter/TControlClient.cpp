@@ -52,6 +52,20 @@ bool BuildMechanism(const std::vector<std::string>& c, TMsgType& type,
                    static_cast<uint8_t>(seed >> 24)};
         return true;
     }
+    if (what == "set" && args == 2 && (c[2] == "cr-first" || c[2] == "cr-second")) {
+        const bool first = c[2] == "cr-first";
+        std::string reason;
+        TCarriageLoad probe;
+        if (!Number(c[3], 0, 0xFFFF, v) || !probe.Set(first ? 1 : 2, static_cast<int>(v), reason)) {
+            error = reason.empty() ? "The CR load must be a number." : reason + ".";
+            error[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(error[0])));
+            return false;
+        }
+        type = TMsgType::MotionControl;
+        payload = {TVirtualPrinter::MotionSetLoad, static_cast<uint8_t>(first ? 1 : 2),
+                   static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};
+        return true;
+    }
     if (what == "set") {
         long address = 0;
         if (args != 2 || !Number(c[2], 0, 255, address)) {
@@ -206,6 +220,26 @@ bool Build(const std::vector<std::string>& c, TMsgType& type, std::vector<uint8_
     if (verb == "mechanism") {
         return BuildMechanism(c, type, payload, error);
     }
+    if (verb == "cr-fault" || verb == "cartridges") {
+        type = TMsgType::MotionControl;
+        const std::string what = args >= 1 ? c[1] : "";
+        if (verb == "cartridges" && args == 1 && (what == "in" || what == "out")) {
+            payload = {TVirtualPrinter::MotionCartridges, static_cast<uint8_t>(what == "out")};
+            return true;
+        }
+        if (verb == "cr-fault" && args == 2 && what == "out-of-range" && Number(c[2], 0, 255, v)) {
+            payload = {TVirtualPrinter::MotionOutOfRange, static_cast<uint8_t>(v)};
+            return true;
+        }
+        if (verb == "cr-fault" && args == 2 && what == "spread" && (c[2] == "wide" || c[2] == "normal")) {
+            payload = {TVirtualPrinter::MotionSpread, static_cast<uint8_t>(c[2] == "wide")};
+            return true;
+        }
+        error = verb == "cartridges"
+                    ? "\"cartridges\" takes in or out."
+                    : "\"cr-fault\" takes out-of-range N (0 to 255) or spread wide|normal.";
+        return false;
+    }
     error = "Unknown control command \"" + verb + "\".";
     return false;
 }
@@ -234,7 +268,12 @@ const char* TControlClient::Usage() {
            "  mechanism random [SEED]     a new main board: true values drift up to 10 from the\n"
            "                              stored ones, so the printer needs adjusting\n"
            "  mechanism set ADDRESS VALUE the true value at one Bi-D address (-35 to 35)\n"
-           "  mechanism match             true values = stored ones (adjusted at the factory)\n";
+           "  mechanism match             true values = stored ones (adjusted at the factory)\n"
+           "  mechanism set cr-first|cr-second LOAD\n"
+           "                              the CR motor's true load of a measuring drive\n"
+           "  cr-fault out-of-range N     the next N CR samples fall just below their range\n"
+           "  cr-fault spread wide|normal CR samples spread too far apart, or normally\n"
+           "  cartridges in|out           the ink cartridges installed or pulled out\n";
 }
 
 int TControlClient::Run(const std::string& port, const std::vector<std::string>& command) {
@@ -285,7 +324,8 @@ int TControlClient::Run(const std::string& port, const std::vector<std::string>&
         const uint32_t total =
             data[12] | (data[13] << 8) | (data[14] << 16) | (static_cast<uint32_t>(data[15]) << 24);
         std::printf("data bytes received: %u\n", total);
-    } else if (type == TMsgType::ExecutionReport || type == TMsgType::Mechanism) {
+    } else if (type == TMsgType::ExecutionReport || type == TMsgType::Mechanism ||
+               type == TMsgType::MotionControl) {
         std::fwrite(data.data(), 1, data.size(), stdout);
     } else if (type == TMsgType::EepromDump && data.size() == 256) {
         for (size_t row = 0; row < 16; ++row) {

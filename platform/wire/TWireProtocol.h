@@ -68,6 +68,8 @@ enum class TMsgType : uint8_t {
     SetBeforeCharge = 0x4B,
     ExecutionReport = 0x4C,
     Mechanism = 0x4D,
+    // The service sequences' motion: CR loads, CR sample faults, cartridges in or out
+    MotionControl = 0x60,
     // Sent by the printer instead of a response when it cannot take a frame
     Refused = 0x7F,
 };
