@@ -40,13 +40,13 @@ const std::vector<TCliCommand>& CliCommands() {
          "read the waste ink pad counter with its limit and usage rate, or reset it", 1, 1, true,
          TMaintenanceCliCommands::WasteInk},
         {"exchange", "",
-         "transportation liquid exchange, delivery reset and guided power-off of the printer", 0,
-         0, true, TMaintenanceCliCommands::Exchange},
+         "transportation liquid exchange, delivery reset and guided power-off of the printer", 0, 0,
+         true, TMaintenanceCliCommands::Exchange},
         {"apg-check", "", "move the platen gap through its four positions", 0, 0, true,
          TMaintenanceCliCommands::ApgCheck},
         {"cr-offset", "--replaced PART[,PART...]",
-         "CR motor heat protection offset; PART: main-board ps-board cr-motor cr-guide-shaft", 2,
-         2, true, TMaintenanceCliCommands::CrOffset},
+         "CR motor heat protection offset; PART: main-board ps-board cr-motor cr-guide-shaft", 2, 2,
+         true, TMaintenanceCliCommands::CrOffset},
     };
     return commands;
 }

@@ -231,7 +231,8 @@ bool Build(const std::vector<std::string>& c, TMsgType& type, std::vector<uint8_
             payload = {TVirtualPrinter::MotionOutOfRange, static_cast<uint8_t>(v)};
             return true;
         }
-        if (verb == "cr-fault" && args == 2 && what == "spread" && (c[2] == "wide" || c[2] == "normal")) {
+        if (verb == "cr-fault" && args == 2 && what == "spread" &&
+            (c[2] == "wide" || c[2] == "normal")) {
             payload = {TVirtualPrinter::MotionSpread, static_cast<uint8_t>(c[2] == "wide")};
             return true;
         }

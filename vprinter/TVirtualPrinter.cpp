@@ -735,7 +735,8 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
                     return bad();
                 }
                 SetCarriageLoad(load);
-                Note(FormatText("mechanism: CR load of drive %u set to %d", p[1], p[2] | (p[3] << 8)));
+                Note(FormatText("mechanism: CR load of drive %u set to %d", p[1],
+                                p[2] | (p[3] << 8)));
                 text = mechanism_.Describe(eeprom_) + carriageLoad_.Describe();
                 break;
             case MotionOutOfRange:
