@@ -116,6 +116,19 @@ TEST_F(MaintenanceCliTest, ExchangeEndsWhenThePrinterIsSwitchedOffDuringThePower
     EXPECT_EQ(Printer().Eeprom(0x02), 0x10);
 }
 
+TEST_F(MaintenanceCliTest, PowerOffPromptNobodyCanAnswerStopsTheExchange) {
+    TCliView view(out_, err_, nullptr, true);
+    TAdjustFrame frame(view, clock_);
+    frame.SetBootChoice([] { return TAdjustFrame::ModelT500; }, [] { return Port; });
+    const std::vector<std::string> args;
+    TCliContext context{frame, view, args, out_, err_, {}};
+    TMaintenanceCliCommands::Exchange(context);
+    view.Finish();
+    EXPECT_TRUE(view.Stopped());
+    EXPECT_TRUE(Printer().PowerOn());
+    EXPECT_NE(err_.str().find("stopped waiting"), std::string::npos) << err_.str();
+}
+
 TEST_F(MaintenanceCliTest, WasteInkReadPrintsTheLimitThenTheCounterLines) {
     Printer().SetEeprom(0x0C, 0x30);
     Printer().SetEeprom(0x0D, 0x39);
