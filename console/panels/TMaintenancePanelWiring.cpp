@@ -9,11 +9,24 @@
 
 namespace {
 
-TMaintenanceWindow WindowOf(QWidget& window) {
+constexpr int CloseRetryMs = 20;
+
+// A window does not close while a handler runs: the close waits until the handler has
+// returned (and the frame has let go of it).
+void CloseWhenIdle(QWidget& window, const TAdjustFrame& frame) {
+    QTimer::singleShot(CloseRetryMs, &window, [&window, &frame] {
+        if (frame.HandlerRunning()) {
+            CloseWhenIdle(window, frame);
+        } else {
+            window.close();
+        }
+    });
+}
+
+TMaintenanceWindow WindowOf(QWidget& window, const TAdjustFrame& frame) {
     TMaintenanceWindow w;
     w.enable = [&window] { window.setEnabled(true); };
-    // The close waits until the handler has returned: a window does not close mid-workflow.
-    w.close = [&window] { QTimer::singleShot(0, &window, [&window] { window.close(); }); };
+    w.close = [&window, &frame] { CloseWhenIdle(window, frame); };
     return w;
 }
 
@@ -21,7 +34,7 @@ TMaintenanceWindow WindowOf(QWidget& window) {
 
 TMaintenancePanelWiring::TMaintenancePanelWiring(QWidget& window, TAdjustFrame& frame,
                                                  TPrintWorkflows& prints)
-    : frame_(frame), workflows_(frame, frame.Modules(), frame.Clock(), WindowOf(window)) {
+    : frame_(frame), workflows_(frame, frame.Modules(), frame.Clock(), WindowOf(window, frame)) {
     TMaintenanceWorkflows& m = workflows_;
     frame_.SetCounterLimitSource([&m](int32_t& limit) { return m.CounterLimit(limit); });
     Wire(window, "CleaningOKBtn", [&m] { m.CleaningOKBtnClick(); });

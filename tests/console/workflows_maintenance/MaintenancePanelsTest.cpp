@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -136,7 +137,12 @@ TEST_F(MaintenancePanels, ExchangeClosesTheWindowOnceItsHandlerHasReturned) {
     QObject::connect(form_.get(), &TFormAdjust::Closed, [&closed] { closed = true; });
     Click("ExchangeSequence1Pnl");
     EXPECT_FALSE(closed);  // not while the handler runs
-    QApplication::processEvents();
+    // The close follows on a short timer; a loaded machine may take its time.
+    QElapsedTimer waited;
+    waited.start();
+    while (!closed && waited.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     EXPECT_TRUE(closed);
     EXPECT_FALSE(form_->Frame().PrinterOffFlag());  // used up by that close
     EXPECT_EQ(boxes_.texts.back(), "Disconnect AC cable.");
