@@ -16,8 +16,10 @@
 #include <tuple>
 #include <vector>
 
+#include "console/workflows_maintenance/TPHeatProtect.h"
 #include "eepcopy/EepCopyAddressTable.h"
 #include "eepcopy/TPEEPROMCopy.h"
+#include "patterns/TPRaster.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/wire/TWireProtocol.h"
 #include "tests/cli/TFaultRun.h"
@@ -40,12 +42,22 @@ enum class TFiles {
 struct TMatrixRow {
     const char* name;
     std::vector<std::string> command;  // after the model and port
-    const char* done;                  // what only a run that did its work says
+    const char* done;                  // the line that says the work is done
     TFiles files = TFiles::None;
     std::function<void(TVirtualPrinter&)> prepare = nullptr;
     // A workflow that reports every link failure in words of its own; otherwise the result
     // handler's messages for the fault.
     std::vector<std::string> failureLines = {};
+    // EEPROM bytes the workflow changes only while it runs: after a failure it writes the
+    // stored values back, as long as the printer still answers, and says so when it cannot.
+    std::vector<uint8_t> mended = {};
+    // A workflow that tries again where the link failed, by design: a run may then get over a
+    // refused or unanswered call, report it, and still do all its work.
+    bool retries = false;
+    // A wait the workflow may sit out after a lost connection, beyond the good run's time.
+    int64_t extraWaitMs = 0;
+    // What the technician does at the printer when a prompt asks for it.
+    std::vector<std::pair<std::string, std::function<void(TVirtualPrinter&)>>> promptActions = {};
 };
 
 void PrintTo(const TMatrixRow& row, std::ostream* os) {
@@ -70,23 +82,36 @@ void T510Market(TVirtualPrinter& printer) {
     printer.SetEeprom(0x6F, 9);
 }
 
+std::vector<uint8_t> Range(uint8_t first, uint8_t last) {
+    std::vector<uint8_t> addresses;
+    for (int a = first; a <= last; ++a) {
+        addresses.push_back(static_cast<uint8_t>(a));
+    }
+    return addresses;
+}
+
+constexpr uint8_t HeadAngularAddress = 0x75;
+const std::vector<uint8_t> BidTyp = Range(0x32, 0x39);
+const std::vector<uint8_t> BidPg = Range(0xD4, 0xD9);
+
+void SwitchOff(TVirtualPrinter& printer) {
+    printer.SetPower(false);
+}
+
 // Adding a workflow is adding its row.
 const std::vector<TMatrixRow>& Rows() {
     static const std::vector<TMatrixRow> rows = {
         // Get Status opens the port again and says the same whatever failed.
-        {"Status",
-         {"status"},
-         "Printer is ready.",
-         TFiles::None,
-         nullptr,
-         {"error: Communication error occurred.\n"}},
+        {.name = "Status",
+         .command = {"status"},
+         .done = "Printer is ready.",
+         .failureLines = {"error: Communication error occurred.\n"}},
         // The data is written and said so before the printer is restarted; the last line is
         // the restart's.
-        {"MarketWrite",
-         {"market", "write"},
-         "Click the [Check] button after printer initialization.",
-         TFiles::None,
-         T510Market},
+        {.name = "MarketWrite",
+         .command = {"market", "write"},
+         .done = "Click the [Check] button after printer initialization.",
+         .prepare = T510Market},
         {"MarketCheck", {"market", "check"}, "The market is North America / West Euro."},
         {"UsbIdWrite",
          {"usbid", "write", "AB12345678"},
@@ -108,14 +133,77 @@ const std::vector<TMatrixRow>& Rows() {
          {"eeprom", "save", "@save"},
          "Save all EEPROM data function has completed.",
          TFiles::Save},
+
+        {"HeadAngularWrite",
+         {"head-angular", "write", "3"},
+         "The head angular adjustment value has been written properly."},
+        {"HeadAngularRead",
+         {"head-angular", "read"},
+         "The head angular adjustment value has been read properly."},
+        {"BidWrite",
+         {"bid", "write", "vsd1-black=-5", "vsd1-color=-3", "eco-color=7"},
+         "The Bi-D adjustment value has been written properly."},
+        {"BidWritePg",
+         {"bid", "write", "--kind", "pg-", "vsd2-black=-9", "vsd3-color=6"},
+         "The Bi-D adjustment value has been written properly."},
+        {"BidRead", {"bid", "read"}, "The Bi-D adjustment value has been read properly."},
+        {"PwSensorWrite",
+         {"pw-sensor", "write", "right=5", "top=-2", "left=-4", "bottom=7"},
+         "The PW sensor adjustment value has been written properly."},
+        {"PwSensorRead",
+         {"pw-sensor", "read"},
+         "The PW sensor adjustment value has been read properly."},
+        {"FirstDotWrite",
+         {"first-dot", "write", "20"},
+         "The first dot adjustment value has been written properly."},
+        {"FirstDotRead",
+         {"first-dot", "read"},
+         "The first dot adjustment value has been read properly."},
+        {"TopMarginWrite",
+         {"top-margin", "write", "-3"},
+         "The top margin adjustment value has been written properly."},
+        {"TopMarginRead",
+         {"top-margin", "read"},
+         "The top margin adjustment value has been read properly."},
+
+        {"HeadCleaning", {"head-cleaning"}, "The head cleaning has completed."},
+        {"InkCharge", {"ink-charge"}, "The ink charge has completed."},
+        // The limit that choosing the item could not read, the read reads again.
+        {.name = "WasteInkRead",
+         .command = {"waste-ink", "read"},
+         .done = "Waste ink pad counter value = 150",
+         .retries = true},
+        {"WasteInkReset",
+         {"waste-ink", "reset"},
+         "The waste ink pad counter has been initialized properly."},
+        // Done once the EEPROM is back at its delivery setting; then the technician switches
+        // the printer off, which the sequence sees as a status query that fails.
+        {.name = "Exchange",
+         .command = {"exchange"},
+         .done = "The EEPROM data has been reset properly.",
+         .promptActions = {{"Trun off the printer.", SwitchOff}}},
+        {"ApgCheck", {"apg-check"}, "APG check has completed."},
+        {"CrDefaultOffset",
+         {"cr-offset", "--replaced", "main-board"},
+         "The offset for CR motor calorific limitation has completed."},
+        // The ready wait after the warm-up asks again after a failed query, for up to a minute,
+        // and every result read is tried again.
+        {.name = "CrMeasurement",
+         .command = {"cr-offset", "--replaced", "cr-guide-shaft,main-board"},
+         .done = "A value for the CR motor drive dispersion has successfully registered.",
+         .retries = true,
+         .extraWaitMs = TPHeatProtect::ReadyWaitLimitMs},
+
         {"PrintA4Normal", {"print", "a4-normal"}, "The A4 normal paper print has been completed."},
         {"PrintHeadCheck", {"print", "head-check"}, "The head check pattern print has completed."},
-        {"PrintA4PhotoQuality",
-         {"print", "a4-photo-quality"},
-         "The A4 photo quality ink jet paper print has been completed."},
-        {"PrintA4PhotoPaper",
-         {"print", "a4-photo-paper"},
-         "The A4 photo paper/glossy photo paper print has been completed."},
+        {.name = "PrintA4PhotoQuality",
+         .command = {"print", "a4-photo-quality"},
+         .done = "The A4 photo quality ink jet paper print has been completed.",
+         .mended = BidTyp},
+        {.name = "PrintA4PhotoPaper",
+         .command = {"print", "a4-photo-paper"},
+         .done = "The A4 photo paper/glossy photo paper print has been completed.",
+         .mended = BidPg},
         {"PrintCdr", {"print", "cdr"}, "The CD-R print has been completed."},
         {"PrintNozzleCheck",
          {"print", "nozzle-check"},
@@ -123,16 +211,24 @@ const std::vector<TMatrixRow>& Rows() {
         {"PrintFirmwareVersion",
          {"print", "firmware-version"},
          "The Firmware check print has been completed."},
-        {"PrintHeadAngular",
-         {"print", "head-angular"},
-         "The head angular pattern print has been completed."},
+        {.name = "PrintHeadAngular",
+         .command = {"print", "head-angular"},
+         .done = "The head angular pattern print has been completed.",
+         .mended = {HeadAngularAddress}},
         {"PrintFirstDot",
          {"print", "first-dot"},
          "The first dot pattern print has been completed."},
         {"PrintTopMargin",
          {"print", "top-margin"},
          "The top margin adjustment pattern print has been completed."},
-        {"PrintBid", {"print", "bid"}, "The Bi-D pattern print has been completed."},
+        {.name = "PrintBid",
+         .command = {"print", "bid"},
+         .done = "The Bi-D pattern print has been completed.",
+         .mended = BidTyp},
+        {.name = "PrintBidPg",
+         .command = {"print", "bid", "--kind", "pg-"},
+         .done = "The Bi-D pattern print has been completed.",
+         .mended = BidPg},
         {"PrintPwSensor",
          {"print", "pw-sensor"},
          "The PW sensor adjustment pattern print has been completed."},
@@ -193,6 +289,9 @@ std::vector<std::size_t> FaultIndices(const std::vector<TSeenCall>& calls) {
     return {chosen.begin(), chosen.end()};
 }
 
+// A write-back after a half-sent job waits for the printer's restart.
+constexpr int64_t WriteBackWaitMs = TVirtualPrinter::ResetBusyMs + TPRaster::RetryIntervalMs;
+
 bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -214,11 +313,13 @@ protected:
         const TMatrixRow& row = GetParam();
         PrepareFiles();
         TFaultRunSetup setup;
-        setup.args = {"--model", "t500", "--port", "USB001"};
+        setup.args = {"--model", "t500", "--port", "USB001", "--yes"};
         for (const std::string& arg : row.command) {
             setup.args.push_back(arg == "@save" ? savePath_.string() : arg);
         }
         setup.prepare = row.prepare;
+        setup.promptActions = row.promptActions;
+        setup.doneText = row.done;
         setup.kind = kind;
         setup.failAt = failAt;
         return RunWithFault(setup);
@@ -288,19 +389,21 @@ protected:
         std::vector<std::string> problems;
         const TMatrixRow& row = GetParam();
         const auto& calls = good.calls;
-        // The connection is made up to the first negotiate; the last call lets go of it.
+        // The connection is made up to the first negotiate.
         std::size_t connected = 0;
         while (connected < calls.size() &&
                calls[connected].type != static_cast<uint8_t>(TMsgType::Negotiate)) {
             ++connected;
         }
         ++connected;
-        const bool release =
-            k == calls.size() && calls.back().type == static_cast<uint8_t>(TMsgType::Terminate);
+        // Past the done line only letting go of the printer is left (or, after the exchange,
+        // its switching off), whose failure does not undo the work.
+        const bool workDone = k > good.callsAtDone;
 
         if (run.hung) {
             problems.push_back("the run did not end by itself");
-        } else if (run.clockMs > good.clockMs) {
+        } else if (run.clockMs >
+                   good.clockMs + row.extraWaitMs + (row.mended.empty() ? 0 : WriteBackWaitMs)) {
             problems.push_back("it waited longer than the good run");
         }
         if (run.calls.size() < k ||
@@ -309,10 +412,17 @@ protected:
             problems.push_back("the calls before the failed one were not those of the good run");
             return problems;
         }
-        if (release) {
-            // The work was done and reported before the printer was let go of.
+        if (workDone || (row.retries && run.exitStatus == 0)) {
             if (run.exitStatus != 0 || !Has(run.out, row.done)) {
-                problems.push_back("a failed release undid a finished command");
+                problems.push_back("a failure after the done line undid a finished command");
+            }
+            if (!workDone) {
+                // Got over the failure (said so or retried quietly): everything the good run
+                // said from its done line on is said.
+                const std::string result = good.out.substr(good.out.find(row.done));
+                if (!Has(run.out, result)) {
+                    problems.push_back("it did not report what the good run did");
+                }
             }
             if (run.eepromAtEnd != good.eepromAtEnd) {
                 problems.push_back("the EEPROM is not as the good run left it");
@@ -343,15 +453,45 @@ protected:
                 problems.push_back(std::string("not failed with ") + fault.code);
             }
         }
-        // The workflow stops at the failure: at most the release's terminate follows it.
+        // The workflow stops at the failure: at most the write-back of what it changed for the
+        // time of the job (after a reset that ends a half-sent job), and letting go of the
+        // printer, follow it.
         for (std::size_t i = k; i < run.calls.size(); ++i) {
-            if (run.calls[i].type != static_cast<uint8_t>(TMsgType::Terminate)) {
+            const auto type = static_cast<TMsgType>(run.calls[i].type);
+            const bool writeBack =
+                type == TMsgType::Data || type == TMsgType::Reset || type == TMsgType::Status;
+            if (type != TMsgType::Terminate && (row.mended.empty() || !writeBack)) {
                 problems.push_back("call " + TypeName(run.calls[i].type) + " after the failure");
                 break;
             }
         }
-        if (run.eepromAtEnd != good.eepromAfter[k - 1]) {
-            problems.push_back("the EEPROM does not hold exactly the writes before the call");
+        // The writes before the failed call. Test values the job held are written back, unless
+        // the connection is gone or the failed call was the write-back itself; then the
+        // technician is told which value to write again.
+        const TEepromImage& held = good.eepromAfter[k - 1];
+        const TEepromImage& start = good.eepromAfter[0];
+        TEepromImage restored = held;
+        bool testValueHeld = false;
+        bool failedWriteBack = false;
+        for (uint8_t address : row.mended) {
+            if (held[address] != start[address]) {
+                testValueHeld = true;
+                restored[address] = start[address];
+                failedWriteBack = failedWriteBack || good.eepromAfter[k][address] == start[address];
+            }
+        }
+        // A hedge ("may now hold") beside a value that is back is only caution.
+        const bool saysHeld = Has(run.err, "The printer may now hold ");
+        if (run.eepromAtEnd != restored) {
+            if (!testValueHeld || run.eepromAtEnd != held) {
+                problems.push_back(
+                    "the EEPROM does not hold exactly the writes before the call" +
+                    std::string(row.mended.empty() ? "" : " with the stored values back"));
+            } else if (!saysHeld) {
+                problems.push_back("a test value is left in the printer without a word");
+            } else if (fault.kind != TFaultKind::HangUp && !failedWriteBack) {
+                problems.push_back("a test value is left though it could be written back");
+            }
         }
         CheckFilesUntouched(problems);
         return problems;
@@ -430,6 +570,43 @@ TEST(FaultMatrixSilence, CutShortEndsAsTheBoundWould) {
         EXPECT_EQ(cut.eepromAtEnd, bound.eepromAtEnd);
     }
     PortSetTimeouts(0, 0);
+}
+
+// A page refused in the middle of a raster block leaves the printer expecting the rest of the
+// block; the stored value's write-back must not be taken in as more of it.
+TEST(FaultMatrixWriteBack, ABlockRefusedMidPageStillGetsTheStoredValueBack) {
+    TScopedXdgHome home;
+    const std::vector<std::pair<std::vector<std::string>, uint8_t>> cases = {
+        {{"print", "bid"}, 0x34},
+        {{"print", "head-angular"}, HeadAngularAddress},
+        {{"print", "a4-photo-quality"}, 0x34},
+    };
+    for (const auto& [command, address] : cases) {
+        SCOPED_TRACE(command.back());
+        TFaultRunSetup setup;
+        setup.args = {"--model", "t500", "--port", "USB001"};
+        setup.args.insert(setup.args.end(), command.begin(), command.end());
+        const TFaultRunOutcome good = RunWithFault(setup);
+        const uint8_t stored = good.eepromAfter[0][address];
+        // Page bytes that follow a full buffer of them while a test value is in force: the
+        // printer is then in the middle of a raster block.
+        auto data = [&](std::size_t call) {
+            return good.calls[call - 1].type == static_cast<uint8_t>(TMsgType::Data);
+        };
+        std::size_t k = 2;
+        while (k <= good.calls.size() &&
+               !(good.eepromAfter[k - 1][address] != stored && data(k - 1) &&
+                 good.calls[k - 2].request.size() == TPRaster::SendThreshold && data(k))) {
+            ++k;
+        }
+        ASSERT_LE(k, good.calls.size());
+        setup.kind = TFaultKind::LinkError;
+        setup.failAt = k;
+        const TFaultRunOutcome run = RunWithFault(setup);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.eepromAtEnd[address], stored);
+        EXPECT_FALSE(Has(run.err, "may now hold")) << run.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Workflows, FaultMatrix, testing::ValuesIn(Rows()),
