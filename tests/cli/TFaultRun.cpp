@@ -4,9 +4,12 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 
 #include "cli/TCliProgram.h"
 #include "platform/portsel/TPortConnector.h"
@@ -98,6 +101,11 @@ public:
         ArmIfNext();
     }
 
+    std::size_t CallCount() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return calls_.size();
+    }
+
     void Take(TFaultRunOutcome& outcome) {
         std::lock_guard<std::mutex> lock(mutex_);
         outcome.calls = calls_;
@@ -124,6 +132,48 @@ private:
     std::mutex mutex_;
     std::vector<TSeenCall> calls_;
     std::vector<TEepromImage> eepromAfter_;
+};
+
+// A terminal that keeps what is written to it and calls back when a text appears in it.
+class TWatchedText : public std::streambuf {
+public:
+    // Called once for each appearance of text, as soon as it is complete.
+    void Watch(std::string text, std::function<void()> then) {
+        watches_.push_back({std::move(text), std::move(then), 0});
+    }
+    const std::string& Text() const { return text_; }
+
+protected:
+    int overflow(int c) override {
+        if (c != traits_type::eof()) {
+            text_.push_back(static_cast<char>(c));
+            Look();
+        }
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        text_.append(s, static_cast<std::size_t>(n));
+        Look();
+        return n;
+    }
+
+private:
+    struct TWatch {
+        std::string text;
+        std::function<void()> then;
+        std::size_t from;
+    };
+    void Look() {
+        for (TWatch& watch : watches_) {
+            for (std::size_t at; (at = text_.find(watch.text, watch.from)) != std::string::npos;) {
+                watch.from = at + watch.text.size();
+                watch.then();
+            }
+        }
+    }
+
+    std::string text_;
+    std::vector<TWatch> watches_;
 };
 
 // The host's clock: the printer's manual clock, with a watchdog on how long the run waits.
@@ -189,8 +239,19 @@ TFaultRunOutcome RunWithFault(const TFaultRunSetup& setup) {
     }
 
     TFaultRunOutcome outcome;
-    std::ostringstream out;
-    std::ostringstream err;
+    TWatchedText outText;
+    TWatchedText errText;
+    if (!setup.doneText.empty()) {
+        outText.Watch(setup.doneText, [&] {
+            outcome.callsAtDone = std::min(outcome.callsAtDone, recorder->CallCount());
+        });
+    }
+    TVirtualPrinter& model = printer->Printer();
+    for (const auto& [prompt, action] : setup.promptActions) {
+        errText.Watch(prompt, [&model, &action] { action(model); });
+    }
+    std::ostream out(&outText);
+    std::ostream err(&errText);
     TWatchedClock hostClock(clock, printer->Printer(), setup.hangBoundMs);
     const int64_t start = clock.NowMs();
     {
@@ -200,8 +261,8 @@ TFaultRunOutcome RunWithFault(const TFaultRunSetup& setup) {
     PortClose();
     outcome.clockMs = clock.NowMs() - start;
     outcome.hung = hostClock.Hung();
-    outcome.out = out.str();
-    outcome.err = err.str();
+    outcome.out = outText.Text();
+    outcome.err = errText.Text();
     recorder->Take(outcome);
     outcome.eepromAtEnd = printer->Printer().EepromImage();
     outcome.pagesPrinted = printer->Printer().Execution().PagesPrinted();

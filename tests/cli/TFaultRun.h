@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vprinter/TFactoryImage.h"
@@ -38,6 +39,12 @@ struct TFaultRunSetup {
     std::vector<std::string> args;  // the whole command line
     // Called on the printer before the run (EEPROM contents, switches).
     std::function<void(TVirtualPrinter&)> prepare;
+    // What the technician does at the printer when a prompt with this text appears (switch it
+    // off, load paper), each time it appears.
+    std::vector<std::pair<std::string, std::function<void(TVirtualPrinter&)>>> promptActions;
+    // The line that says the work is done: the outcome tells how many calls had been made when
+    // it first appeared on standard output.
+    std::string doneText;
     TFaultKind kind = TFaultKind::None;
     std::size_t failAt = 0;
     // A silent printer ends the host's wait at once, with the timeout its bound would give;
@@ -57,7 +64,8 @@ struct TFaultRunOutcome {
     std::vector<TEepromImage> eepromAfter;
     TEepromImage eepromAtEnd{};
     uint64_t pagesPrinted = 0;
-    int64_t clockMs = 0;  // manual time the run took
+    std::size_t callsAtDone = static_cast<std::size_t>(-1);  // never said
+    int64_t clockMs = 0;                                     // manual time the run took
     bool hung = false;
 };
 
