@@ -13,8 +13,8 @@
 
 namespace {
 
-// Every command of the cycle; the head ID and USB ID alternate between two values so that each
-// write changes the EEPROM.
+// Every command of the cycle; the values written change from round to round so that each write
+// changes the EEPROM.
 const std::vector<std::vector<std::string>>& Cycle() {
     static const std::vector<std::vector<std::string>> cycle = {
         {"status"},
@@ -27,6 +27,19 @@ const std::vector<std::vector<std::string>>& Cycle() {
         {"eeprom", "backup"},
         {"eeprom", "restore"},
         {"eeprom", "save", "@dump"},
+        {"head-angular", "write", "@angular"},
+        {"head-angular", "read"},
+        {"bid", "write", "vsd1-black=@bid", "eco-color=-2"},
+        {"bid", "read"},
+        {"pw-sensor", "write", "right=@pw", "top=-2"},
+        {"pw-sensor", "read"},
+        {"first-dot", "write", "@pw"},
+        {"top-margin", "write", "-3"},
+        {"head-cleaning"},
+        {"waste-ink", "read"},
+        {"waste-ink", "reset"},
+        {"apg-check"},
+        {"cr-offset", "--replaced", "main-board"},
         {"print", "nozzle-check"},
         {"print", "a4-normal"},
         {"print", "head-check"},
@@ -129,8 +142,13 @@ std::vector<std::string> TLongRun::Command(int index) {
         } else if (word == "@headid") {
             lastHeadId_ = HeadIds[round % 2];
             args.push_back(lastHeadId_);
+        } else if (word == "@angular") {
+            args.push_back(round % 2 == 0 ? "3" : "-3");
         } else if (word == "@dump") {
             args.push_back(root_ + "/all.eep");
+        } else if (const auto at = word.find('@'); at != std::string::npos) {
+            // A value that changes every round: a Bi-D value, an edge, the first dot.
+            args.push_back(word.substr(0, at) + std::to_string(round % 7));
         } else {
             args.push_back(word);
         }
