@@ -84,7 +84,7 @@ void LongDay(benchmark::State& state) {
     fs::remove_all(root, ignored);
 }
 
-BENCHMARK(LongDay)->Arg(1100)->Arg(2200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LongDay)->Arg(1100)->Arg(2200)->Arg(4400)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
