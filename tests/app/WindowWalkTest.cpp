@@ -1,0 +1,299 @@
+// Walks the main window as a technician would: every item of the four lists, its panel, and
+// every button, check box and radio group of each panel. A control of the table must be
+// enabled and, clicked, reach its handler, seen by what the handler does (its status message,
+// the page it shows, the window it opens, the dialog it asks with, the bytes the printer
+// receives). A control of a panel that is in no table fails the walk: nothing may be dead.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/app/TMainWindowFixture.h"
+#include "vprinter/TVirtualPrinter.h"
+
+namespace {
+
+// What shows that a click reached its handler.
+enum class TEvidence {
+    Status,  // the status area holds the text afterwards
+    Panel,   // the panel of that name is shown
+    Window,  // the window of that name is open
+    Dialog,  // a modal dialog of that name was asked (the walk cancels it)
+    Sent,    // the printer received data; text unused
+};
+
+struct TControl {
+    const char* name;
+    TEvidence evidence;
+    const char* what;
+};
+
+struct TPanelWalk {
+    const char* panel;
+    std::vector<TControl> controls;
+};
+
+// Each item's panel, in list order, with the controls wired so far. The EEPROM and head check
+// buttons run their workflows; every how-to button opens its window.
+const std::map<std::string, std::vector<TControl>>& Wired() {
+    static const std::map<std::string, std::vector<TControl>> wired = {
+        {"DefaultSetPnl",
+         {{"DestCheckBtn", TEvidence::Status, "The present model name is "},
+          {"DefaultSetOKBtn", TEvidence::Status,
+           "The specific EEPROM data has been written properly."}}},
+        {"USBIDInputPnl",
+         {{"USBIDInputOKBtn", TEvidence::Status, "The number of digit is wrong."},
+          {"USBIDReadOutBtn", TEvidence::Status, "USB ID"}}},
+        {"HeadIDInputPnl",
+         {{"HeadIDInputOKBtn", TEvidence::Status, "The number of digit is wrong."},
+          {"HeadIDReadBtn", TEvidence::Status, "Head ID = "},
+          {"HeadCheckPrintShowBtn", TEvidence::Panel, "HeadCheckPrintPnl"}}},
+        {"HeadCheckPrintPnl",
+         {{"HeadCheckPrintBtn", TEvidence::Status, "The head check pattern print has completed."},
+          {"HeadCheckPaperFeedBtn", TEvidence::Sent, ""},
+          {"HeadIDInputShowBtn", TEvidence::Panel, "HeadIDInputPnl"}}},
+        {"HeadAngAdjustPnl",
+         {{"HeadAngularAdjustHowToBtn", TEvidence::Window, "HowToHdAngAdjustForm"}}},
+        {"BidPrintPnl", {{"BidPrintHowToAdjustBtn", TEvidence::Window, "HowToBidAdjustForm"}}},
+        {"BidInputPnl", {{"BidInputHowToAdjustBtn", TEvidence::Window, "HowToBidAdjustForm"}}},
+        {"PWSensorAdjustPnl", {{"PWSensorHowToAdjustBtn", TEvidence::Window, "HowToPWAdjustForm"}}},
+        {"LandMarginAdjustPnl", {{"Button3", TEvidence::Window, "HowToFirstDotAdjustForm"}}},
+        {"TopMarginMainPnl", {{"Button1", TEvidence::Window, "HowToTopMarginAdjustForm"}}},
+        {"EepromDataCopyPnl",
+         {{"EepDataCopyBackUpStartPnl", TEvidence::Status,
+           "The specific EEPROM data has been read properly."},
+          {"EepDataCopyLoadStartPnl", TEvidence::Status,
+           "The specific EEPROM data has been written properly."}}},
+        {"G0SCheckPrintPnl",
+         {{"HowToCheckA4PatNormal", TEvidence::Window, "HowToCheckA4PatNormalForm"}}},
+        {"A4CheckPrintPnl", {{"HowToCheckA4Pat", TEvidence::Window, "HowToCheckA4PatForm"}}},
+        {"A4PhotoCheckPrintPnl",
+         {{"HowToPhotoPaperPrint", TEvidence::Window, "HowToCheckA4PatForm"}}},
+        {"CDRPrintPnl", {{"HowToCheckCDRBtn", TEvidence::Window, "HowToCheckCDRForm"}}},
+        {"EepromReadOutPnl", {{"EepromReadoutBtn", TEvidence::Dialog, "EepSaveDialog"}}},
+    };
+    return wired;
+}
+
+// Controls whose workflows are wired by the adjustment, maintenance and heat protection work
+// still under way; each moves to Wired() as its panel's wiring lands.
+const std::set<std::string>& Awaiting() {
+    static const std::set<std::string> awaiting = {
+        // head angular and Bi-D
+        "HeadAngularPrintBtn", "HeadAngularInputBtn", "HeadAngularReadBtn",
+        "HeadAngularPaperFeedBtn", "BidPrintOKBtn", "BidPrintPaperFeedBtn", "BidPrintShowInputBtn",
+        "BidInputOKBtn", "BidInputCheckBtn", "BidInputShowPrintBtn", "PGSelectRadioGrp",
+        "PGSelectInputRadioGrp",
+        // PW sensor, first dot, top margin
+        "PWSensorInputBtn", "PWSensorCheckBtn", "PWSensorPrintBtn", "LandMarginPrintBtn",
+        "GotoLeftEdgeBitBtn", "SteptoLeftBitBtn", "CenteringBitBtn", "SteptoRightBitBtn",
+        "GotoRightEdgeBitBtn", "LandMarginInputBtn", "LandMarginCheckBtn", "LandMarginFeedBtn",
+        "GotoTopEdgeBitBtn", "SteptoTopBitBtn", "TopMarginCenteringBitBtn", "SteptoBottomBitBtn",
+        "GotoBottomEdgeBitBtn", "TopMarginInputValueBtn", "TopMarginCheckValueBtn",
+        "TopMarginPrintBtn", "FirmCheckBtn",
+        // CR motor heat protection
+        "CRHeatProtectOffsetOKBtn",
+        // maintenance and check pattern prints
+        "CleaningOKBtn", "InkChargeOKBtn", "ExchangeSequence1Pnl", "ProCounterCheckBtn",
+        "ProCounterClearBtn", "APGCheckBtn", "G0SCheckPrintBtn", "A4PrintBtn", "A4PhotoPrintBtn",
+        "CDRPrintBtn", "NozzleCheckPatternPrintBtn", "NozzleCheckPaperFeedBtn"};
+    return awaiting;
+}
+
+// Check boxes hold choices the workflows read; each must be there and usable.
+const std::map<std::string, std::vector<std::string>>& CheckBoxes() {
+    static const std::map<std::string, std::vector<std::string>> boxes = {
+        {"BidPrintPnl",
+         {"BidVSD1BkPrnRequestCheckBox", "BidVSD1CLPrnRequestCheckBox",
+          "BidVSD2BkPrnRequestCheckBox", "BidVSD2CLPrnRequestCheckBox",
+          "BidVSD3BkPrnRequestCheckBox", "BidVSD3CLPrnRequestCheckBox",
+          "BidECOBkPrnRequestCheckBox", "BidECOCLPrnRequestCheckBox"}},
+        {"BidInputPnl",
+         {"BidVSD1BkInputCheckBox", "BidVSD1CLInputCheckBox", "BidVSD2BkInputCheckBox",
+          "BidVSD2CLInputCheckBox", "BidVSD3BkInputCheckBox", "BidVSD3CLInputCheckBox",
+          "BidECOBkInputCheckBox", "BidECOCLInputCheckBox"}},
+        {"PWSensorAdjustPnl",
+         {"PWSensorHMXUCheckBox", "PWSensorHMXDCheckBox", "PWSensorHMYUCheckBox",
+          "PWSensorHMYDCheckBox"}},
+        {"CRHeatProtectOffsetPnl",
+         {"ReplaceMainBoardCheckBox", "ReplacePSBoardCheckBox", "ReplaceCRMotorCheckBox",
+          "ReplaceCRMainShaftCheckBox"}},
+    };
+    return boxes;
+}
+
+// The second pages and the button that leads to each from its item's panel.
+const std::map<std::string, std::pair<std::string, std::string>>& SecondPages() {
+    static const std::map<std::string, std::pair<std::string, std::string>> pages = {
+        {"HeadIDInputPnl", {"HeadCheckPrintPnl", "HeadCheckPrintShowBtn"}},
+        {"BidPrintPnl", {"BidInputPnl", "BidPrintShowInputBtn"}},
+    };
+    return pages;
+}
+
+class WindowWalkTest : public TMainWindowFixture {
+protected:
+    void SetUp() override {
+        TMainWindowFixture::SetUp();
+        // Confirmations are answered yes, the rest OK.
+    }
+
+    // The names of the controls a panel holds that a technician can press or set.
+    static std::set<std::string> ControlsOf(QWidget& panel) {
+        std::set<std::string> names;
+        for (QAbstractButton* button : panel.findChildren<QAbstractButton*>()) {
+            if (qobject_cast<QRadioButton*>(button) != nullptr) {
+                names.insert(button->parentWidget()->objectName().toStdString());
+            } else if (!button->objectName().isEmpty()) {
+                names.insert(button->objectName().toStdString());
+            }
+        }
+        return names;
+    }
+
+    // Clicks like the technician, cancelling any modal dialog the handler asks with; then the
+    // window's re-enable timer.
+    void Press(QWidget& panel, const TControl& control) {
+        SCOPED_TRACE(control.name);
+        auto& button = Child<QAbstractButton>(panel, control.name);
+        EXPECT_TRUE(button.isEnabled());
+        EXPECT_TRUE(button.isVisible());
+        std::string dialog;
+        // Looks for a dialog for as long as the click runs: the handler may repaint (and run
+        // timers) before it opens one.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&dialog] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog = modal->objectName().toStdString();
+                modal->reject();
+            }
+        });
+        watch.start(0);
+        const size_t received = printer->Printer().ReceivedByteCount();
+        Child<QTabWidget>(Adjust(), "AdjustmentTab").setEnabled(true);
+        button.click();
+        watch.stop();
+        Adjust().Frame().DisableTimerTimer();
+        switch (control.evidence) {
+            case TEvidence::Status:
+                EXPECT_NE(Status().find(control.what), std::string::npos) << Status();
+                break;
+            case TEvidence::Panel:
+                EXPECT_TRUE(Child(Adjust(), control.what).isVisible());
+                break;
+            case TEvidence::Window: {
+                QWidget* window = nullptr;
+                for (QWidget* w : windows->CreationOrder()) {
+                    if (w->objectName() == control.what) {
+                        window = w;
+                    }
+                }
+                ASSERT_NE(window, nullptr);
+                EXPECT_TRUE(window->isVisible());
+                window->close();
+                break;
+            }
+            case TEvidence::Dialog:
+                EXPECT_EQ(dialog, control.what);
+                break;
+            case TEvidence::Sent:
+                EXPECT_GT(printer->Printer().ReceivedByteCount(), received);
+                break;
+        }
+        EXPECT_TRUE(Adjust().isEnabled());
+    }
+
+    void WalkPanel(const std::string& name, std::set<std::string>& walked) {
+        SCOPED_TRACE(name);
+        QWidget& panel = Child(Adjust(), name);
+        ASSERT_TRUE(panel.isVisible());
+        walked.insert(name);
+        std::set<std::string> unknown = ControlsOf(panel);
+        if (const auto it = CheckBoxes().find(name); it != CheckBoxes().end()) {
+            for (const std::string& box : it->second) {
+                EXPECT_TRUE(Child<QCheckBox>(panel, box).isEnabled()) << box;
+                unknown.erase(box);
+            }
+        }
+        if (const auto it = Wired().find(name); it != Wired().end()) {
+            for (const TControl& control : it->second) {
+                unknown.erase(control.name);
+                // A click may lead to another page: come back to this one first.
+                if (!panel.isVisible()) {
+                    Adjust().Frame().PreparePanels();
+                    Adjust().Frame().ShowPanel(name);
+                }
+                Press(panel, control);
+            }
+        }
+        for (const std::string& control : Awaiting()) {
+            if (unknown.erase(control) > 0) {
+                EXPECT_TRUE(Child(panel, control).isEnabled()) << control;
+            }
+        }
+        EXPECT_TRUE(unknown.empty()) << "controls without a handler: " << *unknown.begin();
+    }
+};
+
+TEST_F(WindowWalkTest, EveryItemShowsItsPanelAndEveryControlReachesItsHandler) {
+    std::set<std::string> walked;
+    for (int list = 0; list < ItemListCount; ++list) {
+        const auto id = static_cast<TItemList>(list);
+        const auto& items = TItemCatalogue::List(id).items;
+        for (size_t i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(items[i].caption);
+            ASSERT_TRUE(Item(id, static_cast<int>(i)).isEnabled());
+            Choose(id, static_cast<int>(i));
+            WalkPanel(items[i].panel, walked);
+            if (const auto page = SecondPages().find(items[i].panel); page != SecondPages().end()) {
+                Choose(id, static_cast<int>(i));
+                // Through its button where that is wired, else straight to it.
+                if (Awaiting().count(page->second.second) > 0) {
+                    Adjust().Frame().PreparePanels();
+                    Adjust().Frame().ShowPanel(page->second.first);
+                } else {
+                    Child<QAbstractButton>(Adjust(), page->second.second).click();
+                }
+                WalkPanel(page->second.first, walked);
+            }
+        }
+    }
+    // Every panel of the panel area was reached.
+    for (const std::string& panel : TItemCatalogue::PanelNames()) {
+        EXPECT_EQ(walked.count(panel), 1u) << panel;
+    }
+}
+
+TEST_F(WindowWalkTest, TheFrameControlsReachTheirHandlers) {
+    // The memos choose their item and its panel.
+    const std::vector<std::pair<const char*, const char*>> memos = {
+        {"Memo1", "CRHeatProtectOffsetPnl"},
+        {"Memo2", "A4CheckPrintPnl"},
+        {"Memo3", "A4PhotoCheckPrintPnl"}};
+    for (const auto& [memo, panel] : memos) {
+        Child<QTabWidget>(Adjust(), "AdjustmentTab")
+            .setCurrentIndex(memo == std::string("Memo1") ? 0 : 2);
+        auto& label = Child<QLabel>(Adjust(), memo);
+        QTest::mouseClick(&label, Qt::LeftButton);
+        EXPECT_TRUE(Child(Adjust(), panel).isVisible()) << memo;
+    }
+    Child<QPushButton>(Adjust(), "GetStatusBtn").click();
+    EXPECT_EQ(Status().rfind("Printer is ready.", 0), 0u) << Status();
+    Child<QPushButton>(Adjust(), "AdjustQuitBtn").click();
+    EXPECT_FALSE(Adjust().isVisible());
+    EXPECT_TRUE(windows->FormQuit().isVisible());
+}
+
+}  // namespace
