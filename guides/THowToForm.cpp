@@ -89,7 +89,10 @@ void THowToForm::MarkedExamples(const std::vector<TMarkedExample>& examples) {
         bold.setBold(true);
         mark->setFont(bold);
         if (e.explanation != nullptr) {
-            example->Beside(THowToExample::TSide::Below, e.explanation)->setWordWrap(true);
+            QLabel* below = example->Beside(THowToExample::TSide::Below, e.explanation);
+            below->setWordWrap(true);
+            // Equal widths: the examples stand side by side as one row.
+            below->setFixedWidth(below->fontMetrics().averageCharWidth() * 24);
         }
         layout->addWidget(example, 0, Qt::AlignTop);
     }

@@ -180,8 +180,16 @@ int64_t PixelsToUnits(int pixels, int dpi) {
 
 // The Bi-D columns of one reference pass and the test passes that landed in its cells:
 // crops of the middle of each mark (where the runs meet) and whether each lines up.
+// The crop of a cell: from firstDot of the mark, dots wide, lines tall around its middle.
+struct TCellCrop {
+    int firstDot;
+    int dots;
+    int lines;
+    int dpi;
+};
+
 bool BidCells(const TPageModel& page, const TSheetLayout& layout, size_t referenceIndex,
-              const std::vector<size_t>& testIndexes, int dpi, TRgbBitmap& image,
+              const std::vector<size_t>& testIndexes, const TCellCrop& crop, TRgbBitmap& image,
               std::vector<bool>& aligned, std::string& error) {
     const TPageBlock& reference = page.Blocks()[referenceIndex];
     constexpr int MarkLine = 45;  // inside the reference and the test marks
@@ -202,16 +210,15 @@ bool BidCells(const TPageModel& page, const TSheetLayout& layout, size_t referen
             }
         }
         aligned.push_back(FillsGaps(cell, test, pitch));
-        // The run boundaries nearest the middle of the mark, over sixteen lines.
-        windows.push_back({layout.OriginX() + cell.front() + 10 * pitch,
-                           layout.OriginY() + reference.LineY(MarkLine - 8), 28 * pitch,
-                           16 * reference.linePitch});
+        windows.push_back({layout.OriginX() + cell.front() + crop.firstDot * pitch,
+                           layout.OriginY() + reference.LineY(MarkLine - crop.lines / 2),
+                           crop.dots * pitch, crop.lines * reference.linePitch});
     }
     if (windows.empty()) {
         error = "the Bi-D pass has no marks";
         return false;
     }
-    return Columns(page, layout, dpi, windows, image, error);
+    return Columns(page, layout, crop.dpi, windows, image, error);
 }
 
 TSheetLayout LayoutOf(const TPageModel& page) {
@@ -283,7 +290,10 @@ bool THowToPictures::BidColumns(TPictureSession& session, THowToPicture& picture
     }
     std::vector<bool> aligned;
     picture.name = "bid-columns";
-    if (!BidCells(page, LayoutOf(page), reference, tests, 960, picture.image, aligned, error)) {
+    // Two run boundaries of each mark, where a seam or an overlap shows: a step of the Bi-D
+    // page's row is two candidates, two pixels at 960 dpi.
+    if (!BidCells(page, LayoutOf(page), reference, tests, {10, 28, 16, 960}, picture.image, aligned,
+                  error)) {
         return false;
     }
     // The values of row 1 are printed after row 2: the first line of seven numbers below.
@@ -360,8 +370,10 @@ bool THowToPictures::A4PhotoPictures(TPictureSession& session, std::vector<THowT
     THowToPicture bid;
     bid.name = "a4photo-bid";
     std::vector<bool> aligned;
-    if (!BidCells(page, layout, firstTest - 1, {firstTest, firstTest + 1, firstTest + 2}, 960,
-                  bid.image, aligned, error)) {
+    // One run boundary of each mark, close up: the candidates are one step apart, one pixel
+    // at 2880 dpi.
+    if (!BidCells(page, layout, firstTest - 1, {firstTest, firstTest + 1, firstTest + 2},
+                  {11, 10, 5, 2880}, bid.image, aligned, error)) {
         return false;
     }
     bidColumns.clear();
