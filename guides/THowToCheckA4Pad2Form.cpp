@@ -24,10 +24,18 @@ THowToCheckA4Pad2Form::THowToCheckA4Pad2Form(QWidget* parent)
     corner->Beside(THowToExample::TSide::Left, "First dot:\n3\u00b11.0mm");
     Line("", "Accumulated pitch line");
     pitchLine_ = Text("", "PitchLineLbl");
-    THowToExample* sheet = Example("A4PitchExamplePnl");
-    sheet->Picture("a4photo-sheet");
-    sheet->PlacedLabels("a4photo-sheet",
-                        {{"top", "top line"}, {"pitch", "Accumulated pitch line"}});
+    // The sheet of the page the check is for, with its top line and pitch line.
+    const std::vector<std::pair<QString, QString>> lines = {{"top", "top line"},
+                                                            {"pitch", "Accumulated pitch line"}};
+    THowToExample* quality = Example("A4PitchExamplePnl");
+    quality->Picture("a4photo-sheet");
+    quality->PlacedLabels("a4photo-sheet", lines);
+    qualitySheet_ = quality;
+    THowToExample* paper = Example("A4PaperPitchExamplePnl");
+    paper->Picture("a4paper-sheet");
+    paper->PlacedLabels("a4paper-sheet", lines);
+    paperSheet_ = paper;
+    paperSheet_->hide();
 
     auto* back = new QPushButton("Back", this);
     back->setObjectName("A4SFCheckBackBtn");
@@ -36,9 +44,13 @@ THowToCheckA4Pad2Form::THowToCheckA4Pad2Form(QWidget* parent)
     Content()->addWidget(back, 0, Qt::AlignRight);
 }
 
-void THowToCheckA4Pad2Form::SetUp(const QString& caption, const QString& pitchLine) {
+void THowToCheckA4Pad2Form::SetUp(const QString& caption, const QString& pitchLine,
+                                  bool photoPaper) {
     setWindowTitle(caption);
     pitchLine_->setText(pitchLine);
+    qualitySheet_->setVisible(!photoPaper);
+    paperSheet_->setVisible(photoPaper);
+    adjustSize();
 }
 
 void THowToCheckA4Pad2Form::A4SFCheckBackBtnClick() {

@@ -15,10 +15,14 @@ public:
 
     // Where "Back" leads; it must outlive this window.
     void SetFirstPage(THowToCheckA4PatForm* page) { firstPage_ = page; }
-    void SetUp(const QString& caption, const QString& pitchLine);
+    // photoPaper: the photo paper page's sheet beside the pitch line, else the photo quality
+    // page's.
+    void SetUp(const QString& caption, const QString& pitchLine, bool photoPaper);
     void A4SFCheckBackBtnClick();
 
 private:
     THowToCheckA4PatForm* firstPage_ = nullptr;
-    QLabel* pitchLine_;
+    QLabel* pitchLine_ = nullptr;
+    QWidget* qualitySheet_ = nullptr;
+    QWidget* paperSheet_ = nullptr;
 };

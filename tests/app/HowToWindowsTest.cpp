@@ -171,6 +171,9 @@ TEST_F(HowToWindowsTest, A4PageOneFollowsTheItemThatOpensItAndNextAndBackLeadBet
               "How to check the A4 photo paper/glossy photo paper print (2/2)");
     EXPECT_EQ(Child<QLabel>(Page2(), "PitchLineLbl").text().toStdString(),
               "The length from top line is 268.5\u00b11.0mm.");
+    // Beside it the photo paper page's sheet, whose pitch line lies further down.
+    EXPECT_TRUE(Child(Page2(), "A4PaperPitchExamplePnl").isVisible());
+    EXPECT_FALSE(Child(Page2(), "A4PitchExamplePnl").isVisible());
     for (const char* text :
          {"Top margin:", "Please confirm the length from top edge.",
           "First dot:", "Please confirm the length from left edge.", "Accumulated pitch line",
@@ -189,6 +192,7 @@ TEST_F(HowToWindowsTest, A4PageOneFollowsTheItemThatOpensItAndNextAndBackLeadBet
               "How to check the A4 photo quality ink jet paper print (2/2)");
     EXPECT_EQ(Child<QLabel>(Page2(), "PitchLineLbl").text().toStdString(),
               "The length from top line is 254\u00b11.0mm.");
+    EXPECT_TRUE(Child(Page2(), "A4PitchExamplePnl").isVisible());
 }
 
 TEST_F(HowToWindowsTest, ASecondClickRaisesTheSameWindowClosingHidesAndTheMainWindowGoesOn) {

@@ -201,7 +201,7 @@ protected:
                     }
                 }
                 ASSERT_NE(window, nullptr);
-                EXPECT_TRUE(window->isVisible());
+                EXPECT_TRUE(window->isVisible()) << control.what << " did not open";
                 window->close();
                 break;
             }

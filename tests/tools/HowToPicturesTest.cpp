@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,22 @@ TEST_F(HowToPicturesTest, ColumnPicturesLineUpWhereTheirLabelsSay) {
     EXPECT_EQ(AlignedColumn(columns), "X");
     EXPECT_EQ(Printed(headAngular), (std::vector<std::string>{"X", "X+3", "X-3"}));
     EXPECT_EQ(AlignedColumn(headAngular), "X");
+
+    // Page 2's sheets: the photo paper page's pitch line (268.5 mm) below the photo quality
+    // page's (254 mm), both below the top line.
+    std::map<std::string, std::map<std::string, double>> places;
+    for (const THowToPicture& p : pictures) {
+        for (const auto& [key, fraction] : p.places) {
+            places[p.name][key] = fraction;
+        }
+    }
+    const auto& quality = places["a4photo-sheet"];
+    const auto& paper = places["a4paper-sheet"];
+    ASSERT_EQ(quality.size(), 2u);
+    ASSERT_EQ(paper.size(), 2u);
+    EXPECT_LT(quality.at("top"), quality.at("pitch"));
+    EXPECT_LT(quality.at("pitch"), paper.at("pitch"));
+    EXPECT_NEAR(paper.at("top"), quality.at("top"), 0.01);
 }
 
 TEST_F(HowToPicturesTest, EdgeExamplesLieInsideAndOutsideTheStandard) {

@@ -248,10 +248,10 @@ double FractionOf(const TSheetLayout& layout, int64_t modelY) {
 
 const std::vector<std::string>& THowToPictures::Names() {
     static const std::vector<std::string> names = {
-        "bid-columns",    "headang-columns", "a4photo-bid",    "a4photo-headang",
-        "a4photo-corner", "a4photo-sheet",   "firstdot-good",  "firstdot-near",
-        "firstdot-far",   "topmargin-good",  "topmargin-near", "topmargin-far",
-        "cdr-good",       "cdr-bad",         "pw-sheet",       "a4normal-sheet"};
+        "bid-columns",    "headang-columns", "a4photo-bid",   "a4photo-headang", "a4photo-corner",
+        "a4photo-sheet",  "a4paper-sheet",   "firstdot-good", "firstdot-near",   "firstdot-far",
+        "topmargin-good", "topmargin-near",  "topmargin-far", "cdr-good",        "cdr-bad",
+        "pw-sheet",       "a4normal-sheet"};
     return names;
 }
 
@@ -429,6 +429,23 @@ bool THowToPictures::A4PhotoPictures(TPictureSession& session, std::vector<THowT
     const TPageRect pitchLine = TPageDots::InkBounds(blocks.back());
     sheet.places.emplace_back("pitch", FractionOf(layout, pitchLine.y));
     pictures.push_back(std::move(sheet));
+
+    // The photo paper page has its pitch line further down.
+    TPageModel paper;
+    if (!session.Print([](TPrintWorkflows& p) { return p.A4PhotoPaperPrint(); }, paper, error)) {
+        return false;
+    }
+    const TSheetLayout paperLayout = LayoutOf(paper);
+    THowToPicture paperSheet;
+    paperSheet.name = "a4paper-sheet";
+    if (!WholeSheet(paper, 36, paperSheet, error)) {
+        return false;
+    }
+    paperSheet.places.emplace_back(
+        "top", FractionOf(paperLayout, TPageDots::InkBounds(paper.Blocks().front()).y));
+    paperSheet.places.emplace_back(
+        "pitch", FractionOf(paperLayout, TPageDots::InkBounds(paper.Blocks().back()).y));
+    pictures.push_back(std::move(paperSheet));
     return true;
 }
 

@@ -46,7 +46,7 @@ public:
                                    std::vector<THowToColumn>& columns, std::string& error);
     // The two examples of the A4 photo quality page, page 1 of its how-to: the VSD1 black Bi-D
     // check (X, X+1, X-1) and the head angular check (X, X+3, X-3); then the page's corner and
-    // the whole sheet for page 2.
+    // the whole sheet for page 2, and the photo paper page's whole sheet.
     static bool A4PhotoPictures(TPictureSession& session, std::vector<THowToPicture>& pictures,
                                 std::vector<THowToColumn>& bidColumns,
                                 std::vector<THowToColumn>& headAngularColumns, std::string& error);

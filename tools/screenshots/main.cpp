@@ -19,12 +19,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/TApplicationWindows.h"
 #include "app/TFormBoot.h"
 #include "console/TFormAdjust.h"
 #include "console/TItemCatalogue.h"
 #include "guides/THowToBidAdjustForm.h"
+#include "guides/THowToCheckA4Pad2Form.h"
 #include "guides/THowToCheckA4PatForm.h"
 #include "guides/THowToFirstDotAdjustForm.h"
 #include "platform/portsel/TPortConnector.h"
@@ -81,8 +84,9 @@ void Choose(TFormAdjust& adjust, TItemList list, int index) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: svcscreens FOLDER\n");
+    const bool everyHowTo = argc == 3 && std::string(argv[2]) == "--every-howto";
+    if (argc != 2 && !everyHowTo) {
+        std::fprintf(stderr, "usage: svcscreens FOLDER [--every-howto]\n");
         return 2;
     }
     folder = argv[1];
@@ -143,6 +147,33 @@ int main(int argc, char** argv) {
         Find<QPushButton>(adjust, "Button3").click();
         Take(windows.HowToFirstDotAdjustForm(), "howto-first-dot-adjustment");
         windows.HowToFirstDotAdjustForm().close();
+        if (everyHowTo) {
+            // For a look at every window: each how-to button in turn, page 2 through Next.
+            const std::vector<std::tuple<TItemList, int, const char*>> buttons = {
+                {ListAdjustment, 3, "HeadAngularAdjustHowToBtn"},
+                {ListAdjustment, 5, "PWSensorHowToAdjustBtn"},
+                {ListAdjustment, 7, "Button1"},
+                {ListCheckPattern, 0, "HowToCheckA4PatNormal"},
+                {ListCheckPattern, 2, "HowToPhotoPaperPrint"},
+                {ListCheckPattern, 3, "HowToCheckCDRBtn"}};
+            for (const auto& [list, item, button] : buttons) {
+                Choose(adjust, list, item);
+                Find<QPushButton>(adjust, button).click();
+                QWidget* shown = QApplication::activeWindow();
+                for (QWidget* w : windows.CreationOrder()) {
+                    if (w->isVisible() && w != &adjust) {
+                        shown = w;
+                    }
+                }
+                Take(*shown, (std::string("every-") + button).c_str());
+                if (std::string(button) == "HowToPhotoPaperPrint") {
+                    Find<QPushButton>(*shown, "A4SFCheckNextBtn").click();
+                    Take(windows.HowToCheckA4Pad2Form(), "every-A4SFCheckNextBtn");
+                    windows.HowToCheckA4Pad2Form().close();
+                }
+                shown->close();
+            }
+        }
         adjust.close();
         result = failed ? 1 : 0;
     }
