@@ -123,4 +123,15 @@ TEST_F(HowToPicturesTest, EdgeExamplesLieInsideAndOutsideTheStandard) {
     }
 }
 
+TEST_F(HowToPicturesTest, TheBadCdrExampleRunsIntoTheHoleAndTheGoodOneDoesNot) {
+    std::vector<THowToPicture> pictures;
+    std::string error;
+    ASSERT_TRUE(THowToPictures::CdrPictures(session, pictures, error)) << error;
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0].name, "cdr-good");
+    EXPECT_EQ(pictures[0].offPaperDots, 0u);
+    EXPECT_EQ(pictures[1].name, "cdr-bad");
+    EXPECT_GT(pictures[1].offPaperDots, 0u);
+}
+
 }  // namespace

@@ -519,7 +519,7 @@ bool THowToPictures::CdrPictures(TPictureSession& session, std::vector<THowToPic
         return false;
     }
     TSheetLayout layout = LayoutOf(page);
-    const int64_t half = Mm(12);
+    const int64_t half = Mm(11);
     const TPageRect window{layout.DiscCenterX() - half, layout.DiscCenterY() - half, 2 * half,
                            2 * half};
     THowToPicture good;
@@ -527,6 +527,7 @@ bool THowToPictures::CdrPictures(TPictureSession& session, std::vector<THowToPic
     if (!RenderWindow(page, layout, 180, window, good.image, error)) {
         return false;
     }
+    good.offPaperDots = TPageRenderer::CountOffPaperDots(page, layout);
     pictures.push_back(std::move(good));
     // The disc set off its guide by 1.2 mm: the circle runs into the hole on one side.
     layout.ShiftOrigin(MmTenths(12), 0);
@@ -535,6 +536,7 @@ bool THowToPictures::CdrPictures(TPictureSession& session, std::vector<THowToPic
     if (!RenderWindow(page, layout, 180, window, bad.image, error)) {
         return false;
     }
+    bad.offPaperDots = TPageRenderer::CountOffPaperDots(page, layout);
     pictures.push_back(std::move(bad));
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@ struct THowToPicture {
     // Where the window's labels stand: key and fraction of the image height. Written beside the
     // picture as "<name>.places" when not empty.
     std::vector<std::pair<std::string, double>> places;
+    // Dots of the page whose ink missed the paper (or the disc, or fell into its hole).
+    size_t offPaperDots = 0;
 };
 
 // A column of a column picture, left to right, as the page has it: the text the printer printed
