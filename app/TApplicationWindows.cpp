@@ -7,6 +7,7 @@
 #include "app/TFormQuit.h"
 #include "app/TQtMessageBoxes.h"
 #include "console/TFormAdjust.h"
+#include "console/panels/TAdjustmentPanelWiring.h"
 #include "console/panels/TEepromPanelWiring.h"
 #include "console/panels/TPrintPanelWiring.h"
 #include "guides/THowToBidAdjustForm.h"
@@ -61,6 +62,8 @@ TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes, TClock* clock) {
     printPanels_ = std::make_unique<TPrintPanelWiring>(*formAdjust_, formAdjust_->Frame(),
                                                        eepromPanels_->Workflows().headId,
                                                        eepromPanels_->Workflows().usbId);
+    adjustmentPanels_ = std::make_unique<TAdjustmentPanelWiring>(*formAdjust_, formAdjust_->Frame(),
+                                                                 printPanels_->Workflows());
     howToButtons_ = std::make_unique<THowToWiring>(
         *formAdjust_,
         THowToForms{*howToHdAngAdjustForm_, *howToBidAdjustForm_, *howToPWAdjustForm_,

@@ -23,6 +23,7 @@ class THowToCheckA4Pad2Form;
 class THowToCheckCDRForm;
 class TEepromPanelWiring;
 class TPrintPanelWiring;
+class TAdjustmentPanelWiring;
 class THowToWiring;
 
 // Every window of the program, created once, boot window first, and wired together: the boot
@@ -74,6 +75,7 @@ private:
     // The panels' buttons and their workflows; gone before the window they are wired to.
     std::unique_ptr<TEepromPanelWiring> eepromPanels_;
     std::unique_ptr<TPrintPanelWiring> printPanels_;
+    std::unique_ptr<TAdjustmentPanelWiring> adjustmentPanels_;
     std::unique_ptr<TAboutBox> aboutBox_;
     std::unique_ptr<TFormQuit> formQuit_;
     std::unique_ptr<THowToHdAngAdjustForm> howToHdAngAdjustForm_;

@@ -42,6 +42,8 @@ public:
     void FormClose();
     void FormMouseUp(Qt::MouseButton button, const QPoint& client);
     void MenuVersionClick();
+    // Opens the virtual printer's panel for the chosen port.
+    void MenuPrinterPanelClick();
 
 signals:
     // The boot window has closed: the program ends.
@@ -75,4 +77,5 @@ private:
     QPushButton* endBtn_ = nullptr;
     QMenu* popupMenu1_ = nullptr;
     QAction* menuVersion_ = nullptr;
+    QAction* menuPrinterPanel_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "cli/TAdjustmentCliCommands.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliPrintCommand.h"
 #include "cli/TEepromCliCommands.h"
@@ -27,10 +28,24 @@ const std::vector<TCliCommand>& CliCommands() {
          true, TEepromCliCommands::UsbId},
         {"headid", "write ID|read", "write the 15-character head ID, or read it back", 1, 2, true,
          TEepromCliCommands::HeadId},
-        {"eeprom", "backup|restore|save FILE",
-         "EEPROM data copy, or save all EEPROM data to FILE (replacing a FILE needs a yes)", 1, 2,
-         true, TEepromCliCommands::Eeprom},
+        {"eeprom", "backup | restore | save FILE",
+         "backup or restore: EEPROM data copy through the backup file; save FILE: all EEPROM "
+         "data to FILE (replacing a FILE needs a yes)",
+         1, 2, true, TEepromCliCommands::Eeprom},
         PrintCliCommand(),
+        {"head-angular", "read|write VALUE",
+         "read the head angular value, or write VALUE (-3, 0 or 3)", 1, 2, true,
+         TAdjustmentCliCommands::HeadAngular},
+        {"bid", "read|write [--kind typ|pg-] [ITEM=VALUE ...]",
+         "read the Bi-D values of a kind (default typ), or write ITEM=VALUE (-35 to 35)", 1, 11,
+         true, TAdjustmentCliCommands::Bid},
+        {"pw-sensor", "read|write EDGE=VALUE ...",
+         "read the PW sensor values, or write right/left (-8 to 19), top/bottom (-10 to 10)", 1, 5,
+         true, TAdjustmentCliCommands::PwSensor},
+        {"first-dot", "read|write VALUE", "read the first dot value, or write VALUE (1/1440 inch)",
+         1, 2, true, TAdjustmentCliCommands::FirstDot},
+        {"top-margin", "read|write VALUE", "read the top margin value, or write VALUE (1/720 inch)",
+         1, 2, true, TAdjustmentCliCommands::TopMargin},
     };
     return commands;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vprinter/TDataInterpreter.h"
+#include "vprinter/TMechanism.h"
 #include "vprinter/TPrintEngine.h"
 #include "vprinter/TPrintedPage.h"
 #include "vprinter/interp/TJobInterpreter.h"
@@ -89,6 +90,7 @@ public:
     void OnPaperChanged(TVirtualPrinter& printer, bool loaded) override;
     void OnEepromChanged(TVirtualPrinter& printer) override;
     bool Printing(int64_t nowMs) override;
+    int64_t WorkLeftMs(int64_t nowMs) override;
 
     // TPrinterEffects
     std::array<uint8_t, 2> CommandCodePair() const override;
@@ -118,8 +120,10 @@ private:
     TPrintEngine engine_;
     uint8_t platenGap_ = 2;
     uint8_t gapInForce_ = 2;  // platen gap the job prints at, set by a move or a mode table
-    // Blocks of the current page that landed off their position: index and shift, page units.
-    std::vector<std::pair<size_t, int64_t>> shifts_;
+    // Blocks of the current page that landed off their position: index and how.
+    std::vector<std::pair<size_t, TMechanism::TLanding>> shifts_;
+    // The paper width sensor setting of CommandF2 in force: 1 right edge, 0 left, -1 none.
+    int sensorEdge_ = -1;
     std::array<uint64_t, 6> dots_{};  // inked dots per colour not yet counted as a percent
     bool ejectedInBlock_ = false;
     bool heldAtLastLook_ = false;

@@ -14,8 +14,10 @@
 namespace {
 
 // Version 2 adds the mechanism line; a version 1 file still loads, its true values then being
-// the stored ones.
-constexpr const char* Header = "svcadjust virtual printer state 2";
+// the stored ones. Version 3 models every adjustment value, not only the Bi-D ones; in a
+// version 2 file the others are missing and take their stored values as the true ones.
+constexpr const char* Header = "svcadjust virtual printer state 3";
+constexpr const char* HeaderVersion2 = "svcadjust virtual printer state 2";
 constexpr const char* HeaderVersion1 = "svcadjust virtual printer state 1";
 constexpr size_t MaxFileBytes = 64 * 1024;
 
@@ -135,7 +137,8 @@ bool TPrinterStateFile::Parse(const std::string& text, TPrinterModel expected,
         return true;
     };
     std::string rest;
-    if (!std::getline(lines, line) || (line != Header && line != HeaderVersion1)) {
+    if (!std::getline(lines, line) ||
+        (line != Header && line != HeaderVersion2 && line != HeaderVersion1)) {
         number = 1;
         return fail("not a virtual printer state file of this version");
     }
