@@ -35,7 +35,9 @@ protected:
     void SetUp() override {
         printer = std::make_unique<TInProcessPrinter>(TPrinterModel::T500, clock);
         printer->AttachAsPort(1025);
-        PortSetTimeouts(300, 300);
+        // Generous: a whole Bi-D page keeps the printer's thread busy a while on a loaded
+        // machine; no printer here keeps silent.
+        PortSetTimeouts(5000, 5000);
         clock.Advance(10000);
         windows = std::make_unique<TApplicationWindows>(&boxes, &clock);
         windows->Start();

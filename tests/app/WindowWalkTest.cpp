@@ -16,10 +16,12 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
+#include "console/panels/TUpDown.h"
 #include "tests/app/TMainWindowFixture.h"
 #include "vprinter/TVirtualPrinter.h"
 
@@ -27,17 +29,23 @@ namespace {
 
 // What shows that a click reached its handler.
 enum class TEvidence {
-    Status,  // the status area holds the text afterwards
-    Panel,   // the panel of that name is shown
-    Window,  // the window of that name is open
-    Dialog,  // a modal dialog of that name was asked (the walk cancels it)
-    Sent,    // the printer received data; text unused
+    Status,       // the status area holds the text afterwards
+    Panel,        // the panel of that name is shown
+    Window,       // the window of that name is open
+    Dialog,       // a modal dialog of that name was asked (the walk cancels it)
+    Sent,         // the printer received data; text unused
+    Edit,         // the edit of that name holds detail afterwards
+    EditChanges,  // the edit of that name holds another text than before
+    Label,        // the label of that name shows detail in its text
+    Disables,     // a radio group: its last item disables that control, its first enables it
 };
 
+// A control and what shows that it reached its handler. An up-down is pressed by its up arrow.
 struct TControl {
     const char* name;
     TEvidence evidence;
     const char* what;
+    const char* detail = "";
 };
 
 struct TPanelWalk {
@@ -65,12 +73,80 @@ const std::map<std::string, std::vector<TControl>>& Wired() {
           {"HeadCheckPaperFeedBtn", TEvidence::Sent, ""},
           {"HeadIDInputShowBtn", TEvidence::Panel, "HeadIDInputPnl"}}},
         {"HeadAngAdjustPnl",
-         {{"HeadAngularAdjustHowToBtn", TEvidence::Window, "HowToHdAngAdjustForm"}}},
-        {"BidPrintPnl", {{"BidPrintHowToAdjustBtn", TEvidence::Window, "HowToBidAdjustForm"}}},
-        {"BidInputPnl", {{"BidInputHowToAdjustBtn", TEvidence::Window, "HowToBidAdjustForm"}}},
-        {"PWSensorAdjustPnl", {{"PWSensorHowToAdjustBtn", TEvidence::Window, "HowToPWAdjustForm"}}},
-        {"LandMarginAdjustPnl", {{"Button3", TEvidence::Window, "HowToFirstDotAdjustForm"}}},
-        {"TopMarginMainPnl", {{"Button1", TEvidence::Window, "HowToTopMarginAdjustForm"}}},
+         {{"HeadAngularAdjustUpDown", TEvidence::Edit, "HeadAngularInputEdit", "3"},
+          {"HeadAngularInputBtn", TEvidence::Status,
+           "The head angular adjustment value has been written properly."},
+          {"HeadAngularReadBtn", TEvidence::Status,
+           "The head angular adjustment value has been read properly."},
+          {"HeadAngularPrintBtn", TEvidence::Status,
+           "The head angular pattern print has been completed."},
+          {"HeadAngularPaperFeedBtn", TEvidence::Sent, ""},
+          {"HeadAngularAdjustHowToBtn", TEvidence::Window, "HowToHdAngAdjustForm"}}},
+        {"BidPrintPnl",
+         {{"PGSelectRadioGrp", TEvidence::Disables, "BidECOBkPrnRequestCheckBox"},
+          {"BidPrintOKBtn", TEvidence::Status, "The Bi-D pattern print has been completed."},
+          {"BidPrintPaperFeedBtn", TEvidence::Sent, ""},
+          {"BidPrintHowToAdjustBtn", TEvidence::Window, "HowToBidAdjustForm"},
+          {"BidPrintShowInputBtn", TEvidence::Panel, "BidInputPnl"}}},
+        {"BidInputPnl",
+         {{"BidVSD1BkInputUpDown", TEvidence::EditChanges, "BidVSD1BkInputEdit"},
+          {"BidVSD1CLInputUpDown", TEvidence::EditChanges, "BidVSD1CLInputEdit"},
+          {"BidVSD2BkInputUpDown", TEvidence::EditChanges, "BidVSD2BkInputEdit"},
+          {"BidVSD2CLInputUpDown", TEvidence::EditChanges, "BidVSD2CLInputEdit"},
+          {"BidVSD3BkInputUpDown", TEvidence::EditChanges, "BidVSD3BkInputEdit"},
+          {"BidVSD3CLInputUpDown", TEvidence::EditChanges, "BidVSD3CLInputEdit"},
+          {"BidECOBkInputUpDown", TEvidence::EditChanges, "BidECOBkInputEdit"},
+          {"BidECOCLInputUpDown", TEvidence::EditChanges, "BidECOCLInputEdit"},
+          // The arrows changed the edits, which checked their boxes: Input writes them.
+          {"BidInputOKBtn", TEvidence::Status,
+           "The Bi-D adjustment value has been written properly."},
+          {"BidInputCheckBtn", TEvidence::Status,
+           "The Bi-D adjustment value has been read properly."},
+          {"PGSelectInputRadioGrp", TEvidence::Disables, "BidECOBkInputEdit"},
+          {"BidInputHowToAdjustBtn", TEvidence::Window, "HowToBidAdjustForm"},
+          {"BidInputShowPrintBtn", TEvidence::Panel, "BidPrintPnl"}}},
+        {"PWSensorAdjustPnl",
+         {{"UpDown3", TEvidence::Edit, "PWSensorHMXUEdit", "1"},
+          {"UpDown4", TEvidence::Edit, "PWSensorHMXDEdit", "1"},
+          {"UpDown6", TEvidence::Edit, "PWSensorHMYUEdit", "1"},
+          {"UpDown5", TEvidence::Edit, "PWSensorHMYDEdit", "1"},
+          {"PWSensorInputBtn", TEvidence::Status,
+           "The PW sensor adjustment value has been written properly."},
+          {"PWSensorCheckBtn", TEvidence::Status,
+           "The PW sensor adjustment value has been read properly."},
+          {"PWSensorPrintBtn", TEvidence::Status,
+           "The PW sensor adjustment pattern print has been completed."},
+          {"PWSensorHowToAdjustBtn", TEvidence::Window, "HowToPWAdjustForm"}}},
+        {"LandMarginAdjustPnl",
+         {{"LandMarginInputUpDown", TEvidence::Label, "LandMarginInputRealValuePnl", "0.0176 mm"},
+          {"GotoRightEdgeBitBtn", TEvidence::Edit, "LandMarginInputEdit", "127"},
+          {"SteptoLeftBitBtn", TEvidence::Edit, "LandMarginInputEdit", "123"},
+          {"CenteringBitBtn", TEvidence::Edit, "LandMarginInputEdit", "0"},
+          {"SteptoRightBitBtn", TEvidence::Edit, "LandMarginInputEdit", "4"},
+          {"GotoLeftEdgeBitBtn", TEvidence::Edit, "LandMarginInputEdit", "-128"},
+          {"LandMarginInputBtn", TEvidence::Status,
+           "The first dot adjustment value has been written properly."},
+          {"LandMarginCheckBtn", TEvidence::Status,
+           "The first dot adjustment value has been read properly."},
+          {"LandMarginPrintBtn", TEvidence::Status,
+           "The first dot pattern print has been completed."},
+          {"LandMarginFeedBtn", TEvidence::Sent, ""},
+          {"Button3", TEvidence::Window, "HowToFirstDotAdjustForm"}}},
+        {"TopMarginMainPnl",
+         {{"TopMarginInputUpDown", TEvidence::Label, "TopMarginInputRealValuePnl", "0.0353 mm"},
+          {"GotoBottomEdgeBitBtn", TEvidence::Edit, "TopMarginInputEdit", "127"},
+          {"SteptoTopBitBtn", TEvidence::Edit, "TopMarginInputEdit", "121"},
+          {"TopMarginCenteringBitBtn", TEvidence::Edit, "TopMarginInputEdit", "0"},
+          {"SteptoBottomBitBtn", TEvidence::Edit, "TopMarginInputEdit", "6"},
+          {"GotoTopEdgeBitBtn", TEvidence::Edit, "TopMarginInputEdit", "-128"},
+          {"TopMarginInputValueBtn", TEvidence::Status,
+           "The top margin adjustment value has been written properly."},
+          {"TopMarginCheckValueBtn", TEvidence::Status,
+           "The top margin adjustment value has been read properly."},
+          {"TopMarginPrintBtn", TEvidence::Status,
+           "The top margin adjustment pattern print has been completed."},
+          {"FirmCheckBtn", TEvidence::Status, "The Firmware check print has been completed."},
+          {"Button1", TEvidence::Window, "HowToTopMarginAdjustForm"}}},
         {"EepromDataCopyPnl",
          {{"EepDataCopyBackUpStartPnl", TEvidence::Status,
            "The specific EEPROM data has been read properly."},
@@ -87,22 +163,10 @@ const std::map<std::string, std::vector<TControl>>& Wired() {
     return wired;
 }
 
-// Controls whose workflows are wired by the adjustment, maintenance and heat protection work
-// still under way; each moves to Wired() as its panel's wiring lands.
+// Controls whose workflows are wired by the maintenance and heat protection work still under
+// way; each moves to Wired() as its panel's wiring lands.
 const std::set<std::string>& Awaiting() {
     static const std::set<std::string> awaiting = {
-        // head angular and Bi-D
-        "HeadAngularPrintBtn", "HeadAngularInputBtn", "HeadAngularReadBtn",
-        "HeadAngularPaperFeedBtn", "BidPrintOKBtn", "BidPrintPaperFeedBtn", "BidPrintShowInputBtn",
-        "BidInputOKBtn", "BidInputCheckBtn", "BidInputShowPrintBtn", "PGSelectRadioGrp",
-        "PGSelectInputRadioGrp",
-        // PW sensor, first dot, top margin
-        "PWSensorInputBtn", "PWSensorCheckBtn", "PWSensorPrintBtn", "LandMarginPrintBtn",
-        "GotoLeftEdgeBitBtn", "SteptoLeftBitBtn", "CenteringBitBtn", "SteptoRightBitBtn",
-        "GotoRightEdgeBitBtn", "LandMarginInputBtn", "LandMarginCheckBtn", "LandMarginFeedBtn",
-        "GotoTopEdgeBitBtn", "SteptoTopBitBtn", "TopMarginCenteringBitBtn", "SteptoBottomBitBtn",
-        "GotoBottomEdgeBitBtn", "TopMarginInputValueBtn", "TopMarginCheckValueBtn",
-        "TopMarginPrintBtn", "FirmCheckBtn",
         // CR motor heat protection
         "CRHeatProtectOffsetOKBtn",
         // maintenance and check pattern prints
@@ -154,7 +218,10 @@ protected:
     static std::set<std::string> ControlsOf(QWidget& panel) {
         std::set<std::string> names;
         for (QAbstractButton* button : panel.findChildren<QAbstractButton*>()) {
-            if (qobject_cast<QRadioButton*>(button) != nullptr) {
+            if (qobject_cast<TUpDown*>(button->parentWidget()) != nullptr) {
+                // An arrow: the up-down is the control.
+                names.insert(button->parentWidget()->objectName().toStdString());
+            } else if (qobject_cast<QRadioButton*>(button) != nullptr) {
                 names.insert(button->parentWidget()->objectName().toStdString());
             } else if (!button->objectName().isEmpty()) {
                 names.insert(button->objectName().toStdString());
@@ -167,9 +234,28 @@ protected:
     // window's re-enable timer.
     void Press(QWidget& panel, const TControl& control) {
         SCOPED_TRACE(control.name);
-        auto& button = Child<QAbstractButton>(panel, control.name);
-        EXPECT_TRUE(button.isEnabled());
-        EXPECT_TRUE(button.isVisible());
+        QWidget& widget = Child(panel, control.name);
+        EXPECT_TRUE(widget.isEnabled());
+        EXPECT_TRUE(widget.isVisible());
+        // The button a technician presses: the control itself, an up-down's up arrow, a radio
+        // group's last item.
+        QAbstractButton* button = qobject_cast<QAbstractButton*>(&widget);
+        const auto radios = widget.findChildren<QRadioButton*>();
+        if (qobject_cast<TUpDown*>(&widget) != nullptr) {
+            button = widget.findChildren<QAbstractButton*>().front();
+            for (QAbstractButton* arrow : widget.findChildren<QAbstractButton*>()) {
+                if (arrow->objectName() == "Up") {
+                    button = arrow;
+                }
+            }
+        } else if (!radios.isEmpty()) {
+            button = radios.back();
+        }
+        ASSERT_NE(button, nullptr);
+        const std::string editBefore =
+            control.evidence == TEvidence::EditChanges
+                ? Child<QLineEdit>(Adjust(), control.what).text().toStdString()
+                : std::string();
         std::string dialog;
         // Looks for a dialog for as long as the click runs: the handler may repaint (and run
         // timers) before it opens one.
@@ -182,8 +268,7 @@ protected:
         });
         watch.start(0);
         const size_t received = printer->Printer().ReceivedByteCount();
-        Child<QTabWidget>(Adjust(), "AdjustmentTab").setEnabled(true);
-        button.click();
+        button->click();
         watch.stop();
         Adjust().Frame().DisableTimerTimer();
         switch (control.evidence) {
@@ -210,6 +295,26 @@ protected:
                 break;
             case TEvidence::Sent:
                 EXPECT_GT(printer->Printer().ReceivedByteCount(), received);
+                break;
+            case TEvidence::Edit:
+                EXPECT_EQ(Child<QLineEdit>(Adjust(), control.what).text().toStdString(),
+                          control.detail);
+                break;
+            case TEvidence::EditChanges:
+                EXPECT_NE(Child<QLineEdit>(Adjust(), control.what).text().toStdString(),
+                          editBefore);
+                break;
+            case TEvidence::Label:
+                EXPECT_NE(
+                    Child<QLabel>(Adjust(), control.what).text().toStdString().find(control.detail),
+                    std::string::npos)
+                    << Child<QLabel>(Adjust(), control.what).text().toStdString();
+                break;
+            case TEvidence::Disables:
+                EXPECT_FALSE(Child(Adjust(), control.what).isEnabled());
+                radios.front()->click();
+                Adjust().Frame().DisableTimerTimer();
+                EXPECT_TRUE(Child(Adjust(), control.what).isEnabled());
                 break;
         }
         EXPECT_TRUE(Adjust().isEnabled());
@@ -265,6 +370,7 @@ TEST_F(WindowWalkTest, EveryItemShowsItsPanelAndEveryControlReachesItsHandler) {
                     Adjust().Frame().ShowPanel(page->second.first);
                 } else {
                     Child<QAbstractButton>(Adjust(), page->second.second).click();
+                    Adjust().Frame().DisableTimerTimer();
                 }
                 WalkPanel(page->second.first, walked);
             }

@@ -105,6 +105,23 @@ TEST_F(HowToPicturesTest, ColumnPicturesLineUpWhereTheirLabelsSay) {
     EXPECT_NEAR(paper.at("top"), quality.at("top"), 0.01);
 }
 
+// The pictures follow the printer: behind a stored 0, the column that lines up is the one
+// labelled with the true value, as the technician reads it off the page.
+TEST_F(HowToPicturesTest, TheAlignedColumnIsTheTrueValue) {
+    THowToPicture picture;
+    std::vector<THowToColumn> columns;
+    std::string error;
+    for (const int bid : {-4, 2, 6}) {
+        ASSERT_TRUE(THowToPictures::BidColumns(session, picture, columns, error, bid)) << error;
+        EXPECT_EQ(AlignedColumn(columns), std::to_string(bid));
+    }
+    for (const int tilt : {-3, 3}) {
+        ASSERT_TRUE(THowToPictures::HeadAngularColumns(session, picture, columns, error, tilt))
+            << error;
+        EXPECT_EQ(AlignedColumn(columns), std::to_string(tilt));
+    }
+}
+
 TEST_F(HowToPicturesTest, EdgeExamplesLieInsideAndOutsideTheStandard) {
     std::vector<THowToPicture> pictures;
     std::vector<int64_t> firstDot;

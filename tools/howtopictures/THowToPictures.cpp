@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <sstream>
 
 #include "tools/howtopictures/TPictureSession.h"
+#include "vprinter/TMechanism.h"
 #include "vprinter/TPrinterExecution.h"
 #include "vprinter/interp/TPageUnits.h"
 #include "vprinter/render/TPageDots.h"
@@ -18,6 +20,10 @@ namespace {
 
 constexpr uint8_t BidVsd1BlackTyp = 0x34;
 constexpr uint8_t HeadAngularAddress = 0x75;
+constexpr uint8_t FirstDotAddress = 0x59;
+constexpr uint8_t TopMarginAddress = 0x57;
+constexpr uint8_t PwRightAddress = 0x70;
+constexpr uint8_t PwLeftAddress = 0x72;
 constexpr uint8_t DirectionReturn = 3;
 // Pixels of paper between two columns of a column picture.
 constexpr int ColumnGap = 10;
@@ -221,6 +227,117 @@ bool BidCells(const TPageModel& page, const TSheetLayout& layout, size_t referen
     return Columns(page, layout, crop.dpi, windows, image, error);
 }
 
+// The passes of a page in print order: a pass the tilted head laid as several runs of nozzle
+// lines is several blocks from one place in the stream.
+std::vector<std::vector<size_t>> Passes(const TPageModel& page) {
+    std::vector<std::vector<size_t>> passes;
+    for (size_t i = 0; i < page.Blocks().size(); ++i) {
+        if (passes.empty() ||
+            page.Blocks()[passes.back().front()].streamOffset != page.Blocks()[i].streamOffset) {
+            passes.emplace_back();
+        }
+        passes.back().push_back(i);
+    }
+    return passes;
+}
+
+TPageRect PassInk(const TPageModel& page, const std::vector<size_t>& pass) {
+    int64_t x0 = INT64_MAX;
+    int64_t y0 = INT64_MAX;
+    int64_t x1 = INT64_MIN;
+    int64_t y1 = INT64_MIN;
+    for (const size_t b : pass) {
+        const TPageRect ink = TPageDots::InkBounds(page.Blocks()[b]);
+        if (ink.width == 0) {
+            continue;
+        }
+        x0 = std::min(x0, ink.x);
+        y0 = std::min(y0, ink.y);
+        x1 = std::max(x1, ink.x + ink.width);
+        y1 = std::max(y1, ink.y + ink.height);
+    }
+    return x0 > x1 ? TPageRect{} : TPageRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// Inked dot positions of a pass on the nozzle line that lies at y.
+std::vector<int64_t> DotsAtY(const TPageModel& page, const std::vector<size_t>& pass, int64_t y) {
+    std::vector<int64_t> xs;
+    for (const size_t b : pass) {
+        const TPageBlock& block = page.Blocks()[b];
+        for (int line = 0; line < block.lines; ++line) {
+            if (block.LineY(line) == y) {
+                const auto dots = LineDots(block, line);
+                xs.insert(xs.end(), dots.begin(), dots.end());
+            }
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+// The last inked line of the passes (their bottom end) and the pass it belongs to.
+std::pair<int64_t, size_t> BottomLine(const TPageModel& page,
+                                      const std::vector<std::vector<size_t>>& passes) {
+    std::pair<int64_t, size_t> bottom{INT64_MIN, 0};
+    for (size_t p = 0; p < passes.size(); ++p) {
+        for (const size_t b : passes[p]) {
+            const TPageBlock& block = page.Blocks()[b];
+            for (int line = 0; line < block.lines; ++line) {
+                if (!LineDots(block, line).empty() && block.LineY(line) > bottom.first) {
+                    bottom = {block.LineY(line), p};
+                }
+            }
+        }
+    }
+    return bottom;
+}
+
+// Where a band of reference passes ends and the test passes begin, one column per test pass:
+// around the reference group the test pass repeats (the groups of the reference's bottom line,
+// split where they lie more than groupGap dots apart). A column lines up when the test pass's
+// first line repeats the reference's last line dot for dot: the line runs on straight.
+bool JunctionColumns(const TPageModel& page, const std::vector<std::vector<size_t>>& references,
+                     const std::vector<std::vector<size_t>>& tests, int groupGap, TRgbBitmap& image,
+                     std::vector<THowToColumn>& columns, std::string& error) {
+    const TSheetLayout layout = TSheetLayout::For(page.Setup());
+    const auto [bottomY, bottomPass] = BottomLine(page, references);
+    const std::vector<int64_t> bottomDots = DotsAtY(page, references[bottomPass], bottomY);
+    if (bottomDots.empty()) {
+        error = "the reference band has no ink";
+        return false;
+    }
+    const int64_t pitch = page.Blocks()[references[bottomPass].front()].dotPitch;
+    const auto groups = Clusters(bottomDots, groupGap * pitch);
+    std::vector<TPageRect> windows;
+    columns.clear();
+    for (size_t m = 0; m < tests.size() && m < groups.size(); ++m) {
+        const TPageRect ink = PassInk(page, tests[m]);
+        const int64_t x0 = groups[m].front() - 6 * pitch;
+        const int64_t x1 = groups[m].front() + 14 * pitch;
+        std::vector<int64_t> top;
+        for (const int64_t x : DotsAtY(page, tests[m], ink.y)) {
+            if (x >= x0 && x < x1) {
+                top.push_back(x);
+            }
+        }
+        std::vector<int64_t> under;
+        for (const int64_t x : groups[m]) {
+            if (x >= x0 && x < x1) {
+                under.push_back(x);
+            }
+        }
+        columns.push_back({"", !top.empty() && top == under});
+        windows.push_back({layout.OriginX() + x0,
+                           layout.OriginY() + ink.y - PixelsToUnits(60, 1440), x1 - x0,
+                           PixelsToUnits(120, 1440)});
+    }
+    if (windows.empty()) {
+        error = "no test passes under the reference band";
+        return false;
+    }
+    return Columns(page, layout, 1440, windows, image, error);
+}
+
 TSheetLayout LayoutOf(const TPageModel& page) {
     return TSheetLayout::For(page.Setup());
 }
@@ -262,9 +379,10 @@ const std::vector<THowToPictures::TEdgeExample>& THowToPictures::EdgeExamples() 
 }
 
 bool THowToPictures::BidColumns(TPictureSession& session, THowToPicture& picture,
-                                std::vector<THowToColumn>& columns, std::string& error) {
+                                std::vector<THowToColumn>& columns, std::string& error,
+                                int trueValue) {
     // Stored 0 and true 0: the 0 column is the one that lines up.
-    if (!session.SetStoredAndTrue(BidVsd1BlackTyp, 0, 0, error)) {
+    if (!session.SetStoredAndTrue(BidVsd1BlackTyp, 0, trueValue, error)) {
         return false;
     }
     TPageModel page;
@@ -306,47 +424,43 @@ bool THowToPictures::BidColumns(TPictureSession& session, THowToPicture& picture
 }
 
 bool THowToPictures::HeadAngularColumns(TPictureSession& session, THowToPicture& picture,
-                                        std::vector<THowToColumn>& columns, std::string& error) {
+                                        std::vector<THowToColumn>& columns, std::string& error,
+                                        int trueValue) {
+    // The head's true tilt 0 and the value stored 0: "adjustment value is 0 in this case".
+    if (!session.SetStoredAndTrue(HeadAngularAddress, 0, trueValue, error)) {
+        return false;
+    }
     TPageModel page;
     if (!session.Print([](TPrintWorkflows& p) { return p.HeadAngularPrint(); }, page, error)) {
         return false;
     }
-    const TSheetLayout layout = LayoutOf(page);
-    // Three reference passes, then three rounds of five test passes, one block each.
-    if (page.Blocks().size() < 3 + 5) {
+    // Three reference passes, then three rounds of five test passes.
+    const auto passes = Passes(page);
+    if (passes.size() < 3 + 5) {
         error = "the head angular page has too few passes";
         return false;
     }
-    const TPageBlock& reference = page.Blocks()[0];
-    const int64_t pitch = reference.dotPitch;
-    const auto groups = Clusters(LineDots(reference, 10), 8 * pitch);
-    const TPageRect testBand = TPageDots::InkBounds(page.Blocks()[3]);
-    std::vector<TPageRect> windows;
-    columns.clear();
-    for (size_t m = 0; m < groups.size() && m < 5; ++m) {
-        const TPageBlock& test = page.Blocks()[3 + m];
-        const auto testDots = LineDots(test, 10);
-        columns.push_back({"", testDots == groups[m]});
-        // Where the reference band ends and the test band begins, around the group.
-        const int64_t width = groups[m].back() - groups[m].front() + 12 * pitch;
-        const int64_t junction = testBand.y;
-        windows.push_back({layout.OriginX() + groups[m].front() - 6 * pitch,
-                           layout.OriginY() + junction - PixelsToUnits(60, 1440), width,
-                           PixelsToUnits(120, 1440)});
+    if (!JunctionColumns(page, {passes.begin(), passes.begin() + 3},
+                         {passes.begin() + 3, passes.begin() + 8}, 8, picture.image, columns,
+                         error)) {
+        return false;
     }
-    const auto printed = ScaleBelow(page, testBand.y, columns.size());
+    const auto printed = ScaleBelow(page, PassInk(page, passes[3]).y, columns.size());
     for (size_t i = 0; i < columns.size() && i < printed.size(); ++i) {
         columns[i].printed = printed[i];
     }
     picture.name = "headang-columns";
-    return Columns(page, layout, 1440, windows, picture.image, error);
+    return true;
 }
 
 bool THowToPictures::A4PhotoPictures(TPictureSession& session, std::vector<THowToPicture>& pictures,
                                      std::vector<THowToColumn>& bidColumns,
                                      std::vector<THowToColumn>& headAngularColumns,
                                      std::string& error) {
-    // X is the best value of the three: stored and true agree.
+    // X is the best value of the three: stored and true agree. The head angular value is 0:
+    // the check's base position follows the stored value while the printer already
+    // straightens its passes by it, so with a stored -3 or 3 the X+3 or X-3 column would be
+    // the straight one.
     if (!session.SetStoredAndTrue(BidVsd1BlackTyp, 0, 0, error) ||
         !session.SetStoredAndTrue(HeadAngularAddress, 0, 0, error)) {
         return false;
@@ -384,31 +498,21 @@ bool THowToPictures::A4PhotoPictures(TPictureSession& session, std::vector<THowT
     pictures.push_back(std::move(bid));
 
     // Head angular: after the frame, three reference passes, then rounds of three tests.
-    const size_t reference = 1;
-    if (blocks.size() < reference + 6) {
+    const auto passes = Passes(page);
+    if (passes.size() < 1 + 3 + 3) {
         error = "the A4 photo page has no head angular check";
         return false;
     }
-    const TPageBlock& ref = blocks[reference];
-    const int64_t pitch = ref.dotPitch;
-    const auto pairs = Clusters(LineDots(ref, 10), 100 * pitch);
     THowToPicture headAngular;
     headAngular.name = "a4photo-headang";
-    std::vector<TPageRect> windows;
-    headAngularColumns.clear();
-    const char* headNames[] = {"X", "X+3", "X-3"};
-    const TPageRect testBand = TPageDots::InkBounds(blocks[reference + 3]);
-    for (size_t k = 0; k < pairs.size() && k < 3; ++k) {
-        const auto testDots = LineDots(blocks[reference + 3 + k], 10);
-        headAngularColumns.push_back({headNames[k], testDots == pairs[k]});
-        // The first group of the pair is enough to see the line bend or not.
-        const auto group = Clusters(pairs[k], 8 * pitch).front();
-        windows.push_back({layout.OriginX() + group.front() - 6 * pitch,
-                           layout.OriginY() + testBand.y - PixelsToUnits(60, 1440),
-                           group.back() - group.front() + 12 * pitch, PixelsToUnits(120, 1440)});
-    }
-    if (!Columns(page, layout, 1440, windows, headAngular.image, error)) {
+    if (!JunctionColumns(page, {passes.begin() + 1, passes.begin() + 4},
+                         {passes.begin() + 4, passes.begin() + 7}, 100, headAngular.image,
+                         headAngularColumns, error)) {
         return false;
+    }
+    const char* headNames[] = {"X", "X+3", "X-3"};
+    for (size_t k = 0; k < headAngularColumns.size() && k < 3; ++k) {
+        headAngularColumns[k].printed = headNames[k];
     }
     pictures.push_back(std::move(headAngular));
 
@@ -451,36 +555,30 @@ bool THowToPictures::A4PhotoPictures(TPictureSession& session, std::vector<THowT
 
 namespace {
 
-// The print of a page moved so that its ink begins the given distance from the paper edge
-// (horizontal: the left edge; else the top edge), as a printer whose adjustment is off by the
-// difference would put it.
-TSheetLayout MovedTo(const TPageModel& page, bool horizontal, int64_t tenthsOfMm) {
-    TSheetLayout layout = LayoutOf(page);
-    const TPageRect ink = SheetInk(page, layout);
-    const int64_t want = MmTenths(tenthsOfMm);
-    if (horizontal) {
-        layout.ShiftOrigin(want - ink.x, 0);
-    } else {
-        layout.ShiftOrigin(0, want - ink.y);
-    }
-    return layout;
-}
-
-bool EdgePictures(TPictureSession& session, bool horizontal, const char* prefix,
-                  const std::function<ResultCode(TPrintWorkflows&)>& press,
+bool EdgePictures(TPictureSession& session, bool horizontal, uint8_t address, int64_t unit,
+                  const char* prefix, const std::function<ResultCode(TPrintWorkflows&)>& press,
                   std::vector<THowToPicture>& pictures, std::vector<int64_t>& distances,
                   std::string& error) {
-    TPageModel page;
-    if (!session.Print(press, page, error)) {
-        return false;
-    }
     distances.clear();
     for (const auto& example : THowToPictures::EdgeExamples()) {
-        const TSheetLayout layout = MovedTo(page, horizontal, example.tenthsOfMm);
+        // Stored 0; the true value puts the line the example's distance from the edge: the
+        // page's line stands (stored - true) units off the margin, which lies 42/360 inch in.
+        const int64_t margin = TSheetLayout::DefaultMargin;
+        const int64_t off = MmTenths(example.tenthsOfMm) - margin;
+        const int trueValue =
+            static_cast<int>(-(off >= 0 ? off + unit / 2 : off - unit / 2) / unit);
+        if (!session.SetStoredAndTrue(address, 0, trueValue, error)) {
+            return false;
+        }
+        TPageModel page;
+        if (!session.Print(press, page, error)) {
+            return false;
+        }
+        const TSheetLayout layout = LayoutOf(page);
         const TPageRect ink = SheetInk(page, layout);
         distances.push_back(((horizontal ? ink.x : ink.y) * 254 + PageUnitsPerInch / 2) /
                             PageUnitsPerInch);
-        // The paper's edge with a little of the surround, and the line's start.
+        // The paper's edge with a little of the surround, and where the line begins.
         const TPageRect window =
             horizontal ? TPageRect{-Mm(1.5), ink.y - Mm(1.5), Mm(8), ink.height + Mm(3)}
                        : TPageRect{ink.x - Mm(4.5), -Mm(1.5), Mm(11), Mm(8)};
@@ -491,7 +589,8 @@ bool EdgePictures(TPictureSession& session, bool horizontal, const char* prefix,
         }
         pictures.push_back(std::move(picture));
     }
-    return true;
+    // Adjusted again, for the pages that follow.
+    return session.SetStoredAndTrue(address, 0, 0, error);
 }
 
 }  // namespace
@@ -500,16 +599,16 @@ bool THowToPictures::FirstDotPictures(TPictureSession& session,
                                       std::vector<THowToPicture>& pictures,
                                       std::vector<int64_t>& distances, std::string& error) {
     return EdgePictures(
-        session, true, "firstdot", [](TPrintWorkflows& p) { return p.FirstDotPrint(); }, pictures,
-        distances, error);
+        session, true, FirstDotAddress, TMechanism::FirstDotUnit, "firstdot",
+        [](TPrintWorkflows& p) { return p.FirstDotPrint(); }, pictures, distances, error);
 }
 
 bool THowToPictures::TopMarginPictures(TPictureSession& session,
                                        std::vector<THowToPicture>& pictures,
                                        std::vector<int64_t>& distances, std::string& error) {
     return EdgePictures(
-        session, false, "topmargin", [](TPrintWorkflows& p) { return p.TopMarginPrint(); },
-        pictures, distances, error);
+        session, false, TopMarginAddress, TMechanism::TopMarginUnit, "topmargin",
+        [](TPrintWorkflows& p) { return p.TopMarginPrint(); }, pictures, distances, error);
 }
 
 bool THowToPictures::CdrPictures(TPictureSession& session, std::vector<THowToPicture>& pictures,
@@ -542,12 +641,18 @@ bool THowToPictures::CdrPictures(TPictureSession& session, std::vector<THowToPic
 }
 
 bool THowToPictures::PwSheet(TPictureSession& session, THowToPicture& picture, std::string& error) {
+    // The sensor's true values as the window reads them: Left 0, Right 5.
+    if (!session.SetStoredAndTrue(PwLeftAddress, 0, 0, error) ||
+        !session.SetStoredAndTrue(PwRightAddress, 0, 5, error)) {
+        return false;
+    }
     TPageModel page;
     if (!session.Print([](TPrintWorkflows& p) { return p.PwSensorPrint(); }, page, error)) {
         return false;
     }
     picture.name = "pw-sheet";
-    return WholeSheet(page, 45, picture, error);
+    return WholeSheet(page, 45, picture, error) &&
+           session.SetStoredAndTrue(PwRightAddress, 0, 0, error);
 }
 
 bool THowToPictures::A4NormalSheet(TPictureSession& session, THowToPicture& picture,

@@ -43,10 +43,14 @@ public:
     static bool MakeAll(std::vector<THowToPicture>& pictures, std::string& error);
 
     // The single pictures on an open session; columns (where given) describes the columns.
+    // trueValue: the printer's true Bi-D value (VSD1 black, Typ) or head tilt behind a
+    // stored 0; the windows' examples are drawn with 0.
     static bool BidColumns(TPictureSession& session, THowToPicture& picture,
-                           std::vector<THowToColumn>& columns, std::string& error);
+                           std::vector<THowToColumn>& columns, std::string& error,
+                           int trueValue = 0);
     static bool HeadAngularColumns(TPictureSession& session, THowToPicture& picture,
-                                   std::vector<THowToColumn>& columns, std::string& error);
+                                   std::vector<THowToColumn>& columns, std::string& error,
+                                   int trueValue = 0);
     // The two examples of the A4 photo quality page, page 1 of its how-to: the VSD1 black Bi-D
     // check (X, X+1, X-1) and the head angular check (X, X+3, X-3); then the page's corner and
     // the whole sheet for page 2, and the photo paper page's whole sheet.
