@@ -9,6 +9,7 @@
 #include "console/TFormAdjust.h"
 #include "console/panels/TAdjustmentPanelWiring.h"
 #include "console/panels/TEepromPanelWiring.h"
+#include "console/panels/TMaintenancePanelWiring.h"
 #include "console/panels/TPrintPanelWiring.h"
 #include "guides/THowToBidAdjustForm.h"
 #include "guides/THowToCheckA4Pad2Form.h"
@@ -64,6 +65,8 @@ TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes, TClock* clock) {
                                                        eepromPanels_->Workflows().usbId);
     adjustmentPanels_ = std::make_unique<TAdjustmentPanelWiring>(*formAdjust_, formAdjust_->Frame(),
                                                                  printPanels_->Workflows());
+    maintenancePanels_ = std::make_unique<TMaintenancePanelWiring>(
+        *formAdjust_, formAdjust_->Frame(), printPanels_->Workflows());
     howToButtons_ = std::make_unique<THowToWiring>(
         *formAdjust_,
         THowToForms{*howToHdAngAdjustForm_, *howToBidAdjustForm_, *howToPWAdjustForm_,

@@ -24,6 +24,7 @@ class THowToCheckCDRForm;
 class TEepromPanelWiring;
 class TPrintPanelWiring;
 class TAdjustmentPanelWiring;
+class TMaintenancePanelWiring;
 class THowToWiring;
 
 // Every window of the program, created once, boot window first, and wired together: the boot
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<TEepromPanelWiring> eepromPanels_;
     std::unique_ptr<TPrintPanelWiring> printPanels_;
     std::unique_ptr<TAdjustmentPanelWiring> adjustmentPanels_;
+    std::unique_ptr<TMaintenancePanelWiring> maintenancePanels_;
     std::unique_ptr<TAboutBox> aboutBox_;
     std::unique_ptr<TFormQuit> formQuit_;
     std::unique_ptr<THowToHdAngAdjustForm> howToHdAngAdjustForm_;

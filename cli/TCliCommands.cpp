@@ -4,6 +4,7 @@
 #include "cli/TCliCommand.h"
 #include "cli/TCliPrintCommand.h"
 #include "cli/TEepromCliCommands.h"
+#include "cli/TMaintenanceCliCommands.h"
 #include "console/TAdjustFrame.h"
 
 namespace {
@@ -46,6 +47,21 @@ const std::vector<TCliCommand>& CliCommands() {
          1, 2, true, TAdjustmentCliCommands::FirstDot},
         {"top-margin", "read|write VALUE", "read the top margin value, or write VALUE (1/720 inch)",
          1, 2, true, TAdjustmentCliCommands::TopMargin},
+        {"head-cleaning", "", "head cleaning (about 41 seconds)", 0, 0, true,
+         TMaintenanceCliCommands::HeadCleaning},
+        {"ink-charge", "", "ink charge (about 70 seconds)", 0, 0, true,
+         TMaintenanceCliCommands::InkCharge},
+        {"waste-ink", "read|reset",
+         "read the waste ink pad counter with its limit and usage rate, or reset it", 1, 1, true,
+         TMaintenanceCliCommands::WasteInk},
+        {"exchange", "",
+         "transportation liquid exchange, delivery reset and guided power-off of the printer", 0, 0,
+         true, TMaintenanceCliCommands::Exchange},
+        {"apg-check", "", "move the platen gap through its four positions", 0, 0, true,
+         TMaintenanceCliCommands::ApgCheck},
+        {"cr-offset", "--replaced PART[,PART...]",
+         "CR motor heat protection offset; PART: main-board ps-board cr-motor cr-guide-shaft", 2, 2,
+         true, TMaintenanceCliCommands::CrOffset},
     };
     return commands;
 }

@@ -53,6 +53,20 @@ bool BuildMechanism(const std::vector<std::string>& c, TMsgType& type,
                    static_cast<uint8_t>(seed >> 24)};
         return true;
     }
+    if (what == "set" && args == 2 && (c[2] == "cr-first" || c[2] == "cr-second")) {
+        const bool first = c[2] == "cr-first";
+        std::string reason;
+        TCarriageLoad probe;
+        if (!Number(c[3], 0, 0xFFFF, v) || !probe.Set(first ? 1 : 2, static_cast<int>(v), reason)) {
+            error = reason.empty() ? "The CR load must be a number." : reason + ".";
+            error[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(error[0])));
+            return false;
+        }
+        type = TMsgType::MotionControl;
+        payload = {TVirtualPrinter::MotionSetLoad, static_cast<uint8_t>(first ? 1 : 2),
+                   static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};
+        return true;
+    }
     if (what == "set") {
         long address = 0;
         if (args == 2) {
@@ -239,6 +253,27 @@ bool Build(const std::vector<std::string>& c, TMsgType& type, std::vector<uint8_
         payload = {1, 0, 0, 0};
         return want(0);
     }
+    if (verb == "cr-fault" || verb == "cartridges") {
+        type = TMsgType::MotionControl;
+        const std::string what = args >= 1 ? c[1] : "";
+        if (verb == "cartridges" && args == 1 && (what == "in" || what == "out")) {
+            payload = {TVirtualPrinter::MotionCartridges, static_cast<uint8_t>(what == "out")};
+            return true;
+        }
+        if (verb == "cr-fault" && args == 2 && what == "out-of-range" && Number(c[2], 0, 255, v)) {
+            payload = {TVirtualPrinter::MotionOutOfRange, static_cast<uint8_t>(v)};
+            return true;
+        }
+        if (verb == "cr-fault" && args == 2 && what == "spread" &&
+            (c[2] == "wide" || c[2] == "normal")) {
+            payload = {TVirtualPrinter::MotionSpread, static_cast<uint8_t>(c[2] == "wide")};
+            return true;
+        }
+        error = verb == "cartridges"
+                    ? "\"cartridges\" takes in or out."
+                    : "\"cr-fault\" takes out-of-range N (0 to 255) or spread wide|normal.";
+        return false;
+    }
     error = "Unknown control command \"" + verb + "\".";
     return false;
 }
@@ -271,7 +306,12 @@ const char* TControlClient::Usage() {
            "  mechanism match             true values = stored ones (adjusted at the factory)\n"
            "  speed [FACTOR|instant]      show or set the speed: durations scaled by FACTOR\n"
            "                              (0.01 to 100); instant finishes all work at once\n"
-           "  log                         the printer's log: notes, commands, refusals\n";
+           "  log                         the printer's log: notes, commands, refusals\n"
+           "  mechanism set cr-first|cr-second LOAD\n"
+           "                              the CR motor's true load of a measuring drive\n"
+           "  cr-fault out-of-range N     the next N CR samples fall just below their range\n"
+           "  cr-fault spread wide|normal CR samples spread too far apart, or normally\n"
+           "  cartridges in|out           the ink cartridges installed or pulled out\n";
 }
 
 int TControlClient::Run(const std::string& port, const std::vector<std::string>& command) {
@@ -312,7 +352,8 @@ int TControlClient::Run(const std::string& port, const std::vector<std::string>&
         std::printf("speed: %s\n", TPrinterClock::SpeedText(speed).c_str());
     } else if (type == TMsgType::PrinterLog && data.size() >= 4) {
         std::fwrite(data.data() + 4, 1, data.size() - 4, stdout);
-    } else if (type == TMsgType::ExecutionReport || type == TMsgType::Mechanism) {
+        } else if (type == TMsgType::ExecutionReport || type == TMsgType::Mechanism ||
+               type == TMsgType::MotionControl) {
         std::fwrite(data.data(), 1, data.size(), stdout);
     } else if (type == TMsgType::EepromDump && data.size() == 256) {
         for (size_t row = 0; row < 16; ++row) {

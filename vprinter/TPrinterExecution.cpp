@@ -238,6 +238,7 @@ std::string TPrinterExecution::Report() const {
             FormatText("refused at %llu: %s: %s\n", static_cast<unsigned long long>(f.streamOffset),
                        RefusalKindName(f.kind), f.reason.c_str());
     }
+    r += motion_.Report(printer_.Clock().NowMs());
     const size_t notes = std::min<size_t>(notes_.size(), 5);
     for (size_t i = notes_.size() - notes; i < notes_.size(); ++i) {
         r += "note: " + notes_[i] + "\n";
@@ -304,6 +305,7 @@ void TPrinterExecution::OnData(TVirtualPrinter& printer, const uint8_t* data, si
 void TPrinterExecution::OnReset(TVirtualPrinter& printer) {
     (void)printer;
     interpreter_.Reset();
+    motion_.Reset();
     shifts_.clear();
     gapInForce_ = platenGap_;
     engine_.Clear();
@@ -451,6 +453,7 @@ void TPrinterExecution::FactoryCommandAccepted(const TFactoryCommand& command) {
                 command.Word(1) == 0x117)) {
         sensorEdge_ = -1;
     }
+    motion_.Accept(command);
     Keep(factory_, command, MaxKeptRecords);
 }
 

@@ -13,6 +13,7 @@
 #include "vprinter/TMechanism.h"
 #include "vprinter/TPrintEngine.h"
 #include "vprinter/TPrintedPage.h"
+#include "vprinter/TServiceMotion.h"
 #include "vprinter/interp/TJobInterpreter.h"
 #include "vprinter/interp/TPrinterEffects.h"
 
@@ -79,6 +80,8 @@ public:
     // Everything above as "key: value" lines, for the control report.
     std::string Report() const;
     void ClearRecords();
+    // The drives and measurements of the service sequences.
+    TServiceMotion& Motion() { return motion_; }
     // Called with every sheet as it leaves the printer, under the printer's lock.
     void SetPageSink(std::function<void(const TPrintedPage&)> sink);
 
@@ -118,6 +121,7 @@ private:
     TVirtualPrinter& printer_;
     TJobInterpreter interpreter_{*this};
     TPrintEngine engine_;
+    TServiceMotion motion_{printer_};
     uint8_t platenGap_ = 2;
     uint8_t gapInForce_ = 2;  // platen gap the job prints at, set by a move or a mode table
     // Blocks of the current page that landed off their position: index and how.

@@ -110,6 +110,7 @@ std::string TPrinterStateFile::Format(const TPrinterSnapshot& s) {
         out << " " << hex << ":" << mechanism.TrueValue(address);
     }
     out << "\n";
+    out << s.carriageLoad.value_or(TCarriageLoad::Factory()).Format() << "\n";
     out << "end\n";
     return out.str();
 }
@@ -225,7 +226,17 @@ bool TPrinterStateFile::Parse(const std::string& text, TPrinterModel expected,
             return fail(reason);
         }
     }
-    if (!next("end", rest) || !rest.empty()) {
+    // The carriage loads' line may be missing (a file from before it): the factory loads.
+    const bool hasLoad = next("cr-load", rest);
+    if (hasLoad) {
+        TCarriageLoad load;
+        std::string reason;
+        if (!TCarriageLoad::Parse(rest, load, reason)) {
+            return fail(reason);
+        }
+        s.carriageLoad = load;
+    }
+    if (hasLoad ? !next("end", rest) || !rest.empty() : line != "end") {
         return fail("expected \"end\"");
     }
     if (std::getline(lines, line)) {
