@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,20 @@
 #include "tests/support/TScopedXdgHome.h"
 #include "vprinter/TInProcessPrinter.h"
 
+// Scripted boxes that also let a test act on a box as it is shown (switch the printer off
+// when asked to, say).
+class THookedMessageBoxes : public TScriptedMessageBoxes {
+public:
+    TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
+                          TMsgButtons buttons) override {
+        if (onBox) {
+            onBox(text);
+        }
+        return TScriptedMessageBoxes::MessageBox(caption, text, icon, buttons);
+    }
+    std::function<void(const std::string&)> onBox;
+};
+
 // Every window of the program, offscreen, connected as the technician connects (model T500,
 // port USB001) to an in-process virtual printer that records what it receives; the main window
 // and the printer share one manual clock, so no wait costs real time.
@@ -36,7 +51,7 @@ protected:
         printer = std::make_unique<TInProcessPrinter>(TPrinterModel::T500, clock);
         printer->AttachAsPort(1025);
         // Generous: a whole Bi-D page keeps the printer's thread busy a while on a loaded
-        // machine; no printer here keeps silent.
+        // machine. A test whose printer keeps silent sets shorter ones.
         PortSetTimeouts(5000, 5000);
         clock.Advance(10000);
         windows = std::make_unique<TApplicationWindows>(&boxes, &clock);
@@ -72,6 +87,6 @@ protected:
     TScopedXdgHome home;
     TManualClock clock;
     std::unique_ptr<TInProcessPrinter> printer;
-    TScriptedMessageBoxes boxes;
+    THookedMessageBoxes boxes;
     std::unique_ptr<TApplicationWindows> windows;
 };

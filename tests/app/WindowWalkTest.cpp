@@ -147,33 +147,49 @@ const std::map<std::string, std::vector<TControl>>& Wired() {
            "The top margin adjustment pattern print has been completed."},
           {"FirmCheckBtn", TEvidence::Status, "The Firmware check print has been completed."},
           {"Button1", TEvidence::Window, "HowToTopMarginAdjustForm"}}},
+        {"CRHeatProtectOffsetPnl",
+         {{"CRHeatProtectOffsetOKBtn", TEvidence::Status,
+           "It's not necessary to execute this function"}}},
+        {"CleaningPnl", {{"CleaningOKBtn", TEvidence::Status, "The head cleaning has completed."}}},
+        {"InkChargePnl", {{"InkChargeOKBtn", TEvidence::Status, "The ink charge has completed."}}},
+        {"ProCounterMaintePnl",
+         {{"ProCounterCheckBtn", TEvidence::Status, "Waste ink pad counter value = "},
+          {"ProCounterClearBtn", TEvidence::Status,
+           "The waste ink pad counter has been initialized properly."}}},
+        {"APGCheckPnl", {{"APGCheckBtn", TEvidence::Status, "APG check has completed."}}},
+        {"NozzleCheckPatternPrintPnl",
+         {{"NozzleCheckPatternPrintBtn", TEvidence::Status,
+           "The nozzle check pattern print has been completed."},
+          {"NozzleCheckPaperFeedBtn", TEvidence::Sent, ""}}},
         {"EepromDataCopyPnl",
          {{"EepDataCopyBackUpStartPnl", TEvidence::Status,
            "The specific EEPROM data has been read properly."},
           {"EepDataCopyLoadStartPnl", TEvidence::Status,
            "The specific EEPROM data has been written properly."}}},
         {"G0SCheckPrintPnl",
-         {{"HowToCheckA4PatNormal", TEvidence::Window, "HowToCheckA4PatNormalForm"}}},
-        {"A4CheckPrintPnl", {{"HowToCheckA4Pat", TEvidence::Window, "HowToCheckA4PatForm"}}},
+         {{"G0SCheckPrintBtn", TEvidence::Status, "The A4 normal paper print has been completed."},
+          {"HowToCheckA4PatNormal", TEvidence::Window, "HowToCheckA4PatNormalForm"}}},
+        {"A4CheckPrintPnl",
+         {{"A4PrintBtn", TEvidence::Status,
+           "The A4 photo quality ink jet paper print has been completed."},
+          {"HowToCheckA4Pat", TEvidence::Window, "HowToCheckA4PatForm"}}},
         {"A4PhotoCheckPrintPnl",
-         {{"HowToPhotoPaperPrint", TEvidence::Window, "HowToCheckA4PatForm"}}},
-        {"CDRPrintPnl", {{"HowToCheckCDRBtn", TEvidence::Window, "HowToCheckCDRForm"}}},
+         {{"A4PhotoPrintBtn", TEvidence::Status,
+           "The A4 photo paper/glossy photo paper print has been completed."},
+          {"HowToPhotoPaperPrint", TEvidence::Window, "HowToCheckA4PatForm"}}},
+        {"CDRPrintPnl",
+         {{"CDRPrintBtn", TEvidence::Status, "The CD-R print has been completed."},
+          {"HowToCheckCDRBtn", TEvidence::Window, "HowToCheckCDRForm"}}},
         {"EepromReadOutPnl", {{"EepromReadoutBtn", TEvidence::Dialog, "EepSaveDialog"}}},
     };
     return wired;
 }
 
-// Controls whose workflows are wired by the maintenance and heat protection work still under
-// way; each moves to Wired() as its panel's wiring lands.
-const std::set<std::string>& Awaiting() {
-    static const std::set<std::string> awaiting = {
-        // CR motor heat protection
-        "CRHeatProtectOffsetOKBtn",
-        // maintenance and check pattern prints
-        "CleaningOKBtn", "InkChargeOKBtn", "ExchangeSequence1Pnl", "ProCounterCheckBtn",
-        "ProCounterClearBtn", "APGCheckBtn", "G0SCheckPrintBtn", "A4PrintBtn", "A4PhotoPrintBtn",
-        "CDRPrintBtn", "NozzleCheckPatternPrintBtn", "NozzleCheckPaperFeedBtn"};
-    return awaiting;
+// The refurbishment sequence ends the session with the printer switched off: the walk only
+// sees that it is there and usable; its own test below presses it.
+const std::set<std::string>& EndsSession() {
+    static const std::set<std::string> ends = {"ExchangeSequence1Pnl"};
+    return ends;
 }
 
 // Check boxes hold choices the workflows read; each must be there and usable.
@@ -343,7 +359,7 @@ protected:
                 Press(panel, control);
             }
         }
-        for (const std::string& control : Awaiting()) {
+        for (const std::string& control : EndsSession()) {
             if (unknown.erase(control) > 0) {
                 EXPECT_TRUE(Child(panel, control).isEnabled()) << control;
             }
@@ -364,14 +380,8 @@ TEST_F(WindowWalkTest, EveryItemShowsItsPanelAndEveryControlReachesItsHandler) {
             WalkPanel(items[i].panel, walked);
             if (const auto page = SecondPages().find(items[i].panel); page != SecondPages().end()) {
                 Choose(id, static_cast<int>(i));
-                // Through its button where that is wired, else straight to it.
-                if (Awaiting().count(page->second.second) > 0) {
-                    Adjust().Frame().PreparePanels();
-                    Adjust().Frame().ShowPanel(page->second.first);
-                } else {
-                    Child<QAbstractButton>(Adjust(), page->second.second).click();
-                    Adjust().Frame().DisableTimerTimer();
-                }
+                Child<QAbstractButton>(Adjust(), page->second.second).click();
+                Adjust().Frame().DisableTimerTimer();
                 WalkPanel(page->second.first, walked);
             }
         }
@@ -380,6 +390,28 @@ TEST_F(WindowWalkTest, EveryItemShowsItsPanelAndEveryControlReachesItsHandler) {
     for (const std::string& panel : TItemCatalogue::PanelNames()) {
         EXPECT_EQ(walked.count(panel), 1u) << panel;
     }
+}
+
+TEST_F(WindowWalkTest, TheRefurbishmentSequenceRunsToThePrinterSwitchedOff) {
+    boxes.onBox = [this](const std::string& text) {
+        if (text == "Trun off the printer. Don't disconnect AC cable.") {
+            printer->Printer().SetPower(false);
+        }
+    };
+    // The printer switched off keeps silent: no need to wait long to know.
+    PortSetTimeouts(300, 300);
+    Choose(ListMaintenance, 2);
+    auto& start = Child<QAbstractButton>(Child(Adjust(), "ExchangePnl1"), "ExchangeSequence1Pnl");
+    ASSERT_TRUE(start.isEnabled());
+    start.click();
+    // The window closes once the handler has let go of it.
+    for (int i = 0; i < 500 && Adjust().isVisible(); ++i) {
+        QTest::qWait(10);
+    }
+    EXPECT_FALSE(Adjust().isVisible());
+    EXPECT_TRUE(windows->FormQuit().isVisible());
+    ASSERT_FALSE(boxes.boxes.empty());
+    EXPECT_EQ(boxes.boxes.back().text, "Disconnect AC cable.");
 }
 
 TEST_F(WindowWalkTest, TheFrameControlsReachTheirHandlers) {
