@@ -450,7 +450,8 @@ bool THowToPictures::HeadAngularColumns(TPictureSession& session, THowToPicture&
         columns[i].printed = printed[i];
     }
     picture.name = "headang-columns";
-    return true;
+    // A head set true again, for the pages that follow.
+    return session.SetStoredAndTrue(HeadAngularAddress, 0, 0, error);
 }
 
 bool THowToPictures::A4PhotoPictures(TPictureSession& session, std::vector<THowToPicture>& pictures,
