@@ -20,6 +20,7 @@
 #include "guides/THowToHdAngAdjustForm.h"
 #include "guides/THowToPWAdjustForm.h"
 #include "guides/THowToTopMarginAdjustForm.h"
+#include "guides/THowToWiring.h"
 
 template <typename T, typename... Args>
 std::unique_ptr<T> TApplicationWindows::Create(Args&&... args) {
@@ -28,13 +29,13 @@ std::unique_ptr<T> TApplicationWindows::Create(Args&&... args) {
     return window;
 }
 
-TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes) {
+TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes, TClock* clock) {
     if (boxes == nullptr) {
         bootBoxes_ = std::make_unique<TQtMessageBoxes>();
         adjustBoxes_ = std::make_unique<TQtMessageBoxes>();
     }
     formBoot_ = Create<TFormBoot>(boxes != nullptr ? *boxes : *bootBoxes_);
-    formAdjust_ = Create<TFormAdjust>(boxes != nullptr ? *boxes : *adjustBoxes_);
+    formAdjust_ = Create<TFormAdjust>(boxes != nullptr ? *boxes : *adjustBoxes_, nullptr, clock);
     aboutBox_ = Create<TAboutBox>();
     formQuit_ = Create<TFormQuit>();
     howToHdAngAdjustForm_ = Create<THowToHdAngAdjustForm>();
@@ -66,6 +67,11 @@ TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes) {
                                                                  printPanels_->Workflows());
     maintenancePanels_ = std::make_unique<TMaintenancePanelWiring>(
         *formAdjust_, formAdjust_->Frame(), printPanels_->Workflows());
+    howToButtons_ = std::make_unique<THowToWiring>(
+        *formAdjust_,
+        THowToForms{*howToHdAngAdjustForm_, *howToBidAdjustForm_, *howToPWAdjustForm_,
+                    *howToCheckA4PatForm_, *howToTopMarginAdjustForm_, *howToFirstDotAdjustForm_,
+                    *howToCheckA4PatNormalForm_, *howToCheckA4Pad2Form_, *howToCheckCDRForm_});
     QObject::connect(formAdjust_.get(), &TFormAdjust::Closed, formQuit_.get(), &QWidget::show);
     formQuit_->SetBootForm(boot);
     // exit() rather than quit(): quit() would first try to close every window again.

@@ -6,6 +6,7 @@
 #include "platform/frontend/TMessageBoxes.h"
 
 class QWidget;
+class TClock;
 class TQtMessageBoxes;
 class TFormBoot;
 class TFormAdjust;
@@ -24,6 +25,7 @@ class TEepromPanelWiring;
 class TPrintPanelWiring;
 class TAdjustmentPanelWiring;
 class TMaintenancePanelWiring;
+class THowToWiring;
 
 // Every window of the program, created once, boot window first, and wired together: the boot
 // window hands over to the main window, the main window's close leads to the quit window, and
@@ -32,7 +34,8 @@ class TMaintenancePanelWiring;
 class TApplicationWindows {
 public:
     // boxes: where the windows' message boxes go; null for Qt boxes owned by each window.
-    explicit TApplicationWindows(TMessageBoxes* boxes = nullptr);
+    // clock: the main window's clock of every wait; null for the system clock.
+    explicit TApplicationWindows(TMessageBoxes* boxes = nullptr, TClock* clock = nullptr);
     ~TApplicationWindows();
 
     TApplicationWindows(const TApplicationWindows&) = delete;
@@ -86,4 +89,6 @@ private:
     std::unique_ptr<THowToCheckA4PatNormalForm> howToCheckA4PatNormalForm_;
     std::unique_ptr<THowToCheckA4Pad2Form> howToCheckA4Pad2Form_;
     std::unique_ptr<THowToCheckCDRForm> howToCheckCDRForm_;
+    // The panels' how-to buttons; gone before the windows they open.
+    std::unique_ptr<THowToWiring> howToButtons_;
 };
