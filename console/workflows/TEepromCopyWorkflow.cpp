@@ -20,6 +20,9 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
         if (!copy_.LastFileError().empty()) {
             frontEnd_.ShowStatus(StatusNewLine, copy_.LastFileError());
         }
+        if (!copy_.Notice().empty()) {
+            frontEnd_.ShowStatus(StatusNewLine, copy_.Notice());
+        }
         return r;
     }
     if (backUp) {
@@ -30,6 +33,9 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
         frontEnd_.ShowStatus(StatusNewLine,
                              "Perform A4 normal paper print and A4 photo quality ink jet paper "
                              "print.");
+    }
+    if (!copy_.Notice().empty()) {
+        frontEnd_.ShowStatus(StatusNewLine, copy_.Notice());
     }
     return ResultOk;
 }
