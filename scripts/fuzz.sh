@@ -42,10 +42,13 @@ for name in "${harnesses[@]}"; do
     # New inputs go to a scratch folder; the corpus in the tree stays as it was made.
     rm -rf "$work/$name"
     mkdir -p "$work/$name"
+    inputs=("$work/$name" "fuzz/corpus/$name")
+    # Only harnesses that once crashed have a regression folder.
+    [ -d "fuzz/regressions/$name" ] && inputs+=("fuzz/regressions/$name")
     start=$(date +%s)
     if "$program" -runs="$runs" -seed="$seed" -timeout=20 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$crashes/$name-" \
-        "$work/$name" "fuzz/corpus/$name" "fuzz/regressions/$name" >"$work/$name.log" 2>&1; then
+        -print_final_stats=1 -artifact_prefix="$crashes/$name-" "${inputs[@]}" \
+        >"$work/$name.log" 2>&1; then
         done_runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$name.log" |
             grep -o '[0-9]*$' || echo "?")
         coverage=$(grep -o 'cov: [0-9]*' "$work/$name.log" | tail -1 || true)
