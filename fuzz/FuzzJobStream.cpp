@@ -5,21 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bench/common/TNullEffects.h"
 #include "fuzz/TFuzzInput.h"
 #include "vprinter/interp/TJobInterpreter.h"
 
 namespace {
 
-class TFuzzEffects : public TPrinterEffects {
+// The interpreter's effects go nowhere but the EEPROM, which the EEPROM value print reads.
+class TFuzzEffects : public TNullEffects {
 public:
     uint8_t ReadEeprom(uint8_t address) override { return eeprom[address]; }
     void WriteEeprom(uint8_t address, uint8_t value) override { eeprom[address] = value; }
-    void StartMaintenance(uint8_t) override {}
-    void SetPlatenGap(uint8_t) override {}
-    void FactoryCommandAccepted(const TFactoryCommand&) override {}
-    void RemoteCommandAccepted(const TRemoteCommand&) override {}
-    void PageEjected(TPageModel) override {}
-    void Refused(const TRefusal&) override {}
 
     uint8_t eeprom[256] = {};
 };
