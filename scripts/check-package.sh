@@ -3,7 +3,7 @@
 # unpacked into a temporary root, the installed svcadjust-cli lists the ports, asks the
 # installed virtual printer for its status and prints the CD-R check page from the installed
 # data folder. In CI (CI=true, as root) the package is also installed with dpkg, which checks
-# its dependencies, tried the same way and removed again.
+# its dependencies, tried the same way and purged again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 (cd build && cpack -G DEB >/dev/null)
@@ -63,7 +63,7 @@ if [ "${CI:-}" = "true" ] && [ "$(id -u)" -eq 0 ]; then
         rm -rf "$XDG_RUNTIME_DIR/svcadjust" "$XDG_STATE_HOME/svcadjust"
         status=0
         try_installed /usr || status=$?
-        dpkg -r svcadjust >/dev/null
+        dpkg --purge svcadjust >/dev/null
         [ "$status" -eq 0 ] || exit "$status"
     fi
 fi
