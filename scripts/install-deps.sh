@@ -9,6 +9,10 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev
     xvfb xauth x11-utils fonts-dejavu-core openbox
+    # fuzzing (clang with libFuzzer; llvm for readable crash stacks)
+    clang libclang-rt-dev llvm
+    # the Debian package: dependencies from the shared libraries (dpkg-shlibdeps, file)
+    dpkg-dev file
 )
 
 missing=()

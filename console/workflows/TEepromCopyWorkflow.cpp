@@ -17,10 +17,13 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
     }
     if (r != ResultOk) {
         frontEnd_.HandleResultCode(r);
-        // The file system's reason (no space, no permission, missing file) under the message;
-        // only this run's, never one left from an earlier copy.
+        // The file system's reason (no space, no permission, missing file) and the digest's
+        // notice under the message; only this run's, never one left from an earlier copy.
         if (ready && !copy_.LastFileError().empty()) {
             frontEnd_.ShowStatus(StatusNewLine, copy_.LastFileError());
+        }
+        if (ready && !copy_.Notice().empty()) {
+            frontEnd_.ShowStatus(StatusNewLine, copy_.Notice());
         }
         return r;
     }
@@ -32,6 +35,9 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
         frontEnd_.ShowStatus(StatusNewLine,
                              "Perform A4 normal paper print and A4 photo quality ink jet paper "
                              "print.");
+    }
+    if (!copy_.Notice().empty()) {
+        frontEnd_.ShowStatus(StatusNewLine, copy_.Notice());
     }
     return ResultOk;
 }
