@@ -3,6 +3,7 @@
 #include "cli/TCliCommand.h"
 #include "cli/TCliPrintCommand.h"
 #include "cli/TEepromCliCommands.h"
+#include "cli/TRecordCliCommands.h"
 #include "console/TAdjustFrame.h"
 
 namespace {
@@ -31,6 +32,8 @@ const std::vector<TCliCommand>& CliCommands() {
          "EEPROM data copy, or save all EEPROM data to FILE (replacing a FILE needs a yes)", 1, 2,
          true, TEepromCliCommands::Eeprom},
         PrintCliCommand(),
+        TRecordCliCommands::History(),
+        TRecordCliCommands::Report(),
     };
     return commands;
 }

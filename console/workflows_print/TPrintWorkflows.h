@@ -62,8 +62,9 @@ public:
     TPCheckPattern& CheckPattern() { return check_; }
 
 private:
+    // name: the page as the service record lists it.
     template <class TPage>
-    ResultCode Print(const char* done, TPage page);
+    ResultCode Print(const char* name, const char* done, TPage page);
     ResultCode Failed(ResultCode r);
 
     TWorkflowFrontEnd& frontEnd_;
