@@ -22,6 +22,8 @@ class THowToCheckA4Pad2Form;
 class THowToCheckCDRForm;
 class TEepromPanelWiring;
 class TPrintPanelWiring;
+class TServiceRecord;
+class TFormServiceRecord;
 
 // Every window of the program, created once, boot window first, and wired together: the boot
 // window hands over to the main window, the main window's close leads to the quit window, and
@@ -40,6 +42,8 @@ public:
     void Start();
 
     TFormBoot& FormBoot() { return *formBoot_; }
+    TServiceRecord& ServiceRecord() { return *serviceRecord_; }
+    TFormServiceRecord& FormServiceRecord() { return *formServiceRecord_; }
     TFormAdjust& FormAdjust() { return *formAdjust_; }
     TAboutBox& AboutBox() { return *aboutBox_; }
     TFormQuit& FormQuit() { return *formQuit_; }
@@ -64,6 +68,8 @@ private:
     std::unique_ptr<TQtMessageBoxes> bootBoxes_;
     std::unique_ptr<TQtMessageBoxes> adjustBoxes_;
     std::vector<QWidget*> creationOrder_;
+    // The service record of the run: the main window's sessions, and the window that shows it.
+    std::unique_ptr<TServiceRecord> serviceRecord_;
 
     // Declared in creation order, so they are destroyed in reverse.
     std::unique_ptr<TFormBoot> formBoot_;
@@ -82,4 +88,6 @@ private:
     std::unique_ptr<THowToCheckA4PatNormalForm> howToCheckA4PatNormalForm_;
     std::unique_ptr<THowToCheckA4Pad2Form> howToCheckA4Pad2Form_;
     std::unique_ptr<THowToCheckCDRForm> howToCheckCDRForm_;
+    // Not one of the start-up windows: made beside them, shown only from the pop-up menu.
+    std::unique_ptr<TFormServiceRecord> formServiceRecord_;
 };

@@ -124,6 +124,8 @@ void TFormBoot::BuildControls() {
     popupMenu1_->setObjectName("PopupMenu1");
     menuVersion_ = popupMenu1_->addAction("Version");
     menuVersion_->setObjectName("MenuVersion");
+    menuServiceRecord_ = popupMenu1_->addAction("Service record");
+    menuServiceRecord_->setObjectName("MenuServiceRecord");
 
     connect(modelNameCombo_, &QComboBox::currentIndexChanged, this,
             &TFormBoot::ModelNameComboChange);
@@ -132,6 +134,7 @@ void TFormBoot::BuildControls() {
     connect(portSelectOKBtn_, &QPushButton::clicked, this, &TFormBoot::PortSelectOKBtnClick);
     connect(endBtn_, &QPushButton::clicked, this, &TFormBoot::EndBtnClick);
     connect(menuVersion_, &QAction::triggered, this, &TFormBoot::MenuVersionClick);
+    connect(menuServiceRecord_, &QAction::triggered, this, &TFormBoot::MenuServiceRecordClick);
 }
 
 void TFormBoot::SetMainWindow(QWidget* mainWindow) {
@@ -230,6 +233,18 @@ void TFormBoot::FormMouseUp(Qt::MouseButton button, const QPoint& client) {
 void TFormBoot::MenuVersionClick() {
     if (aboutBox_ != nullptr) {
         aboutBox_->exec();
+    }
+}
+
+void TFormBoot::SetServiceRecordWindow(QWidget* window) {
+    serviceRecord_ = window;
+}
+
+void TFormBoot::MenuServiceRecordClick() {
+    if (serviceRecord_ != nullptr) {
+        serviceRecord_->show();
+        serviceRecord_->raise();
+        serviceRecord_->activateWindow();
     }
 }
 

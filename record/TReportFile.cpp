@@ -19,9 +19,9 @@
 
 namespace {
 
-// Widest a sheet is laid out in the PDF, in pixels of the document; the sheet files are scaled
-// down to it so the PDF stays small.
-constexpr int PageImageWidth = 420;
+// The sheet files are scaled down to this width before they go into the PDF, which keeps it
+// small while the sheet's print stays readable.
+constexpr int PdfImageWidth = 900;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -29,11 +29,11 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// Laying out text needs fonts, and so an application object; the terminal front end has none
-// until its first PDF.
-bool EnsureGuiApplication() {
+// Laying out text needs fonts, and so an application object. The terminal front end has none:
+// it gets one for the time of the layout.
+std::unique_ptr<QGuiApplication> GuiApplicationIfNone() {
     if (QGuiApplication::instance() != nullptr) {
-        return qobject_cast<QGuiApplication*>(QGuiApplication::instance()) != nullptr;
+        return nullptr;
     }
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -41,9 +41,7 @@ bool EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "svcadjust";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> application;
-    application = std::make_unique<QGuiApplication>(argc, argv);
-    return true;
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace
@@ -60,10 +58,12 @@ TReportFile::TFormat TReportFile::FormatOf(const std::string& path) {
 }
 
 bool TReportFile::Pdf(const TReportContent& content, std::string& pdf, std::string& error) {
-    if (!EnsureGuiApplication()) {
-        error = "PDF needs the program's window system, which this process has not started";
+    if (QCoreApplication::instance() != nullptr &&
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        error = "PDF needs a Qt GUI application object, and this process has a console one";
         return false;
     }
+    const std::unique_ptr<QGuiApplication> application = GuiApplicationIfNone();
     QTextDocument document;
     std::vector<QString> names;
     const std::string html = TServiceReport::Html(content, [&](size_t index, const TReportPage&) {
@@ -72,7 +72,7 @@ bool TReportFile::Pdf(const TReportContent& content, std::string& pdf, std::stri
     for (size_t i = 0; i < content.pages.size(); ++i) {
         QImage image(QString::fromStdString(content.pages[i].path));
         if (!image.isNull()) {
-            image = image.scaledToWidth(PageImageWidth * 2, Qt::SmoothTransformation);
+            image = image.scaledToWidth(PdfImageWidth, Qt::SmoothTransformation);
         }
         document.addResource(QTextDocument::ImageResource,
                              QUrl(QString::fromStdString("page-" + std::to_string(i + 1) + ".png")),

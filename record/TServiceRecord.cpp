@@ -111,6 +111,12 @@ TServiceRecord::TOpen TServiceRecord::TryOpen(std::string& why) {
                                                                                    : TOpen::Failed;
         }
     }
+    // A record of a newer program is left exactly as it is.
+    if (result == TOpen::Ok && TRecordSchema::FileVersion(db_) > TRecordSchema::Version) {
+        why = "the record was written by a newer svcadjust (schema version " +
+              std::to_string(TRecordSchema::FileVersion(db_)) + ")";
+        result = TOpen::Failed;
+    }
     if (result == TOpen::Ok) {
         TSqlStatement wal(db_, "PRAGMA journal_mode = WAL");
         if (!wal.Next() || !Exec("PRAGMA foreign_keys = ON")) {

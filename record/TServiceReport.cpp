@@ -1,6 +1,7 @@
 #include "record/TServiceReport.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,9 @@
 #include "record/TReportTemplate.h"
 
 namespace {
+
+// How wide a sheet is shown, in pixels of the page (about 11 cm in the PDF).
+constexpr int PageImageWidth = 320;
 
 struct TValueRow {
     std::string found;
@@ -84,6 +88,23 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
         text += i + 2 < bytes.size() ? Alphabet[n & 63] : '=';
     }
     return text;
+}
+
+// The size a PNG file's header gives.
+bool PngSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()) || head[1] != 'P' ||
+        head[2] != 'N' || head[3] != 'G') {
+        return false;
+    }
+    const auto word = [&](int at) {
+        return static_cast<int>(uint32_t{head[at]} << 24 | uint32_t{head[at + 1]} << 16 |
+                                uint32_t{head[at + 2]} << 8 | uint32_t{head[at + 3]});
+    };
+    width = word(16);
+    height = word(20);
+    return width > 0 && height > 0;
 }
 
 std::string SessionDates(const TRecordSession& s) {
@@ -281,9 +302,16 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
     std::string pages;
     for (size_t i = 0; i < content.pages.size(); ++i) {
         const TReportPage& page = content.pages[i];
-        pages += "<div class=\"page\"><p>" + Escape(page.file) + "</p><img src=\"" +
-                 Escape(imageSource(i, page)) + "\" width=\"420\" alt=\"" + Escape(page.file) +
-                 "\"></div>\n";
+        // Width and height given, so the text layout of the PDF keeps the sheet's shape.
+        int width = 0;
+        int height = 0;
+        std::string size;
+        if (PngSize(page.path, width, height) && width > 0) {
+            size = " width=\"" + std::to_string(PageImageWidth) + "\" height=\"" +
+                   std::to_string(static_cast<int64_t>(PageImageWidth) * height / width) + "\"";
+        }
+        pages += "<p class=\"page\"><img src=\"" + Escape(imageSource(i, page)) + "\"" + size +
+                 " alt=\"" + Escape(page.file) + "\"><br>" + Escape(page.file) + "</p>\n";
     }
     if (pages.empty()) {
         pages = "<p>No sheets of a virtual printer.</p>\n";
