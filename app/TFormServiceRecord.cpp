@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTableWidget>
@@ -119,6 +120,9 @@ void TFormServiceRecord::SetReportPathSource(std::function<bool(std::string&)> s
 void TFormServiceRecord::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
+        if (const QScreen* screen = this->screen(); screen != nullptr) {
+            move(screen->availableGeometry().center() - rect().center());
+        }
         Refresh();
     }
 }

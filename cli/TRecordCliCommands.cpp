@@ -95,7 +95,8 @@ std::string EntryLine(const TRecordedEntry& e) {
             for (char& c : message) {
                 c = c == '\n' ? ' ' : c;
             }
-            line += ": " + TServiceReport::CodeText(e.code) + (message.empty() ? "" : " " + message);
+            line +=
+                ": " + TServiceReport::CodeText(e.code) + (message.empty() ? "" : " " + message);
             break;
         }
         case TRecordKind::Print:
@@ -135,9 +136,9 @@ std::string SessionJson(const TRecordSession& s, const std::vector<TRecordedEntr
     for (size_t i = 0; i < entries.size(); ++i) {
         const TRecordedEntry& e = entries[i];
         json += std::string(i == 0 ? "" : ",") + "{\"at\":" + Json(e.at) +
-                ",\"kind\":" + Json(TServiceRecord::KindName(e.kind)) + ",\"item\":" + Json(e.item) +
-                ",\"value\":" + Json(e.value) + ",\"before\":" + JsonOrNull(e.before, e.hasBefore) +
-                ",\"code\":" +
+                ",\"kind\":" + Json(TServiceRecord::KindName(e.kind)) +
+                ",\"item\":" + Json(e.item) + ",\"value\":" + Json(e.value) +
+                ",\"before\":" + JsonOrNull(e.before, e.hasBefore) + ",\"code\":" +
                 (e.kind == TRecordKind::Failure ? std::to_string(e.code) : std::string("null")) +
                 ",\"message\":" + Json(e.message) + ",\"path\":" + Json(e.path) +
                 ",\"digest\":" + Json(e.digest) + "}";
@@ -171,7 +172,8 @@ ResultCode RunHistory(TCliContext& context) {
                 return ResultOk;
             }
             if (!TServiceRecord::IsDate(filter.since)) {
-                return Usage(context, "--since takes a date as YYYY-MM-DD or \"YYYY-MM-DD HH:MM:SS\".");
+                return Usage(context,
+                             "--since takes a date as YYYY-MM-DD or \"YYYY-MM-DD HH:MM:SS\".");
             }
         } else {
             return Usage(context, "history takes --printer USBID, --since DATE and --json.");
@@ -229,7 +231,8 @@ ResultCode RunReport(TCliContext& context) {
                 return ResultOk;
             }
         } else {
-            return Usage(context, "report takes --session N or --printer USBID, and --output FILE.");
+            return Usage(context,
+                         "report takes --session N or --printer USBID, and --output FILE.");
         }
     }
     if (selection.sessionId != 0 && !selection.usbId.empty()) {

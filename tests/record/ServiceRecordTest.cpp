@@ -148,7 +148,8 @@ TEST_F(ServiceRecordTest, DamagedFileIsKeptAsideAndANewRecordWorks) {
     {
         auto record = Open();
         for (int i = 0; i < 40; ++i) {
-            Session(*record, {Entry(TRecordKind::Write, "Bi-D VSD1 Black Typ", std::string(300, 'x'))});
+            Session(*record,
+                    {Entry(TRecordKind::Write, "Bi-D VSD1 Black Typ", std::string(300, 'x'))});
         }
     }
     fs::remove(Path() + "-wal");
@@ -199,13 +200,13 @@ TEST_F(ServiceRecordTest, FileOfTheFirstVersionIsMigratedWithItsSessions) {
     auto record = Open();
     ASSERT_TRUE(record->Open()) << record->LastError();
     Session(*record, {[] {
-                TRecordEntry e;
-                e.kind = TRecordKind::Dump;
-                e.item = "Save all EEPROM data";
-                e.path = "/tmp/t510.eep";
-                e.digest = "ab12";
-                return e;
-            }()});
+        TRecordEntry e;
+        e.kind = TRecordKind::Dump;
+        e.item = "Save all EEPROM data";
+        e.path = "/tmp/t510.eep";
+        e.digest = "ab12";
+        return e;
+    }()});
     std::vector<TRecordSession> sessions;
     ASSERT_TRUE(record->Sessions({}, sessions));
     ASSERT_EQ(sessions.size(), 2u);
@@ -268,8 +269,8 @@ protected:
     TReportContent Content(int64_t session) {
         TReportContent content;
         std::string error;
-        EXPECT_TRUE(TServiceReport::Gather(*record, {session, ""}, "2004-07-03 15:00:00", content,
-                                           error))
+        EXPECT_TRUE(
+            TServiceReport::Gather(*record, {session, ""}, "2004-07-03 15:00:00", content, error))
             << error;
         return content;
     }
@@ -309,11 +310,12 @@ TEST_F(ServiceReportTest, HtmlHoldsTheValuesWrittenAgainstTheValuesFoundAndEscap
 TEST_F(ServiceReportTest, SessionSheetsAreTheVirtualPrintersPagesOfItsTime) {
     const std::string folder = home.Root() + "/pages";
     fs::create_directories(folder);
-    for (const char* name : {"0001-20040703-144509-page.png",  // before the session
-                             "0002-20040703-144510-page.png", "0003-20040703-144511-nozzle-check.png",
-                             "0003-20040703-144511-page-detail.png",  // a close-up, not a sheet
-                             "0004-20040703-144513-page.png",         // after it
-                             "notes.txt"}) {
+    for (const char* name :
+         {"0001-20040703-144509-page.png",  // before the session
+          "0002-20040703-144510-page.png", "0003-20040703-144511-nozzle-check.png",
+          "0003-20040703-144511-page-detail.png",  // a close-up, not a sheet
+          "0004-20040703-144513-page.png",         // after it
+          "notes.txt"}) {
         WriteFile(folder + "/" + name, "x");
     }
     TRecordSession session;
