@@ -15,7 +15,9 @@
 
 #include "app/TPortCodes.h"
 #include "console/TConnectSequence.h"
+#include "console/TPendingInput.h"
 #include "console/TScreenCursor.h"
+#include "console/TWindowPlacement.h"
 #include "platform/ports/TPortList.h"
 #include "platform/portsel/portsel.h"
 
@@ -209,6 +211,8 @@ void TFormBoot::PortSelectOKBtnClick() {
 
 // The port stays open: the next OK closes and re-opens it.
 void TFormBoot::ErrorBox(const std::string& text) {
+    // A second OK clicked during the wait must not connect again behind the box.
+    TPendingInput::Discard();
     // The normal cursor over the box, as over any system dialog.
     TScreenCursor::SetNormal();
     boxes_.MessageBox("Error!", text, TMsgIcon::Error, TMsgButtons::Ok);
@@ -252,6 +256,7 @@ void TFormBoot::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A restore from the task bar is spontaneous; only a show by the program starts over.
     if (!event->spontaneous()) {
+        TWindowPlacement::CentreOnScreen(*this);
         FormShow();
     }
 }

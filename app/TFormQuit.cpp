@@ -3,7 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
+
+#include "console/TWindowPlacement.h"
 
 TFormQuit::TFormQuit(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -35,6 +38,10 @@ TFormQuit::TFormQuit(QWidget* parent)
     buttons->addWidget(quitBtn_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
+    // The window is no wider than its contents; the caption needs more.
+    const QMargins margins = layout->contentsMargins();
+    label->setMinimumWidth(TWindowPlacement::CaptionWidth(*this) - margins.left() -
+                           margins.right());
     layout->addSpacing(8);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -63,4 +70,11 @@ void TFormQuit::QuitBtnClick() {
 
 void TFormQuit::reject() {
     quitBtn_->click();
+}
+
+void TFormQuit::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        TWindowPlacement::CentreOnScreen(*this);
+    }
 }

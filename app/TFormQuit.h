@@ -22,6 +22,7 @@ protected:
     // "Quit": with the boot window hidden, a quietly closed quit window would leave nothing on
     // screen.
     void reject() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* bootForm_ = nullptr;

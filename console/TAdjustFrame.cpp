@@ -75,6 +75,7 @@ bool TAdjustFrame::RunHandler(const std::function<void()>& handler) {
         return false;
     }
     handlerRunning_ = true;
+    view_.HandlerStarting();
     try {
         handler();
     } catch (...) {
@@ -85,6 +86,8 @@ bool TAdjustFrame::RunHandler(const std::function<void()>& handler) {
         view_.SetBusyCursor(false);
         throw;
     }
+    // Still marked as running: what the view lets by meanwhile must not start a handler.
+    view_.HandlerEnded();
     handlerRunning_ = false;
     return true;
 }

@@ -54,4 +54,10 @@ public:
 
     // The window has let go of the printer: the quit window comes next.
     virtual void ShowQuitForm() = 0;
+
+    // A handler of the technician's starts and has ended. It may wait on the printer at any
+    // point, also before its first busy message and on its way to an error, so a window shows
+    // it is busy for the whole handler and lets no input given meanwhile through afterwards.
+    virtual void HandlerStarting() {}
+    virtual void HandlerEnded() {}
 };

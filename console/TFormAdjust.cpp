@@ -17,15 +17,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "console/TPendingInput.h"
 #include "console/TScreenCursor.h"
+#include "console/TStatusLayout.h"
+#include "console/TWindowPlacement.h"
 #include "console/TWorkflowFrontEnd.h"
 #include "console/panels/TA4CheckPrintPnl.h"
 #include "console/panels/TA4PhotoCheckPrintPnl.h"
@@ -124,6 +127,13 @@ void TFormAdjust::BuildControls() {
     statusMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont bold = statusMemo_->font();
     bold.setBold(true);
+    // Long messages break between words, their continuation indented.
+    auto* statusText = new QTextDocument(statusMemo_);
+    const int indent = QFontMetrics(bold).horizontalAdvance(QStringLiteral("    "));
+    statusText->setDocumentLayout(
+        new TStatusLayout(statusText, indent, [this] { return statusMemo_->viewport()->width(); }));
+    statusMemo_->setDocument(statusText);
+    statusMemo_->setWordWrapMode(QTextOption::WordWrap);
     statusMemo_->setFont(bold);
     // Six lines: the ink report and a hint fit without scrolling.
     statusMemo_->setFixedHeight(statusMemo_->fontMetrics().lineSpacing() * 6 + 12);
@@ -355,9 +365,7 @@ void TFormAdjust::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A restore from the task bar is spontaneous; only a show by the program is a new session.
     if (!event->spontaneous()) {
-        if (const QScreen* screen = this->screen(); screen != nullptr) {
-            move(screen->availableGeometry().center() - rect().center());
-        }
+        TWindowPlacement::CentreOnScreen(*this);
         FormShow();
     }
 }
@@ -446,6 +454,16 @@ void TFormAdjust::SetBusyCursor(bool busy) {
     }
 }
 
+void TFormAdjust::HandlerStarting() {
+    TScreenCursor::SetBusy();
+}
+
+void TFormAdjust::HandlerEnded() {
+    // Clicks given during the handler's waits would otherwise run as soon as it returns.
+    TPendingInput::Discard();
+    TScreenCursor::SetNormal();
+}
+
 void TFormAdjust::SetWindowEnabled(bool enabled) {
     setEnabled(enabled);
 }
@@ -469,7 +487,8 @@ void TFormAdjust::SetFocus(const std::string& name) {
 }
 
 void TFormAdjust::Repaint() {
-    repaint();
+    // The status area is what changes; the rest of the window repaints only where it changed.
+    statusMemo_->viewport()->repaint();
     // Paint and timer events only: a click meanwhile must not start anything.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -560,6 +579,7 @@ bool TFormAdjust::AskSaveFileName(const TSaveDialogRequest& request, std::string
     dialog.setObjectName("EepSaveDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    const TScreenCursor::TNormalScope normal;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
@@ -573,5 +593,6 @@ void TFormAdjust::ShowQuitForm() {
 
 TMsgAnswer TFormAdjust::MessageBox(const std::string& caption, const std::string& text,
                                    TMsgIcon icon, TMsgButtons buttons) {
+    const TScreenCursor::TNormalScope normal;
     return boxes_.MessageBox(caption, text, icon, buttons);
 }

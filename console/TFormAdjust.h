@@ -75,6 +75,8 @@ public:
     void SetChecked(const std::string& checkBox, bool checked) override;
     bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) override;
     void ShowQuitForm() override;
+    void HandlerStarting() override;
+    void HandlerEnded() override;
     TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
                           TMsgButtons buttons) override;
 

@@ -8,4 +8,21 @@ public:
     static void SetBusy();
     static void SetNormal();
     static bool IsBusy();
+
+    // The normal cursor while a box or dialog waits for the technician, the hourglass again
+    // afterwards if it was showing.
+    class TNormalScope {
+    public:
+        TNormalScope() : wasBusy_(IsBusy()) { SetNormal(); }
+        ~TNormalScope() {
+            if (wasBusy_) {
+                SetBusy();
+            }
+        }
+        TNormalScope(const TNormalScope&) = delete;
+        TNormalScope& operator=(const TNormalScope&) = delete;
+
+    private:
+        bool wasBusy_;
+    };
 };

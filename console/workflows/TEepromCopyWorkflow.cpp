@@ -19,13 +19,15 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
     if (r == ResultPrinterError) {
         r = frontEnd_.ShowStatus(StatusBusy, busyText);
     }
-    if (r == ResultOk) {
+    const bool ready = r == ResultOk;
+    if (ready) {
         r = backUp ? copy_.BackUpData() : copy_.LoadData(frontEnd_.ModelIndex());
     }
     if (r != ResultOk) {
         frontEnd_.HandleResultCode(r);
-        // The file system's reason (no space, no permission, missing file) under the message.
-        if (!copy_.LastFileError().empty()) {
+        // The file system's reason (no space, no permission, missing file) under the message;
+        // only this run's, never one left from an earlier copy.
+        if (ready && !copy_.LastFileError().empty()) {
             frontEnd_.ShowStatus(StatusNewLine, copy_.LastFileError());
         }
         return r;

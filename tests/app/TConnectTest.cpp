@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include "app/TApplicationWindows.h"
 #include "app/TFormBoot.h"
 #include "app/TFormQuit.h"
 #include "console/TFormAdjust.h"
+#include "console/TWindowPlacement.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"
@@ -193,6 +195,44 @@ TEST_F(ConnectTest, ClosingTheMainWindowEndsTheLinkAndContinueStartsOver) {
     ExpectSessionStarted("Corvel Photo T510");
     EXPECT_EQ(Boot().ModelIndex(), 2);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// Each Continue round shows the windows again exactly where they first stood: in the middle of
+// the screen, and the quit window wide enough for its caption.
+TEST_F(ConnectTest, EveryRoundShowsTheWindowsCentredWhereTheyFirstStood) {
+    auto centred = [](const QWidget& window) {
+        const QPoint offset =
+            window.geometry().center() - window.screen()->availableGeometry().center();
+        return offset.manhattanLength() <= 1;
+    };
+    const QRect boot = Boot().geometry();
+    EXPECT_TRUE(centred(Boot()));
+    QRect adjust;
+    QRect quit;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Connect(0, "USB001");
+        ASSERT_TRUE(Adjust().isVisible());
+        if (round == 0) {
+            adjust = Adjust().geometry();
+            EXPECT_TRUE(centred(Adjust()));
+        }
+        EXPECT_EQ(Adjust().geometry(), adjust);
+
+        Child<QPushButton>(Adjust(), "AdjustQuitBtn").click();
+        TFormQuit& form = windows->FormQuit();
+        ASSERT_TRUE(form.isVisible());
+        if (round == 0) {
+            quit = form.geometry();
+            EXPECT_TRUE(centred(form));
+            EXPECT_GE(form.width(), TWindowPlacement::CaptionWidth(form));
+        }
+        EXPECT_EQ(form.geometry(), quit);
+
+        Child<QPushButton>(form, "NextBtn").click();
+        ASSERT_TRUE(Boot().isVisible());
+        EXPECT_EQ(Boot().geometry(), boot);
+    }
 }
 
 TEST_F(ConnectTest, QuitAfterASessionClosesThePortAndEndsTheProgram) {

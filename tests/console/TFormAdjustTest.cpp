@@ -9,11 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "console/TFormAdjust.h"
@@ -34,10 +37,22 @@ public:
     TMsgAnswer MessageBox(const std::string&, const std::string& text, TMsgIcon,
                           TMsgButtons) override {
         last = text;
+        busyOverLast = TScreenCursor::IsBusy();
         return TMsgAnswer::Ok;
     }
     std::string last;
+    bool busyOverLast = false;
 };
+
+// A click that waits in the event queue, as one given while the thread is held does.
+void QueueClick(QWidget& widget) {
+    const QPointF local(widget.width() / 2.0, widget.height() / 2.0);
+    const QPointF global = widget.mapToGlobal(local);
+    QCoreApplication::postEvent(&widget, new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                         Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(&widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                         Qt::LeftButton, Qt::NoButton, {}));
+}
 
 // The main window, shown, on a virtual T500 behind port code 1025.
 class FormAdjustTest : public testing::Test {
@@ -227,6 +242,52 @@ TEST_F(FormAdjustTest, NoSecondHandlerWhileOneRuns) {
 
     Child<QPushButton>(*form, "GetStatusBtn").click();
     EXPECT_EQ(StatusText().rfind("Printer is ready.", 0), 0u);
+}
+
+TEST_F(FormAdjustTest, AHandlerWaitsUnderTheHourglassAndDropsTheClicksGivenMeanwhile) {
+    TAdjustFrame& frame = form->Frame();
+    auto& getStatus = Child<QPushButton>(*form, "GetStatusBtn");
+    // Outside a handler a queued click goes through.
+    frame.ShowStatus(StatusInfo, "first");
+    QueueClick(getStatus);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(StatusText().rfind("Printer is ready.", 0), 0u);
+
+    bool busyAtStart = false;
+    frame.RunHandler([&] {
+        // Before any busy message: a link that does not answer keeps the handler here.
+        busyAtStart = TScreenCursor::IsBusy();
+        frame.MessageBox("Error", "program miss!!", TMsgIcon::Error, TMsgButtons::Ok);
+        EXPECT_TRUE(TScreenCursor::IsBusy()) << "the hourglass again after the box";
+        frame.ShowStatus(StatusError, "Communication error occurred.");
+        // Clicked again during the wait; still queued when the handler ends.
+        QueueClick(getStatus);
+    });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(busyAtStart);
+    EXPECT_FALSE(boxes.busyOverLast) << "a box the technician must answer shows the arrow";
+    EXPECT_FALSE(TScreenCursor::IsBusy());
+    EXPECT_EQ(StatusText(), "Communication error occurred.") << "Get Status ran again";
+}
+
+TEST_F(FormAdjustTest, ALongStatusLineBreaksBetweenWordsWithItsContinuationIndented) {
+    const std::string text =
+        "The specific EEPROM data has been written properly.\nPerform A4 normal paper print and "
+        "A4 photo quality ink jet paper print.";
+    form->SetStatusText(text);
+    form->Repaint();
+    EXPECT_EQ(StatusText(), text);
+    const QTextBlock shortLine = StatusMemo().document()->firstBlock();
+    EXPECT_EQ(shortLine.layout()->lineCount(), 1);
+    const QTextBlock longLine = shortLine.next();
+    const QTextLayout& layout = *longLine.layout();
+    ASSERT_GE(layout.lineCount(), 2) << "the status area is wide enough now: pick a longer text";
+    const QString message = longLine.text();
+    for (int n = 1; n < layout.lineCount(); ++n) {
+        const int start = layout.lineAt(n).textStart();
+        EXPECT_EQ(message.at(start - 1), QChar(' ')) << "broken inside a word at " << start;
+        EXPECT_GT(layout.lineAt(n).x(), layout.lineAt(0).x());
+    }
 }
 
 TEST_F(FormAdjustTest, AvailabilityReachesTheItemsOfTheWindow) {

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "eepcopy/EepCopyAddressTable.h"
 #include "eepcopy/TPEEPROMCopy.h"
 #include "tests/eepcopy/TFailingFileWriter.h"
+#include "tests/eepcopy/TFileBytes.h"
 #include "tests/link/fake/TFakeLink.h"
 #include "tests/support/TScopedXdgHome.h"
 
@@ -15,17 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using TBytes = std::vector<uint8_t>;
-
-TBytes ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const fs::path& path, const TBytes& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
-}
 
 std::vector<int> Addresses(const std::vector<TFakeCall>& calls) {
     std::vector<int> addresses;
