@@ -40,14 +40,6 @@ void SetRow(QTableWidget* table, int row, const std::vector<std::string>& cells)
     }
 }
 
-std::string Now(TClock& clock) {
-    const TLocalTime t = clock.LocalTime();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
-    return text;
-}
-
 // What an entry says besides its item, in one cell.
 std::string Detail(const TRecordedEntry& e) {
     switch (e.kind) {
@@ -217,7 +209,8 @@ void TFormServiceRecord::SaveReportBtnClick() {
     selection.sessionId = session;
     if (TReportFile::FormatOf(path) == TReportFile::TFormat::Unknown) {
         error = "the report file must end in .html or .pdf";
-    } else if (TServiceReport::Gather(record_, selection, Now(clock_), content, error)) {
+    } else if (TServiceReport::Gather(record_, selection, TServiceRecord::Stamp(clock_.LocalTime()),
+                                      content, error)) {
         TReportFile::Save(content, path, error);
     }
     if (!error.empty()) {

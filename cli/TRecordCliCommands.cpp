@@ -55,14 +55,6 @@ std::string JsonOrNull(const std::string& text, bool present) {
     return present ? Json(text) : "null";
 }
 
-std::string Now(TClock& clock) {
-    const TLocalTime t = clock.LocalTime();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
-    return text;
-}
-
 // The record's own notice (a damaged file kept aside) and its failures go to standard error.
 ResultCode RecordFailed(TCliContext& context, TServiceRecord& record) {
     context.err << "svcadjust-cli: the service record cannot be read: " << record.LastError()
@@ -247,8 +239,9 @@ ResultCode RunReport(TCliContext& context) {
     TServiceRecord record(TServiceRecord::DefaultPath(), context.frame.Clock());
     TReportContent content;
     std::string error;
-    const bool gathered =
-        TServiceReport::Gather(record, selection, Now(context.frame.Clock()), content, error);
+    const bool gathered = TServiceReport::Gather(
+        record, selection, TServiceRecord::Stamp(context.frame.Clock().LocalTime()), content,
+        error);
     Notice(context, record);
     if (!gathered) {
         context.err << "svcadjust-cli: no report: " << error << ".\n";

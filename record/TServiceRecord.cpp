@@ -85,7 +85,10 @@ bool TServiceRecord::Exec(const char* sql) {
 }
 
 std::string TServiceRecord::Now() const {
-    const TLocalTime t = clock_.LocalTime();
+    return Stamp(clock_.LocalTime());
+}
+
+std::string TServiceRecord::Stamp(const TLocalTime& t) {
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
                   t.hour, t.minute, t.second);

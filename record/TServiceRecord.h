@@ -7,6 +7,7 @@
 #include "console/TServiceRecorder.h"
 
 struct sqlite3;
+struct TLocalTime;
 class TClock;
 
 // A repair session as the record keeps it.
@@ -81,6 +82,9 @@ public:
     // "read", "write", "failure", "print", "maintenance", "backup", "restore", "dump".
     static const char* KindName(TRecordKind kind);
     static bool KindFromName(const std::string& name, TRecordKind& kind);
+    // "2026-12-20 15:04:05": how the record writes a time; Now is the clock's.
+    static std::string Stamp(const TLocalTime& time);
+    std::string Now() const;
     // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS" with a real month, day and time.
     static bool IsDate(const std::string& text);
 
@@ -91,7 +95,6 @@ private:
     bool KeepAside(std::string& kept);
     bool Fail(const std::string& what);
     bool Exec(const char* sql);
-    std::string Now() const;
 
     std::string path_;
     TClock& clock_;

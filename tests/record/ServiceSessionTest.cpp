@@ -181,6 +181,19 @@ TEST_F(ServiceSessionTest, PrinterWithoutAValidUsbIdIsUnidentified) {
     EXPECT_EQ(Entries(sessions[0].id).size(), 0u);
 }
 
+TEST_F(ServiceSessionTest, WindowOpenedOnAPrinterInErrorRecordsTheFailedGetStatus) {
+    Printer().RaiseError(4);
+    frame_.FormShow();
+    const int64_t session = record_.CurrentSession();
+    frame_.FormClose();
+    const std::vector<TEntryView> entries = Entries(session);
+    ASSERT_EQ(entries.size(), 3u);  // the identities are still read in an error state
+    EXPECT_EQ(entries[2], (TEntryView{"failure", "Get Status", "", "", ResultPrinterError}));
+    std::vector<TRecordedEntry> raw;
+    record_.Entries(session, raw);
+    EXPECT_EQ(raw[2].message, "Paper jam error.\nClear the error and click the [Get Status] button.");
+}
+
 TEST_F(ServiceSessionTest, EepromFilesAreRecordedWithTheirDigests) {
     frame_.StartRecordSession(true);
     const int64_t session = record_.CurrentSession();
