@@ -14,10 +14,12 @@
 #include <QVBoxLayout>
 
 #include "app/TPortCodes.h"
+#include "app/TPrinterPanelLauncher.h"
 #include "console/TConnectSequence.h"
 #include "console/TPendingInput.h"
 #include "console/TScreenCursor.h"
 #include "console/TWindowPlacement.h"
+#include "platform/ports/TPortDirectory.h"
 #include "platform/ports/TPortList.h"
 #include "platform/portsel/portsel.h"
 
@@ -128,6 +130,8 @@ void TFormBoot::BuildControls() {
     menuVersion_->setObjectName("MenuVersion");
     menuServiceRecord_ = popupMenu1_->addAction("Service record");
     menuServiceRecord_->setObjectName("MenuServiceRecord");
+    menuPrinterPanel_ = popupMenu1_->addAction("Printer panel");
+    menuPrinterPanel_->setObjectName("MenuPrinterPanel");
 
     connect(modelNameCombo_, &QComboBox::currentIndexChanged, this,
             &TFormBoot::ModelNameComboChange);
@@ -137,6 +141,11 @@ void TFormBoot::BuildControls() {
     connect(endBtn_, &QPushButton::clicked, this, &TFormBoot::EndBtnClick);
     connect(menuVersion_, &QAction::triggered, this, &TFormBoot::MenuVersionClick);
     connect(menuServiceRecord_, &QAction::triggered, this, &TFormBoot::MenuServiceRecordClick);
+    connect(menuPrinterPanel_, &QAction::triggered, this, &TFormBoot::MenuPrinterPanelClick);
+    // The chosen port's printer, also while the list is closed.
+    connect(interfaceCombo_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        interfaceCombo_->setToolTip(interfaceCombo_->itemData(index, Qt::ToolTipRole).toString());
+    });
 }
 
 void TFormBoot::SetMainWindow(QWidget* mainWindow) {
@@ -164,6 +173,10 @@ void TFormBoot::RefillPortList() {
     interfaceCombo_->clear();
     for (const std::string& name : TPortCodes::ListedPortNames(names)) {
         interfaceCombo_->addItem(QString::fromStdString(name));
+        // Which printer the port reaches; the item's text stays the port name.
+        interfaceCombo_->setItemData(interfaceCombo_->count() - 1,
+                                     QString::fromStdString(TPortDirectory::Describe(name)),
+                                     Qt::ToolTipRole);
     }
     // Filling an empty combo selects its first entry; the port is the technician's choice.
     interfaceCombo_->setCurrentIndex(-1);
@@ -249,6 +262,17 @@ void TFormBoot::MenuServiceRecordClick() {
         serviceRecord_->show();
         serviceRecord_->raise();
         serviceRecord_->activateWindow();
+    }
+}
+
+void TFormBoot::MenuPrinterPanelClick() {
+    const int chosen = interfaceCombo_->currentIndex();
+    const std::string port = TPrinterPanelLauncher::PortFor(
+        chosen >= 0 ? interfaceCombo_->itemText(chosen).toStdString() : std::string(),
+        modelNameCombo_->currentIndex() + 1);
+    std::string error;
+    if (!TPrinterPanelLauncher::Open(port, error)) {
+        ErrorBox(error);
     }
 }
 

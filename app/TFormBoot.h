@@ -45,6 +45,8 @@ public:
     void FormMouseUp(Qt::MouseButton button, const QPoint& client);
     void MenuVersionClick();
     void MenuServiceRecordClick();
+    // Opens the virtual printer's panel for the chosen port.
+    void MenuPrinterPanelClick();
 
 signals:
     // The boot window has closed: the program ends.
@@ -80,4 +82,5 @@ private:
     QAction* menuVersion_ = nullptr;
     QWidget* serviceRecord_ = nullptr;
     QAction* menuServiceRecord_ = nullptr;
+    QAction* menuPrinterPanel_ = nullptr;
 };

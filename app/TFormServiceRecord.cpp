@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTableWidget>
@@ -14,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "console/TWindowPlacement.h"
 #include "platform/time/TClock.h"
 #include "record/TReportFile.h"
 #include "record/TServiceRecord.h"
@@ -112,9 +112,7 @@ void TFormServiceRecord::SetReportPathSource(std::function<bool(std::string&)> s
 void TFormServiceRecord::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        if (const QScreen* screen = this->screen(); screen != nullptr) {
-            move(screen->availableGeometry().center() - rect().center());
-        }
+        TWindowPlacement::CentreOnScreen(*this);
         Refresh();
     }
 }

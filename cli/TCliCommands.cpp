@@ -28,9 +28,10 @@ const std::vector<TCliCommand>& CliCommands() {
          true, TEepromCliCommands::UsbId},
         {"headid", "write ID|read", "write the 15-character head ID, or read it back", 1, 2, true,
          TEepromCliCommands::HeadId},
-        {"eeprom", "backup|restore|save FILE",
-         "EEPROM data copy, or save all EEPROM data to FILE (replacing a FILE needs a yes)", 1, 2,
-         true, TEepromCliCommands::Eeprom},
+        {"eeprom", "backup | restore | save FILE",
+         "backup or restore: EEPROM data copy through the backup file; save FILE: all EEPROM "
+         "data to FILE (replacing a FILE needs a yes)",
+         1, 2, true, TEepromCliCommands::Eeprom},
         PrintCliCommand(),
         TRecordCliCommands::History(),
         TRecordCliCommands::Report(),

@@ -10,6 +10,7 @@
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
 #include "console/TConnectSequence.h"
+#include "platform/ports/TPortDirectory.h"
 #include "platform/ports/TPortList.h"
 #include "record/TServiceRecord.h"
 
@@ -87,7 +88,12 @@ int TCliProgram::ListPorts() {
         err_ << "svcadjust-cli: no printer ports are listed.\n";
     }
     for (size_t i = 0; i < listed.size(); ++i) {
-        out_ << listed[i] << "\t" << TPortCodes::PortCode(listed, static_cast<int>(i)) << "\n";
+        // The name as the program passes it on, its code, and which printer it reaches.
+        std::string name = listed[i];
+        std::string code = std::to_string(TPortCodes::PortCode(listed, static_cast<int>(i)));
+        name.resize(std::max<size_t>(name.size() + 2, 8), ' ');
+        code.resize(std::max<size_t>(code.size() + 2, 6), ' ');
+        out_ << name << code << TPortDirectory::Describe(listed[i]) << "\n";
     }
     return ExitOk;
 }

@@ -254,7 +254,7 @@ void TAdjustFrame::ReportResultCode(ResultCode code) {
             modules_.statusWait.ReportPrinterError();
             break;
         case ResultBadRequest:
-            // Not a code of the original program: a job or packet this program built wrongly.
+            // A code of this program's own: a job or packet it built wrongly.
             ShowStatus(StatusError, "Print job error.");
             ShowStatus(StatusNewLine,
                        "The program built a command the printer cannot take; nothing was sent.");

@@ -3,6 +3,20 @@
 #include "link/CommandCodePair.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/portsel.h"
+#include "platform/wire/TWireProtocol.h"
+
+namespace {
+
+// The message, and the reason below it when another program holds the printer's link.
+std::string WithReason(const char* text, ResultCode result) {
+    std::string message = text;
+    if (result == ResultLinkError && GetLinkErrorCode() == LinkErrPortBusy) {
+        message += std::string("\n") + TConnectSequence::InUseText;
+    }
+    return message;
+}
+
+}  // namespace
 
 TConnectSequence::TOutcome TConnectSequence::Run(int modelChoice, uint16_t portCode) {
     TOutcome outcome;
@@ -19,13 +33,13 @@ TConnectSequence::TOutcome TConnectSequence::Run(int modelChoice, uint16_t portC
     const ResultCode deviceCheck = FromLink(PortCheckDeviceId());
     if (deviceCheck != ResultOk && deviceCheck != ResultDeviceError) {
         outcome.result = deviceCheck;
-        outcome.errorText = NoPrinterText;
+        outcome.errorText = WithReason(NoPrinterText, deviceCheck);
         return outcome;
     }
     uint8_t flag = 0;
     outcome.result = FromLink(LinkNegotiate(&flag));
     if (outcome.result != ResultOk) {
-        outcome.errorText = NoChannelText;
+        outcome.errorText = WithReason(NoChannelText, outcome.result);
     }
     return outcome;
 }

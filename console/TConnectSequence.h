@@ -14,6 +14,8 @@ public:
         "Communication error occurred.\nPlease confirm the power for printer and I/F cable "
         "connection.";
     static constexpr const char* NoChannelText = "Communication error occurred.";
+    // The line added to either when the printer's link is held by another program.
+    static constexpr const char* InUseText = "The printer is in use by another program.";
 
     struct TOutcome {
         ResultCode result = ResultOk;  // ResultOk when the packet channel is open

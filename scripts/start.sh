@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts svcadjust. The port list always offers the built-in virtual
 # printers (USB001: Corvel Photo T500, USB002: Corvel Photo T510); opening one starts it.
+# Their panel window: right-click the boot window, "Printer panel". SVCADJUST_VPRINTER_SPEED
+# (instant, or a factor such as 0.1) makes the built-in printers faster (README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh

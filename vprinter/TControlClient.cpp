@@ -11,6 +11,7 @@
 #include "platform/wire/TFdStream.h"
 #include "platform/wire/TWireCodec.h"
 #include "platform/wire/TWireProtocol.h"
+#include "vprinter/TControlConnection.h"
 #include "vprinter/TMechanism.h"
 #include "vprinter/TVirtualPrinter.h"
 
@@ -206,6 +207,29 @@ bool Build(const std::vector<std::string>& c, TMsgType& type, std::vector<uint8_
     if (verb == "mechanism") {
         return BuildMechanism(c, type, payload, error);
     }
+    if (verb == "speed") {
+        type = TMsgType::Speed;
+        if (args > 1) {
+            error = "\"speed\" takes an optional FACTOR (0.01 to 100) or instant.";
+            return false;
+        }
+        uint32_t speed = 0;
+        if (args == 1) {
+            if (!TPrinterClock::ParseSpeed(c[1], speed)) {
+                error = "The speed must be a factor from 0.01 to 100, or instant.";
+                return false;
+            }
+            for (int shift = 0; shift < 32; shift += 8) {
+                payload.push_back(static_cast<uint8_t>(speed >> shift));
+            }
+        }
+        return true;
+    }
+    if (verb == "log") {
+        type = TMsgType::PrinterLog;
+        payload = {1, 0, 0, 0};
+        return want(0);
+    }
     error = "Unknown control command \"" + verb + "\".";
     return false;
 }
@@ -234,7 +258,10 @@ const char* TControlClient::Usage() {
            "  mechanism random [SEED]     a new main board: true values drift up to 10 from the\n"
            "                              stored ones, so the printer needs adjusting\n"
            "  mechanism set ADDRESS VALUE the true value at one Bi-D address (-35 to 35)\n"
-           "  mechanism match             true values = stored ones (adjusted at the factory)\n";
+           "  mechanism match             true values = stored ones (adjusted at the factory)\n"
+           "  speed [FACTOR|instant]      show or set the speed: durations scaled by FACTOR\n"
+           "                              (0.01 to 100); instant finishes all work at once\n"
+           "  log                         the printer's log: notes, commands, refusals\n";
 }
 
 int TControlClient::Run(const std::string& port, const std::vector<std::string>& command) {
@@ -253,26 +280,10 @@ int TControlClient::Run(const std::string& port, const std::vector<std::string>&
         std::fprintf(stderr, "vprinter: no virtual printer is serving port %s.\n", port.c_str());
         return 1;
     }
-    auto stream = TPortDirectory::ConnectLive(port, ControlTimeoutMs);
-    if (!stream) {
-        std::fprintf(stderr, "vprinter: cannot connect to port %s: %s\n", port.c_str(),
-                     std::strerror(errno));
-        return 1;
-    }
-    TWireFrame request{static_cast<uint8_t>(type), 1, payload};
-    TWireFrame reply;
-    if (TWireCodec::Write(*stream, request, ControlTimeoutMs) != TStreamResult::Ok ||
-        TWireCodec::Read(*stream, reply, ControlTimeoutMs, ControlTimeoutMs) != TFrameRead::Ok) {
-        std::fprintf(stderr, "vprinter: the printer on port %s did not answer.\n", port.c_str());
-        return 1;
-    }
-    uint16_t result = 0;
-    uint8_t linkError = 0;
+    TControlConnection connection(port, ControlTimeoutMs);
     std::vector<uint8_t> data;
-    if (reply.type != (static_cast<uint8_t>(type) | WireResponseBit) ||
-        !TWireCodec::ParseReply(reply.payload, result, linkError, data) || result != WireResultOk) {
-        std::fprintf(stderr, "vprinter: the printer on port %s refused \"%s\".\n", port.c_str(),
-                     command[0].c_str());
+    if (!connection.Exchange(type, payload, data, error)) {
+        std::fprintf(stderr, "vprinter: %s\n", error.c_str());
         return 1;
     }
     if (type == TMsgType::GetInfo && data.size() >= 16) {
@@ -285,6 +296,12 @@ int TControlClient::Run(const std::string& port, const std::vector<std::string>&
         const uint32_t total =
             data[12] | (data[13] << 8) | (data[14] << 16) | (static_cast<uint32_t>(data[15]) << 24);
         std::printf("data bytes received: %u\n", total);
+    } else if (type == TMsgType::Speed && data.size() == 4) {
+        const uint32_t speed =
+            data[0] | (data[1] << 8) | (data[2] << 16) | (static_cast<uint32_t>(data[3]) << 24);
+        std::printf("speed: %s\n", TPrinterClock::SpeedText(speed).c_str());
+    } else if (type == TMsgType::PrinterLog && data.size() >= 4) {
+        std::fwrite(data.data() + 4, 1, data.size() - 4, stdout);
     } else if (type == TMsgType::ExecutionReport || type == TMsgType::Mechanism) {
         std::fwrite(data.data(), 1, data.size(), stdout);
     } else if (type == TMsgType::EepromDump && data.size() == 256) {

@@ -36,4 +36,10 @@ public:
         (void)nowMs;
         return false;
     }
+    // How long the work taken so far still needs if nothing stops it (asked like Printing):
+    // a printer at instant speed moves its clock on by that much before the next request.
+    virtual int64_t WorkLeftMs(int64_t nowMs) {
+        (void)nowMs;
+        return 0;
+    }
 };

@@ -313,6 +313,11 @@ bool TPrinterExecution::Printing(int64_t nowMs) {
     return engine_.Busy();
 }
 
+int64_t TPrinterExecution::WorkLeftMs(int64_t nowMs) {
+    Update(nowMs);
+    return engine_.RemainingMs();
+}
+
 void TPrinterExecution::Deliver(TPrintedPage page) {
     page.number = ++pagesPrinted_;
     page.ejectedMs = printer_.Clock().NowMs();
@@ -394,6 +399,11 @@ void TPrinterExecution::SetPlatenGap(uint8_t position) {
 }
 
 void TPrinterExecution::FactoryCommandAccepted(const TFactoryCommand& command) {
+    std::string args;
+    for (uint8_t i = 0; i < command.argCount; ++i) {
+        args += FormatText(" %02X", command.args[i]);
+    }
+    printer_.Log(std::string("factory command ") + FactoryCommandName(command.kind) + args);
     Keep(factory_, command, MaxKeptRecords);
 }
 
@@ -405,6 +415,8 @@ void TPrinterExecution::RemoteCommandAccepted(const TRemoteCommand& command) {
     if (command.name == "NC" || command.name == "VI") {
         ownPrints_.push_back({command.name, interpreter_.PositionX(), interpreter_.PositionY()});
     }
+    printer_.Log(FormatText("remote command %s, %zu parameter byte(s)", command.name.c_str(),
+                            command.params.size()));
     Keep(remote_, command, MaxKeptRecords);
 }
 
@@ -459,5 +471,8 @@ void TPrinterExecution::PageEjected(TPageModel page) {
 
 void TPrinterExecution::Refused(const TRefusal& refusal) {
     ++refusalCount_;
+    printer_.Log(FormatText("refused at byte %llu: %s: %s",
+                            static_cast<unsigned long long>(refusal.streamOffset),
+                            RefusalKindName(refusal.kind), refusal.reason.c_str()));
     Keep(refusals_, refusal, MaxKeptRecords);
 }

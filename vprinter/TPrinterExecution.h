@@ -89,6 +89,7 @@ public:
     void OnPaperChanged(TVirtualPrinter& printer, bool loaded) override;
     void OnEepromChanged(TVirtualPrinter& printer) override;
     bool Printing(int64_t nowMs) override;
+    int64_t WorkLeftMs(int64_t nowMs) override;
 
     // TPrinterEffects
     std::array<uint8_t, 2> CommandCodePair() const override;

@@ -354,8 +354,72 @@ std::string TVirtualPrinter::CaptureError() const {
 
 void TVirtualPrinter::Note(const std::string& what) {
     TLock lock(mutex_);
+    Log(what);
     if (observer_) {
         observer_->OnNote(clock_.NowMs(), what);
+    }
+}
+
+void TVirtualPrinter::Log(const std::string& text) {
+    TLock lock(mutex_);
+    if (log_.size() >= MaxLogEntries) {
+        log_.pop_front();
+    }
+    log_.push_back(TLogEntry{++logNumber_, clock_.NowMs(), text});
+}
+
+std::vector<TVirtualPrinter::TLogEntry> TVirtualPrinter::LogFrom(uint64_t from) const {
+    TLock lock(mutex_);
+    std::vector<TLogEntry> entries;
+    for (const TLogEntry& e : log_) {
+        if (e.number >= from) {
+            entries.push_back(e);
+        }
+    }
+    return entries;
+}
+
+bool TVirtualPrinter::SetSpeed(uint32_t speed) {
+    TLock lock(mutex_);
+    const uint32_t before = clock_.Speed();
+    if (!clock_.SetSpeed(speed)) {
+        return false;
+    }
+    if (speed != before) {
+        Note("speed set to " + TPrinterClock::SpeedText(speed));
+    }
+    return true;
+}
+
+uint32_t TVirtualPrinter::Speed() const {
+    return clock_.Speed();
+}
+
+void TVirtualPrinter::SetPagesFolder(const std::string& folder) {
+    TLock lock(mutex_);
+    pagesFolder_ = folder;
+}
+
+std::string TVirtualPrinter::PagesFolder() const {
+    TLock lock(mutex_);
+    return pagesFolder_;
+}
+
+void TVirtualPrinter::FinishWork() {
+    // Each step ends one thing: the activity under way, then the print work after it (which
+    // may end in an eject). An error stops the print work, as it stops the head.
+    for (int step = 0; step < 8; ++step) {
+        const int64_t now = clock_.NowMs();
+        int64_t until = now;
+        if (activityEndMs_ > now) {
+            until = activityEndMs_;
+        } else if (EffectiveError() < 0 && interpreter_) {
+            until = now + interpreter_->WorkLeftMs(now);
+        }
+        if (until <= now) {
+            return;
+        }
+        clock_.Skip(until - now);
     }
 }
 
@@ -374,6 +438,7 @@ void TVirtualPrinter::RecordFault(const std::string& what) {
         faults_.erase(faults_.begin());  // a flood of garbage must not grow without end
     }
     faults_.push_back(what);
+    Log("refused frame: " + what);
     if (observer_) {
         observer_->OnFault(clock_.NowMs(), what);
     }
@@ -392,6 +457,9 @@ void TVirtualPrinter::Notify(const TLinkEvent& event) {
 
 TLinkAnswer TVirtualPrinter::HandleLink(uint8_t type, const std::vector<uint8_t>& payload) {
     TLock lock(mutex_);
+    if (clock_.Instant()) {
+        FinishWork();
+    }
     TLinkAnswer answer;
     if (!power_) {
         answer.answer = false;  // a printer that is off says nothing at all
@@ -540,6 +608,9 @@ TLinkAnswer TVirtualPrinter::LinkOperation(uint8_t type, const std::vector<uint8
 
 TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8_t>& p) {
     TLock lock(mutex_);
+    if (clock_.Instant()) {
+        FinishWork();
+    }
     TLinkAnswer a;
     auto bad = [&]() {
         a.badPayload = true;
@@ -696,11 +767,61 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
         a.data.assign(text.begin(), text.end());
         return a;
     }
+    if (type == static_cast<uint8_t>(TMsgType::Speed)) {
+        // Empty asks; four bytes (thousandths, low byte first, 0 instant) set. The answer is
+        // the speed in force.
+        if (p.size() == 4) {
+            const uint32_t speed =
+                p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+            if (!SetSpeed(speed)) {
+                return bad();
+            }
+        } else if (!p.empty()) {
+            return bad();
+        }
+        const uint32_t speed = clock_.Speed();
+        for (int shift = 0; shift < 32; shift += 8) {
+            a.data.push_back(static_cast<uint8_t>(speed >> shift));
+        }
+        return a;
+    }
+    if (type == static_cast<uint8_t>(TMsgType::PrinterLog)) {
+        // Four bytes: the first entry wanted. The answer: the number to ask for next, then
+        // one entry a line, as many whole lines as one reply holds.
+        if (p.size() != 4) {
+            return bad();
+        }
+        const uint32_t from =
+            p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+        uint64_t next = from;
+        std::string lines;
+        const size_t room = WireMaxPayload - 8 - 4;
+        for (const TLogEntry& e : LogFrom(from)) {
+            const std::string line = TCaptureWriter::OneLine(e.text.substr(0, 240)) + "\n";
+            if (lines.size() + line.size() > room) {
+                break;
+            }
+            lines += line;
+            next = e.number + 1;
+        }
+        const auto n = static_cast<uint32_t>(next);
+        for (int shift = 0; shift < 32; shift += 8) {
+            a.data.push_back(static_cast<uint8_t>(n >> shift));
+        }
+        a.data.insert(a.data.end(), lines.begin(), lines.end());
+        return a;
+    }
     if (type == static_cast<uint8_t>(TMsgType::ExecutionReport)) {
         if (!p.empty()) {
             return bad();
         }
-        const std::string report = execution_->Report();
+        // The printer's own lines first, so a report cut to fit keeps them.
+        std::string report = "speed: " + TPrinterClock::SpeedText(clock_.Speed()) + "\n";
+        report +=
+            std::string("before initial ink charge: ") + (beforeCharge_ ? "yes" : "no") + "\n";
+        report +=
+            "pages folder: " + (pagesFolder_.empty() ? std::string("none") : pagesFolder_) + "\n";
+        report += execution_->Report();
         a.data.assign(report.begin(), report.end());
         // A reply carries at most the largest payload; the report ends in whole lines.
         const size_t room = WireMaxPayload - 8;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include "vprinter/TLinkEvent.h"
 #include "vprinter/TLinkObserver.h"
 #include "vprinter/TMechanism.h"
+#include "vprinter/TPrinterClock.h"
 #include "vprinter/TPrinterSnapshot.h"
 
 class TCaptureWriter;
@@ -52,12 +54,14 @@ public:
     static constexpr uint8_t MechanismSet = 2;
     static constexpr uint8_t MechanismMatch = 3;
 
+    // clock is the time the printer's own clock runs on (the system's, a test's manual one).
     TVirtualPrinter(TPrinterModel model, TClock& clock);
     ~TVirtualPrinter();
     TVirtualPrinter(const TVirtualPrinter&) = delete;
     TVirtualPrinter& operator=(const TVirtualPrinter&) = delete;
 
-    TClock& Clock() { return clock_; }
+    // The printer's own time (TPrinterClock): every duration of the printer runs on it.
+    TPrinterClock& Clock() { return clock_; }
     std::recursive_mutex& Mutex() { return mutex_; }
 
     // Identity
@@ -108,6 +112,27 @@ public:
     TMechanism Mechanism() const;
     void SetMechanism(const TMechanism& mechanism);
 
+    // Speed of the printer's clock (TPrinterClock: 1000 its real pace, 0 instant); false for
+    // a speed out of range. At instant the printer finishes what it was given (timed
+    // activities, the print work) before it answers the next request.
+    bool SetSpeed(uint32_t speed);
+    uint32_t Speed() const;
+    // Where the program draws this printer's sheets (empty: nowhere), for the panel.
+    void SetPagesFolder(const std::string& folder);
+    std::string PagesFolder() const;
+
+    // What happened, for the panel's log: every note, refused frame and factory or remote
+    // command, numbered from 1, the last MaxLogEntries kept.
+    struct TLogEntry {
+        uint64_t number = 0;
+        int64_t timeMs = 0;
+        std::string text;
+    };
+    static constexpr size_t MaxLogEntries = 500;
+    void Log(const std::string& text);
+    // The kept entries numbered from (or, when those are gone, from the oldest kept) on.
+    std::vector<TLogEntry> LogFrom(uint64_t from) const;
+
     // Link and data channel
     bool Negotiated() const;
     // The host's connection ended: its channel ends with it.
@@ -155,9 +180,13 @@ private:
     void Notify(const TLinkEvent& event);
     int EffectiveError() const;
     void EepromChanged();
+    void FinishWork();
 
     mutable std::recursive_mutex mutex_;
-    TClock& clock_;
+    TPrinterClock clock_;
+    std::string pagesFolder_;
+    std::deque<TLogEntry> log_;
+    uint64_t logNumber_ = 0;
     TPrinterModel model_;
     std::string modelName_;
     std::array<uint8_t, 2> commandCode_{DefaultCommandFirst, DefaultCommandSecond};

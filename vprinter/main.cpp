@@ -32,12 +32,14 @@ const char* Usage =
     "Usage:\n"
     "  vprinter --model t500|t510 --port NAME --state FILE [--factory-reset] "
     "[--idle-exit SECONDS]\n"
-    "           [--capture FILE] [--pages FOLDER]\n"
+    "           [--capture FILE] [--pages FOLDER] [--speed FACTOR|instant]\n"
     "  vprinter --port NAME --control COMMAND [ARGS]\n"
     "The printer publishes itself as port NAME (for example USB003) and serves until SIGINT or\n"
     "SIGTERM, or until no program has been connected for the idle-exit time. --capture writes\n"
     "a trace of every link operation and data byte to FILE (read it with vprinter-capture);\n"
-    "--pages draws every sheet the printer ejects into a PNG file in FOLDER.\n";
+    "--pages draws every sheet the printer ejects into a PNG file in FOLDER. --speed scales\n"
+    "every duration of the printer (0.5: half as long; 0.01 to 100, 1 by default); at instant\n"
+    "it finishes what it was given before it answers the next request.\n";
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "vprinter: %s\n%s", message.c_str(), Usage);
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     std::string capturePath;
     std::string pagesFolder;
     bool factoryReset = false;
+    uint32_t speed = TPrinterClock::NormalSpeed;
     int idleExit = 0;
     bool control = false;
     std::vector<std::string> controlArgs;
@@ -90,6 +93,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--pages") {
             if (!value(pagesFolder) || pagesFolder.empty()) {
                 return Fail("--pages needs a folder.");
+            }
+        } else if (arg == "--speed") {
+            std::string text;
+            if (!value(text) || !TPrinterClock::ParseSpeed(text, speed)) {
+                return Fail("--speed needs a factor from 0.01 to 100, or instant.");
             }
         } else if (arg == "--factory-reset") {
             factoryReset = true;
@@ -146,6 +154,7 @@ int main(int argc, char** argv) {
         TPaths::EnsureDirectory(statePath.substr(0, slash), 0700);
     }
     TVirtualPrinter printer(model, TSystemClock::Default());
+    printer.SetSpeed(speed);
     std::string message;
     const bool saving = printer.UseStateFile(statePath, factoryReset, message);
     if (!message.empty()) {
@@ -161,6 +170,9 @@ int main(int argc, char** argv) {
     }
     std::printf("vprinter: %s serving port %s at %s (state file %s).\n", PrinterModelName(model),
                 port.c_str(), claim.SocketPath().c_str(), statePath.c_str());
+    if (speed != TPrinterClock::NormalSpeed) {
+        std::printf("vprinter: speed %s.\n", TPrinterClock::SpeedText(speed).c_str());
+    }
     std::fflush(stdout);
 
 #if SVC_VPRINTER_PAGES
@@ -172,6 +184,7 @@ int main(int argc, char** argv) {
                 std::fflush(failure ? stderr : stdout);
             });
         pages->Attach(printer);
+        printer.SetPagesFolder(pagesFolder);
         std::printf("vprinter: sheets are drawn into %s.\n", pagesFolder.c_str());
     }
 #else

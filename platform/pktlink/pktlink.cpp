@@ -17,7 +17,6 @@ struct TLinkState {
     uint8_t codeSecond = 0;
     bool negotiated = false;
     uint64_t generation = 0;
-    uint16_t lastError = LinkErrNone;
 };
 
 TLinkState& State() {
@@ -26,8 +25,7 @@ TLinkState& State() {
 }
 
 uint16_t LinkFail(uint8_t code) {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    State().lastError = code;
+    TPortSession::Instance().SetLinkError(code);
     return WireResultLinkError;
 }
 
@@ -38,8 +36,7 @@ bool ChannelOpen() {
 }
 
 void ClearError() {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    State().lastError = LinkErrNone;
+    TPortSession::Instance().SetLinkError(LinkErrNone);
 }
 
 // One request on the channel. A printer result of 0x2000 keeps its link error for
@@ -147,8 +144,7 @@ uint16_t LinkSendData(const uint8_t* data, uint16_t count, uint8_t* flag) {
 }
 
 uint16_t GetLinkErrorCode(void) {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    return State().lastError;
+    return TPortSession::Instance().LinkError();
 }
 
 uint16_t LinkReadEeprom(uint8_t address, uint8_t* value, uint8_t* flag) {

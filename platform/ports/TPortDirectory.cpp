@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <thread>
@@ -48,8 +49,18 @@ uint32_t LeadingNumber(const std::string& text) {
 }  // namespace
 
 const std::vector<TPortDirectory::TBuiltIn>& TPortDirectory::BuiltIns() {
-    static const std::vector<TBuiltIn> builtIns = {{"USB001", "t500"}, {"USB002", "t510"}};
+    static const std::vector<TBuiltIn> builtIns = {{"USB001", "t500", "virtual Corvel Photo T500"},
+                                                   {"USB002", "t510", "virtual Corvel Photo T510"}};
     return builtIns;
+}
+
+std::string TPortDirectory::Describe(const std::string& name) {
+    for (const TBuiltIn& b : BuiltIns()) {
+        if (name == b.name) {
+            return b.description;
+        }
+    }
+    return "virtual printer";
 }
 
 bool TPortDirectory::PrepareFolder(std::string& error) {
@@ -297,6 +308,10 @@ bool TPortDirectory::StartBuiltIn(const std::string& name) {
     std::vector<std::string> args = {
         program, "--model",     it->model,       "--port",  name, "--state",
         state,   "--idle-exit", IdleExitSeconds, "--pages", pages};
+    // The speed a person chose for the built-in printers (README); the printer checks it.
+    if (const char* speed = std::getenv("SVCADJUST_VPRINTER_SPEED"); speed && *speed) {
+        args.insert(args.end(), {"--speed", speed});
+    }
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (std::string& a : args) {

@@ -15,9 +15,13 @@ class TPortDirectory {
 public:
     struct TBuiltIn {
         const char* name;
-        const char* model;  // vprinter --model
+        const char* model;        // vprinter --model
+        const char* description;  // what a person is told the port is
     };
     static const std::vector<TBuiltIn>& BuiltIns();
+    // What printer a listed port reaches, in words: "virtual Corvel Photo T500" for a
+    // built-in port, "virtual printer" for one that a virtual printer run by hand claimed.
+    static std::string Describe(const std::string& name);
 
     // Makes the runtime folder when it is missing and checks that it is ours alone: a real
     // folder (not a link), owned by this user, writable by nobody else. Nothing is published

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-// Stand-in for the printer spooler's port list: the names of the ports whose printers can be
-// reached, built-in virtual printers included. See docs/link-protocol.md for how a name maps
+// The port list: the names of the ports whose printers can be reached, built-in virtual
+// printers included. See docs/link-protocol.md for how a name maps
 // to a printer.
 class TPortList {
 public:

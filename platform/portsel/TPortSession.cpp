@@ -96,6 +96,16 @@ void TPortSession::SetTimeouts(int replyMs, int dataMs) {
     dataMs_ = dataMs;
 }
 
+uint8_t TPortSession::LinkError() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return linkError_;
+}
+
+void TPortSession::SetLinkError(uint8_t code) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    linkError_ = code;
+}
+
 uint16_t TPortSession::Exchange(uint8_t type, const std::vector<uint8_t>& payload, int timeoutMs,
                                 uint16_t& result, uint8_t& linkError, std::vector<uint8_t>& data) {
     std::lock_guard<std::mutex> lock(mutex_);

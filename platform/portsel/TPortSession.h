@@ -33,6 +33,10 @@ public:
 
     int16_t IoError();
     void SetIoError(int16_t code);
+    // The link error GetLinkErrorCode reports: kept here, so that a device ID request the
+    // printer refused (port busy) is told the same way as a refused libpktlink call.
+    uint8_t LinkError();
+    void SetLinkError(uint8_t code);
     int ReplyTimeoutMs();
     int DataTimeoutMs();
 
@@ -50,6 +54,7 @@ private:
     uint64_t generation_ = 0;
     uint16_t seq_ = 0;
     int16_t ioError_ = 0;
+    uint8_t linkError_ = 0;
     int replyMs_ = 0;
     int dataMs_ = 0;
     std::function<std::unique_ptr<TByteStream>(uint16_t)> connector_;

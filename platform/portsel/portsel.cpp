@@ -46,6 +46,9 @@ uint16_t ReadModelName(std::string& model) {
     std::vector<uint8_t> data;
     const uint16_t rc = session.Exchange(static_cast<uint8_t>(TMsgType::DeviceId), {},
                                          session.ReplyTimeoutMs(), result, linkError, data);
+    if (rc == WireResultLinkError || result == WireResultLinkError) {
+        session.SetLinkError(linkError);  // GetLinkErrorCode then says why (port busy, ...)
+    }
     if (rc != WireResultOk) {
         return rc;
     }

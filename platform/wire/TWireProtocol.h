@@ -39,6 +39,32 @@ inline const char* WirePrinterStateName(uint8_t state) {
             return "other";
     }
 }
+// Byte 1 of the status reply in state 0: the error codes the host knows, in words.
+inline constexpr uint8_t WireKnownPrinterErrors[] = {0, 1, 2, 4, 5, 6, 16, 18, 41};
+inline const char* WirePrinterErrorName(uint8_t code) {
+    switch (code) {
+        case 0:
+            return "fatal error";
+        case 1:
+            return "communication error";
+        case 2:
+            return "CD/DVD guide open";
+        case 4:
+            return "paper jam";
+        case 5:
+            return "ink out";
+        case 6:
+            return "paper out";
+        case 16:
+            return "maintenance (waste ink pad full)";
+        case 18:
+            return "double feed";
+        case 41:
+            return "CD/DVD tray not set";
+        default:
+            return "unknown";
+    }
+}
 inline constexpr size_t WireEepromSize = 256;
 // A response is the request type with this bit set.
 inline constexpr uint8_t WireResponseBit = 0x80;
@@ -68,6 +94,8 @@ enum class TMsgType : uint8_t {
     SetBeforeCharge = 0x4B,
     ExecutionReport = 0x4C,
     Mechanism = 0x4D,
+    Speed = 0x4E,
+    PrinterLog = 0x4F,
     // Sent by the printer instead of a response when it cannot take a frame
     Refused = 0x7F,
 };

@@ -34,6 +34,7 @@ const std::string NoPrinterText =
     "Communication error occurred.\nPlease confirm the power for printer and I/F cable "
     "connection.";
 const std::string NoChannelText = "Communication error occurred.";
+const std::string InUseText = "The printer is in use by another program.";
 
 // The boot window and the rest of the shell against a virtual printer on port "USB001".
 class ConnectTest : public testing::Test {
@@ -166,7 +167,20 @@ INSTANTIATE_TEST_SUITE_P(
                                      p.FailNext(static_cast<uint8_t>(TMsgType::Negotiate), 1,
                                                 WireResultLinkError, LinkErrRefused);
                                  },
-                                 Nothing, NoChannelText}),
+                                 Nothing, NoChannelText},
+                    // Another program holds the link: the message says so on a line of its own.
+                    TFailureCase{"DeviceCheckPortBusy", "USB001",
+                                 [](TVirtualPrinter& p) {
+                                     p.FailNext(static_cast<uint8_t>(TMsgType::DeviceId), 1,
+                                                WireResultLinkError, LinkErrPortBusy);
+                                 },
+                                 Nothing, NoPrinterText + "\n" + InUseText},
+                    TFailureCase{"NegotiatePortBusy", "USB001",
+                                 [](TVirtualPrinter& p) {
+                                     p.FailNext(static_cast<uint8_t>(TMsgType::Negotiate), 1,
+                                                WireResultLinkError, LinkErrPortBusy);
+                                 },
+                                 Nothing, NoChannelText + "\n" + InUseText}),
     [](const testing::TestParamInfo<TFailureCase>& info) { return info.param.name; });
 
 TEST_F(ConnectTest, PortCodeFollowsTheChosenPortEvenWhenItCannotBeOpened) {

@@ -37,7 +37,7 @@ TEST(ServiceRecordWindow, IsInTheBootWindowsMenuBesideVersion) {
     TApplicationWindows windows(&boxes);
     windows.Start();
     auto& menu = Child<QMenu>(windows.FormBoot(), "PopupMenu1");
-    ASSERT_EQ(menu.actions().size(), 2);
+    ASSERT_GE(menu.actions().size(), 2);
     EXPECT_EQ(menu.actions()[0]->objectName().toStdString(), "MenuVersion");
     EXPECT_EQ(menu.actions()[1]->objectName().toStdString(), "MenuServiceRecord");
     EXPECT_EQ(menu.actions()[1]->text().toStdString(), "Service record");

@@ -21,6 +21,7 @@
 #include "app/TFormBoot.h"
 #include "app/TFormQuit.h"
 #include "app/TPortCodes.h"
+#include "app/TPrinterPanelLauncher.h"
 #include "console/TFormAdjust.h"
 #include "console/TScreenCursor.h"
 #include "platform/ports/TPortClaim.h"
@@ -126,6 +127,27 @@ TEST_F(ShellWindowsTest, BootWindowShowsItsCaptionsAndChoices) {
     EXPECT_EQ(quit.text().toStdString(), "Quit");
     EXPECT_TRUE(ok.isEnabled() && quit.isEnabled());
     EXPECT_EQ(Child<QAction>(PopupMenu(), "MenuVersion").text().toStdString(), "Version");
+}
+
+TEST_F(ShellWindowsTest, BuiltInPortsSayWhichVirtualModelTheyAreAndThePanelIsInTheMenu) {
+    const struct {
+        const char* port;
+        const char* tip;
+    } ports[] = {{"USB001", "virtual Corvel Photo T500"}, {"USB002", "virtual Corvel Photo T510"}};
+    for (const auto& p : ports) {
+        const int i = PortCombo().findText(p.port);
+        ASSERT_GE(i, 0) << p.port;
+        EXPECT_EQ(PortCombo().itemData(i, Qt::ToolTipRole).toString().toStdString(), p.tip);
+        PortCombo().setCurrentIndex(i);
+        EXPECT_EQ(PortCombo().toolTip().toStdString(), p.tip);
+    }
+    EXPECT_EQ(Child<QAction>(PopupMenu(), "MenuPrinterPanel").text().toStdString(),
+              "Printer panel");
+    // The chosen port; without one, the chosen model's built-in port.
+    EXPECT_EQ(TPrinterPanelLauncher::PortFor("USB007", 2), "USB007");
+    EXPECT_EQ(TPrinterPanelLauncher::PortFor("", 2), "USB002");
+    EXPECT_EQ(TPrinterPanelLauncher::PortFor("", 1), "USB001");
+    EXPECT_EQ(TPrinterPanelLauncher::PortFor("", 0), "USB001");
 }
 
 TEST_F(ShellWindowsTest, DestinationMirrorsTheModel) {

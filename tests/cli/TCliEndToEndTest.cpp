@@ -64,7 +64,7 @@ TEST_F(CliEndToEndTest, StatusOfTheStandalonePrinter) {
               " Light Cyan:90%, Light Magenta:85%\n");
 
     EXPECT_EQ(Cli({"ports"}), 0);
-    EXPECT_NE(output.find("USB003\t1027\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("USB003  1027  virtual printer\n"), std::string::npos) << output;
 }
 
 TEST_F(CliEndToEndTest, PrinterErrorGivesItsMessageAndANonZeroExit) {

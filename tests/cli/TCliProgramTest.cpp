@@ -132,8 +132,13 @@ TEST_F(CliProgramTest, HelpListsTheCommandsAndPortsTheCodes) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.str().find("\n  status "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("\n  ports "), std::string::npos);
+    // Only save takes a FILE.
+    EXPECT_NE(out.str().find("\n  eeprom backup | restore | save FILE "), std::string::npos);
     EXPECT_EQ(Run({"ports"}), 0);
-    EXPECT_NE(out.str().find("USB001\t1025\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("USB001  1025  virtual Corvel Photo T500\n"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("USB002  1026  virtual Corvel Photo T510\n"), std::string::npos)
+        << out.str();
 }
 
 TEST(CliCodeTextTest, SignedHex) {

@@ -21,7 +21,7 @@ public:
     int16_t kind = 0;
 };
 
-// The frame against the recording link stand-in: a ready printer unless a test scripts
+// The frame against the recording link double: a ready printer unless a test scripts
 // otherwise, model T500 on port code 1025.
 class AdjustFrameTest : public testing::Test {
 protected:

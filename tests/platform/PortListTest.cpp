@@ -228,4 +228,18 @@ TEST_F(PortList, BuiltInPrinterStartsOnDemand) {
     EXPECT_FALSE(TPortDirectory::IsLive("USB002"));
 }
 
+TEST_F(PortList, BuiltInPrinterStartsAtTheChosenSpeed) {
+    ::setenv("SVCADJUST_VPRINTER_SPEED", "instant", 1);
+    EXPECT_EQ(PortOpen(1025), 1);
+    ::unsetenv("SVCADJUST_VPRINTER_SPEED");
+    EXPECT_EQ(PortCheckDeviceId(), 1);
+    PortClose();
+    std::ifstream cmdline("/proc/" + std::to_string(TPortDirectory::OwnerPid("USB001")) +
+                          "/cmdline");
+    std::string args((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+    std::replace(args.begin(), args.end(), '\0', ' ');
+    EXPECT_NE(args.find("--speed instant"), std::string::npos) << args;
+    StopDetachedPrinter("USB001");
+}
+
 }  // namespace

@@ -75,6 +75,13 @@ TEST_F(VprinterProgram, ControlModeSteersTheRunningPrinterAndTheStateIsKept) {
     EXPECT_EQ(Control({"ink", "1", "2"}), 2);
     EXPECT_EQ(Control({"error", "300"}), 2);
     EXPECT_EQ(Control({"explode"}), 2);
+    EXPECT_EQ(Control({"speed", "1000"}), 2);
+    // The speed and the log, as the panel reads them.
+    EXPECT_EQ(Control({"speed", "0.25"}), 0);
+    EXPECT_EQ(Control({"speed"}, &info), 0);
+    EXPECT_NE(info.find("speed: 0.25"), std::string::npos) << info;
+    EXPECT_EQ(Control({"log"}, &info), 0);
+    EXPECT_NE(info.find("paper taken out\nerror 4 raised\n"), std::string::npos) << info;
     printer_.Signal(SIGTERM);
     EXPECT_EQ(printer_.Wait(5000), 0);
     EXPECT_FALSE(std::filesystem::exists(TPortDirectory::SocketPath("USB006")));
@@ -110,6 +117,8 @@ TEST_F(VprinterProgram, BadArgumentsAreRefusedWithUsage) {
         {"--model", "t500", "--port", "USB006"},
         {"--model", "t500", "--port", "USB/06", "--state", State()},
         {"--model", "t500", "--port", "USB006", "--state", State(), "--idle-exit", "soon"},
+        {"--model", "t500", "--port", "USB006", "--state", State(), "--speed", "0"},
+        {"--model", "t500", "--port", "USB006", "--state", State(), "--speed", "fast"},
         {"--bogus"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,234 @@
+// The printer's panel, offscreen, against a printer served on a port of the test: what its
+// buttons do is seen by a host through the link in the same test.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "link/CommandCodePair.h"
+#include "platform/pktlink/pktlink.h"
+#include "platform/ports/TPortClaim.h"
+#include "platform/ports/TPortDirectory.h"
+#include "platform/portsel/TPortConnector.h"
+#include "platform/portsel/portsel.h"
+#include "platform/time/TClock.h"
+#include "tests/support/TScopedXdgHome.h"
+#include "tests/vprinter/interpreter/TJobBytes.h"
+#include "vprinter/TPageWriter.h"
+#include "vprinter/TPrinterProcess.h"
+#include "vprinter/TPrinterServer.h"
+#include "vprinter/TVirtualPrinter.h"
+#include "vprinter/panel/TPanelReadout.h"
+#include "vprinter/panel/TPrinterPanel.h"
+#include "vprinter/panel/TSheetsView.h"
+
+namespace {
+
+constexpr const char* Port = "USB031";
+
+class PrinterPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(claim_.Claim(Port, error)) << error;
+        printer_.SetPagesFolder(pagesFolder_);
+        pages_.Attach(printer_);
+        process_ = std::make_unique<TPrinterProcess>(server_, claim_.ListenFd());
+        serving_ = std::thread([this] { process_->Run(stop_, 0); });
+        PortSetTimeouts(300, 300);
+        panel_ = std::make_unique<TPrinterPanel>(Port);
+        panel_->StopPolling();
+        // Instant, so switching on is not two seconds of busy on the wall clock.
+        panel_->findChild<QComboBox*>("speedCombo")->setCurrentText("instant");
+        Click("setSpeedButton");
+        ASSERT_EQ(printer_.Speed(), TPrinterClock::InstantSpeed);
+    }
+    void TearDown() override {
+        uint8_t flag = 0;
+        LinkTerminate(&flag);
+        PortClose();
+        PortSetTimeouts(0, 0);
+        panel_.reset();
+        stop_ = 1;
+        if (serving_.joinable()) {
+            serving_.join();
+        }
+        pages_.Detach(printer_);
+        claim_.Release();
+    }
+    void Click(const char* name) {
+        auto* button = panel_->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+    // The host as the boot window connects.
+    void Connect() {
+        PortClose();
+        ASSERT_EQ(PortOpen(TPortDirectory::PortCode(Port)), 1);
+        LinkSetCommandCode(CommandCodeFirst, CommandCodeSecond);
+        uint8_t flag = 0;
+        ASSERT_EQ(LinkNegotiate(&flag), 1);
+    }
+    // LinkInquireStatus's result, and the reply in status.
+    uint16_t Status() {
+        uint8_t flag = 0;
+        return LinkInquireStatus(status_.data(), &flag);
+    }
+    void ExpectState(uint8_t state, uint8_t error = 0) {
+        ASSERT_EQ(Status(), 1);
+        EXPECT_EQ(status_[0], state);
+        EXPECT_EQ(status_[1], error);
+    }
+    // A sheet's worth of data; whenever the printer does not take a block, whenNotNow runs
+    // before it is sent again.
+    void SendPage(const std::function<void()>& whenNotNow) {
+        TJobBytes job;
+        job.Reset()
+            .Graphics()
+            .Unit(10)
+            .Resolution()
+            .Raster(0x00, 720, 90)
+            .R(1, 0x55)
+            .Z(720 * 90 - 1, 0x11);
+        job.Eject();
+        const std::vector<uint8_t>& bytes = job.Bytes();
+        for (size_t at = 0; at < bytes.size();) {
+            uint8_t flag = 0;
+            const auto n = static_cast<uint16_t>(std::min<size_t>(1000, bytes.size() - at));
+            const uint16_t r = LinkSendData(bytes.data() + at, n, &flag);
+            if (r == 1) {
+                at += n;
+                continue;
+            }
+            ASSERT_EQ(r, 0x2000);
+            ASSERT_EQ(GetLinkErrorCode(), 0x33);
+            whenNotNow();
+        }
+    }
+
+    TScopedXdgHome home_;
+    std::string pagesFolder_ = std::string(std::getenv("XDG_STATE_HOME")) + "/pages";
+    TVirtualPrinter printer_{TPrinterModel::T500, TSystemClock::Default()};
+    TPageWriter pages_{pagesFolder_, TSystemClock::Default(), [](const std::string&, bool) {}};
+    TPrinterServer server_{printer_};
+    TPortClaim claim_;
+    std::unique_ptr<TPrinterProcess> process_;
+    volatile std::sig_atomic_t stop_ = 0;
+    std::thread serving_;
+    std::unique_ptr<TPrinterPanel> panel_;
+    std::array<uint8_t, 36> status_{};
+};
+
+TEST_F(PrinterPanelTest, ButtonsReachTheHostThroughTheLink) {
+    Connect();
+    ExpectState(4);
+
+    // Power off: the printer answers nothing; on again, the host negotiates afresh.
+    Click("powerButton");
+    EXPECT_FALSE(printer_.PowerOn());
+    EXPECT_EQ(Status(), 0x1100);
+    Click("powerButton");
+    Connect();
+    ExpectState(4);
+    EXPECT_TRUE(panel_->Readout().power);
+
+    // Paper out, a page: paper out error until the Paper button, then the sheet comes out.
+    Click("paperOutButton");
+    ASSERT_TRUE(panel_->Refresh());
+    const int sheetsBefore = panel_->Sheets()->count();
+    int paperOut = 0;
+    SendPage([&] {
+        ++paperOut;
+        ExpectState(0, 6);
+        Click("paperButton");
+    });
+    EXPECT_EQ(paperOut, 1);
+    ExpectState(4);
+    pages_.Flush();
+    ASSERT_TRUE(panel_->Refresh());
+    EXPECT_EQ(panel_->Sheets()->count(), sheetsBefore + 1);
+
+    // An error raised and cleared.
+    auto* codes = panel_->findChild<QComboBox*>("errorCodes");
+    codes->setCurrentIndex(codes->findData(18));
+    Click("raiseErrorButton");
+    ExpectState(0, 18);
+    EXPECT_EQ(panel_->Readout().errorCode, 18);
+    Click("clearErrorButton");
+    ExpectState(4);
+
+    // An ink level: light magenta, the fifth in the status reply.
+    panel_->findChild<QSpinBox*>("inkLM")->setValue(23);
+    Click("setInksButton");
+    ASSERT_EQ(Status(), 1);
+    EXPECT_EQ(status_[14 + 2 * 4], 23);
+    EXPECT_EQ(panel_->Readout().inks[4], 23);
+
+    // Waiting for the initial ink charge, and no longer.
+    auto* before = panel_->findChild<QCheckBox*>("beforeChargeCheck");
+    before->click();
+    ExpectState(8);
+    EXPECT_TRUE(panel_->Readout().beforeCharge);
+    before->click();
+    ExpectState(4);
+}
+
+TEST_F(PrinterPanelTest, MechanismShowsEveryValueTheMessageNamesAndEditsOne) {
+    ASSERT_TRUE(panel_->Refresh());
+    auto* table = panel_->findChild<QTableWidget*>("mechanismTable");
+    const TMechanism before = printer_.Mechanism();
+    ASSERT_EQ(table->rowCount(), static_cast<int>(panel_->Readout().mechanism.size()));
+    ASSERT_GT(table->rowCount(), 0);
+    const TMechanismValue first = panel_->Readout().mechanism.front();
+    table->item(0, 2)->setText(QString::number(first.trueValue + 3));
+    EXPECT_EQ(printer_.Mechanism().TrueValue(first.address), first.trueValue + 3);
+
+    Click("adjustedButton");
+    EXPECT_TRUE(printer_.Mechanism().Matches(printer_.EepromImage()));
+    Click("newBoardButton");
+    EXPECT_FALSE(printer_.Mechanism() == before);
+}
+
+TEST(PanelReadout, MechanismLinesOfEitherShapeAreRead) {
+    TPanelReadout r;
+    r.ReadMechanism(
+        "drifted with seed 7\n"
+        "0x34 VSD1 Typ black: stored 5, true 3  (needs adjusting)\n"
+        "head-angular stored=1 true=-2\n"
+        "no values here\n");
+    ASSERT_EQ(r.mechanism.size(), 2u);
+    EXPECT_EQ(r.mechanism[0].name, "0x34 VSD1 Typ black");
+    EXPECT_EQ(r.mechanism[0].address, 0x34);
+    EXPECT_EQ(r.mechanism[0].stored, 5);
+    EXPECT_EQ(r.mechanism[0].trueValue, 3);
+    EXPECT_EQ(r.mechanism[1].name, "head-angular");
+    EXPECT_EQ(r.mechanism[1].stored, 1);
+    EXPECT_EQ(r.mechanism[1].trueValue, -2);
+}
+
+TEST(PanelReadout, SheetsNewestFirstWithTheirDetailsInOrder) {
+    const QStringList names = {
+        "0002-20261220-101010-page.png",           "0002-20261220-101010-page-detail-2.png",
+        "0002-20261220-101010-page-detail-10.png", "0002-20261220-101010-page-detail-1.png",
+        "0010-20261220-101510-nozzle-check.png",   ".tmp-0011.png",
+        "0001-20261220-100000-page.png",           "notes.txt"};
+    EXPECT_EQ(TSheetsView::SheetFiles(names),
+              (QStringList{"0010-20261220-101510-nozzle-check.png", "0002-20261220-101010-page.png",
+                           "0001-20261220-100000-page.png"}));
+    EXPECT_EQ(TSheetsView::DetailFiles("0002-20261220-101010-page.png", names),
+              (QStringList{"0002-20261220-101010-page-detail-1.png",
+                           "0002-20261220-101010-page-detail-2.png",
+                           "0002-20261220-101010-page-detail-10.png"}));
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/wire/TByteStream.h"
+#include "platform/wire/TWireProtocol.h"
+
+// A connection to the virtual printer serving a port, for its control messages (they are
+// served whoever holds the link). Connects on the first exchange and again after the
+// connection is lost; a built-in port whose printer is not running is started, as PortOpen
+// starts it.
+class TControlConnection {
+public:
+    static constexpr int DefaultTimeoutMs = 3000;
+
+    explicit TControlConnection(std::string port, int timeoutMs = DefaultTimeoutMs);
+
+    const std::string& Port() const { return port_; }
+    // Whether the next exchange may start the port's printer (built-in ports only).
+    void SetStartBuiltIn(bool start) { startBuiltIn_ = start; }
+    // One control message and its reply data; false with a sentence for the person when the
+    // printer cannot be reached, did not answer or refused.
+    bool Exchange(TMsgType type, const std::vector<uint8_t>& payload, std::vector<uint8_t>& data,
+                  std::string& error);
+    bool Connected() const { return stream_ != nullptr; }
+    void Close() { stream_.reset(); }
+
+private:
+    bool Connect(std::string& error);
+
+    std::string port_;
+    int timeoutMs_;
+    bool startBuiltIn_ = false;
+    uint16_t sequence_ = 0;
+    std::unique_ptr<TByteStream> stream_;
+};
