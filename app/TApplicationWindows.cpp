@@ -8,7 +8,9 @@
 #include "app/TFormServiceRecord.h"
 #include "app/TQtMessageBoxes.h"
 #include "console/TFormAdjust.h"
+#include "console/panels/TAdjustmentPanelWiring.h"
 #include "console/panels/TEepromPanelWiring.h"
+#include "console/panels/TMaintenancePanelWiring.h"
 #include "console/panels/TPrintPanelWiring.h"
 #include "guides/THowToBidAdjustForm.h"
 #include "guides/THowToCheckA4Pad2Form.h"
@@ -69,6 +71,10 @@ TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes)
     printPanels_ = std::make_unique<TPrintPanelWiring>(*formAdjust_, formAdjust_->Frame(),
                                                        eepromPanels_->Workflows().headId,
                                                        eepromPanels_->Workflows().usbId);
+    adjustmentPanels_ = std::make_unique<TAdjustmentPanelWiring>(*formAdjust_, formAdjust_->Frame(),
+                                                                 printPanels_->Workflows());
+    maintenancePanels_ = std::make_unique<TMaintenancePanelWiring>(
+        *formAdjust_, formAdjust_->Frame(), printPanels_->Workflows());
     QObject::connect(formAdjust_.get(), &TFormAdjust::Closed, formQuit_.get(), &QWidget::show);
     formQuit_->SetBootForm(boot);
     // exit() rather than quit(): quit() would first try to close every window again.

@@ -22,6 +22,8 @@ class THowToCheckA4Pad2Form;
 class THowToCheckCDRForm;
 class TEepromPanelWiring;
 class TPrintPanelWiring;
+class TAdjustmentPanelWiring;
+class TMaintenancePanelWiring;
 class TServiceRecord;
 class TFormServiceRecord;
 
@@ -77,6 +79,8 @@ private:
     // The panels' buttons and their workflows; gone before the window they are wired to.
     std::unique_ptr<TEepromPanelWiring> eepromPanels_;
     std::unique_ptr<TPrintPanelWiring> printPanels_;
+    std::unique_ptr<TAdjustmentPanelWiring> adjustmentPanels_;
+    std::unique_ptr<TMaintenancePanelWiring> maintenancePanels_;
     std::unique_ptr<TAboutBox> aboutBox_;
     std::unique_ptr<TFormQuit> formQuit_;
     std::unique_ptr<THowToHdAngAdjustForm> howToHdAngAdjustForm_;

@@ -1,9 +1,11 @@
 #include <ostream>
 
+#include "cli/TAdjustmentCliCommands.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliPrintCommand.h"
 #include "cli/TEepromCliCommands.h"
 #include "cli/TRecordCliCommands.h"
+#include "cli/TMaintenanceCliCommands.h"
 #include "console/TAdjustFrame.h"
 
 namespace {
@@ -33,6 +35,34 @@ const std::vector<TCliCommand>& CliCommands() {
          "data to FILE (replacing a FILE needs a yes)",
          1, 2, true, TEepromCliCommands::Eeprom},
         PrintCliCommand(),
+        {"head-angular", "read|write VALUE",
+         "read the head angular value, or write VALUE (-3, 0 or 3)", 1, 2, true,
+         TAdjustmentCliCommands::HeadAngular},
+        {"bid", "read|write [--kind typ|pg-] [ITEM=VALUE ...]",
+         "read the Bi-D values of a kind (default typ), or write ITEM=VALUE (-35 to 35)", 1, 11,
+         true, TAdjustmentCliCommands::Bid},
+        {"pw-sensor", "read|write EDGE=VALUE ...",
+         "read the PW sensor values, or write right/left (-8 to 19), top/bottom (-10 to 10)", 1, 5,
+         true, TAdjustmentCliCommands::PwSensor},
+        {"first-dot", "read|write VALUE", "read the first dot value, or write VALUE (1/1440 inch)",
+         1, 2, true, TAdjustmentCliCommands::FirstDot},
+        {"top-margin", "read|write VALUE", "read the top margin value, or write VALUE (1/720 inch)",
+         1, 2, true, TAdjustmentCliCommands::TopMargin},
+        {"head-cleaning", "", "head cleaning (about 41 seconds)", 0, 0, true,
+         TMaintenanceCliCommands::HeadCleaning},
+        {"ink-charge", "", "ink charge (about 70 seconds)", 0, 0, true,
+         TMaintenanceCliCommands::InkCharge},
+        {"waste-ink", "read|reset",
+         "read the waste ink pad counter with its limit and usage rate, or reset it", 1, 1, true,
+         TMaintenanceCliCommands::WasteInk},
+        {"exchange", "",
+         "transportation liquid exchange, delivery reset and guided power-off of the printer", 0, 0,
+         true, TMaintenanceCliCommands::Exchange},
+        {"apg-check", "", "move the platen gap through its four positions", 0, 0, true,
+         TMaintenanceCliCommands::ApgCheck},
+        {"cr-offset", "--replaced PART[,PART...]",
+         "CR motor heat protection offset; PART: main-board ps-board cr-motor cr-guide-shaft", 2, 2,
+         true, TMaintenanceCliCommands::CrOffset},
         TRecordCliCommands::History(),
         TRecordCliCommands::Report(),
     };

@@ -71,6 +71,12 @@ public:
     void SetControlEnabled(const std::string& controlName, bool enabled) override;
     void ShowPanel(const std::string& panelName) override;
     bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) override;
+    void SetGaugeProgress(const std::string& gaugeName, int progress) override {
+        view_.SetGaugeProgress(gaugeName, progress);
+    }
+    void SetLabelText(const std::string& labelName, const std::string& text) override {
+        view_.SetLabelText(labelName, text);
+    }
     uint8_t ModelIndex() const override;
     uint16_t PortCode() const override;
     void SetPrinterOffFlag() override { printerOffFlag_ = true; }

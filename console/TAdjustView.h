@@ -51,6 +51,15 @@ public:
     virtual bool IsChecked(const std::string& checkBox) const = 0;
     virtual void SetChecked(const std::string& checkBox, bool checked) = 0;
     virtual bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) = 0;
+    // A gauge's progress (0-100) and a label's text; a view without them ignores both.
+    virtual void SetGaugeProgress(const std::string& gauge, int progress) {
+        static_cast<void>(gauge);
+        static_cast<void>(progress);
+    }
+    virtual void SetLabelText(const std::string& label, const std::string& text) {
+        static_cast<void>(label);
+        static_cast<void>(text);
+    }
 
     // The window has let go of the printer: the quit window comes next.
     virtual void ShowQuitForm() = 0;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -569,6 +570,18 @@ bool TFormAdjust::IsChecked(const std::string& checkBox) const {
 void TFormAdjust::SetChecked(const std::string& checkBox, bool checked) {
     if (auto* box = findChild<QAbstractButton*>(QString::fromStdString(checkBox)); box != nullptr) {
         box->setChecked(checked);
+    }
+}
+
+void TFormAdjust::SetGaugeProgress(const std::string& gauge, int progress) {
+    if (auto* bar = findChild<QProgressBar*>(QString::fromStdString(gauge)); bar != nullptr) {
+        bar->setValue(progress);
+    }
+}
+
+void TFormAdjust::SetLabelText(const std::string& label, const std::string& text) {
+    if (auto* control = findChild<QLabel*>(QString::fromStdString(label)); control != nullptr) {
+        control->setText(QString::fromStdString(text));
     }
 }
 

@@ -74,6 +74,8 @@ public:
     bool IsChecked(const std::string& checkBox) const override;
     void SetChecked(const std::string& checkBox, bool checked) override;
     bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) override;
+    void SetGaugeProgress(const std::string& gauge, int progress) override;
+    void SetLabelText(const std::string& label, const std::string& text) override;
     void ShowQuitForm() override;
     void HandlerStarting() override;
     void HandlerEnded() override;

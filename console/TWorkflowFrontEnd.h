@@ -57,6 +57,17 @@ public:
     // whatever item panel is showing.
     virtual void ShowPanel(const std::string& panelName) = 0;
 
+    // The gauges of the position bars (progress 0-100) and the labels that show a computed
+    // text (the millimetre value of a position). Front ends without them ignore both.
+    virtual void SetGaugeProgress(const std::string& gaugeName, int progress) {
+        static_cast<void>(gaugeName);
+        static_cast<void>(progress);
+    }
+    virtual void SetLabelText(const std::string& labelName, const std::string& text) {
+        static_cast<void>(labelName);
+        static_cast<void>(text);
+    }
+
     // The save dialog. False when the technician cancelled; path is the chosen file otherwise.
     virtual bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) = 0;
 

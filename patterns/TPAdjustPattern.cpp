@@ -1,6 +1,7 @@
 #include "patterns/TPAdjustPattern.h"
 
 #include <array>
+#include <string>
 
 #include "link/EepromAccess.h"
 #include "link/EepromMap.h"
@@ -53,6 +54,22 @@ ResultCode TPAdjustPattern::HeadAngularBlock(int groupFrom, int groupCount) {
 ResultCode TPAdjustPattern::HeadAngularPatternPrint() {
     uint8_t stored = 0;
     SVC_TRY(Eeprom::ReadByte(Eeprom::HeadAngular, stored));
+    const int8_t value = Eeprom::ToSigned(stored);
+    const ResultCode page = HeadAngularPage();
+    // The page prints at 0; whether it went through or not, the technician's value goes back
+    // once, and the first failure stays the result.
+    ResultCode back = factory_.SetHeadAngular(value);
+    if (back == ResultOk) {
+        back = factory_.FinishAdjustmentWrite();
+    }
+    if (back != ResultOk) {
+        unrestored_ =
+            "The printer may now hold head angular 0: write " + std::to_string(value) + " again.";
+    }
+    return page != ResultOk ? page : back;
+}
+
+ResultCode TPAdjustPattern::HeadAngularPage() {
     SVC_TRY(factory_.SetHeadAngular(0));
     SVC_TRY(factory_.FinishAdjustmentWrite());
 
@@ -87,10 +104,7 @@ ResultCode TPAdjustPattern::HeadAngularPatternPrint() {
     SVC_TRY(raster_.AdvanceSend(100));
     SVC_TRY(raster_.ResetSend());
     SVC_TRY(SendLabel<48>(raster_, "                             NG  -3   0   3  NG"));
-    SVC_TRY(raster_.FlushSend());
-
-    SVC_TRY(factory_.SetHeadAngular(Eeprom::ToSigned(stored)));
-    return factory_.FinishAdjustmentWrite();
+    return raster_.FlushSend();
 }
 
 ResultCode TPAdjustPattern::FirstDotPatternPrint() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "link/ResultCode.h"
 
 class TPFactory;
@@ -12,16 +14,23 @@ class TPAdjustPattern {
 public:
     TPAdjustPattern(TPRaster& raster, TPFactory& factory);
 
-    // Prints with a head angular value of 0 and writes the stored value back afterwards (only
-    // when the page went through: a failure leaves 0 until the value is written again).
+    // Prints with a head angular value of 0 and writes the stored value back afterwards, also
+    // after a failure (one try; the first failure is the result).
     ResultCode HeadAngularPatternPrint();
     // Ejects its page itself.
     ResultCode FirstDotPatternPrint();
     ResultCode TopMarginPatternPrint();
 
+    // After a failed print: the line that says which value the printer may hold in place of
+    // the stored one, when putting it back failed too; empty otherwise.
+    const std::string& UnrestoredValue() const { return unrestored_; }
+    void ClearUnrestored() { unrestored_.clear(); }
+
 private:
+    ResultCode HeadAngularPage();
     ResultCode HeadAngularBlock(int groupFrom, int groupCount);
 
     TPRaster& raster_;
     TPFactory& factory_;
+    std::string unrestored_;
 };

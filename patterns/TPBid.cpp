@@ -1,9 +1,12 @@
 #include "patterns/TPBid.h"
 
+#include <cstdio>
+
 #include "link/EepromAccess.h"
 #include "link/EepromMap.h"
 #include "link/TPFactory.h"
 #include "link/TPStatus.h"
+#include "patterns/DecimalInput.h"
 #include "patterns/PatternSteps.h"
 #include "patterns/TPRaster.h"
 #include "patterns/TRasterBlock.h"
@@ -119,6 +122,7 @@ ResultCode TPBid::TestPass(TSide side, uint8_t kind, uint8_t dotType, int value,
     const uint8_t m = MarkByte(dotType);
     SVC_TRY(QuietWait());
     SVC_TRY(raster_.ResetSend());
+    candidateSent_ = true;
     SVC_TRY(factory_.SetBidValue(black ? 1 : 0, dotType, static_cast<int16_t>(value), kind));
     SVC_TRY(raster_.GraphicsModeSend());
     SVC_TRY(raster_.DotSizeSend(dotType));
@@ -154,6 +158,20 @@ ResultCode TPBid::TestPass(TSide side, uint8_t kind, uint8_t dotType, int value,
 }
 
 ResultCode TPBid::SideBlock(TSide side, uint8_t kind, uint8_t dotType, int x) {
+    candidateSent_ = false;
+    const ResultCode r = SidePasses(side, kind, dotType, x);
+    if (r != ResultOk && candidateSent_) {
+        // A candidate may still be in force in place of the technician's value: one try to put
+        // the stored value back; the first failure stays the result.
+        const uint8_t head = side == TSide::Black ? 1 : 0;
+        if (factory_.SetBidValue(head, dotType, static_cast<int16_t>(x), kind) != ResultOk) {
+            unrestored_ = UnrestoredText(side == TSide::Black ? Black : Color, dotType, kind, x);
+        }
+    }
+    return r;
+}
+
+ResultCode TPBid::SidePasses(TSide side, uint8_t kind, uint8_t dotType, int x) {
     for (int row = 0; row < 3; ++row) {
         SVC_TRY(ReferencePass(side, kind, dotType, x, row));
         if (row == 1) {
@@ -245,6 +263,7 @@ ResultCode TPBid::BidPatternPrint(uint8_t kind, uint8_t vsd1Black, uint8_t vsd1C
                                   uint8_t vsd3Color, uint8_t ecoBlack, uint8_t ecoColor) {
     const bool typ = kind == KindTyp;
     kind = typ ? KindTyp : KindPg;
+    unrestored_.clear();
     const std::array<bool, 8> requested = {
         vsd1Black != 0, vsd1Color != 0, vsd2Black != 0,       vsd2Color != 0,
         vsd3Black != 0, vsd3Color != 0, typ && ecoBlack != 0, typ && ecoColor != 0};
@@ -275,4 +294,46 @@ ResultCode TPBid::BidPatternPrint(uint8_t kind, uint8_t vsd1Black, uint8_t vsd1C
                             colour ? std::optional<int>(stored[2 * t + 1]) : std::nullopt));
     }
     return raster_.EjectSend();
+}
+
+int16_t TPBid::ErrorKindOf(uint8_t colour, uint8_t dotKind) {
+    const int16_t black = dotKind == Eeprom::DotKindEco ? 5 : static_cast<int16_t>(dotKind - 15);
+    return colour == Black ? black : static_cast<int16_t>(black + 5);
+}
+
+std::string TPBid::ItemName(uint8_t colour, uint8_t dotKind, uint8_t pgMode) {
+    const char* kind = dotKind == Eeprom::DotKindVsd1   ? "VSD1"
+                       : dotKind == Eeprom::DotKindVsd2 ? "VSD2"
+                       : dotKind == Eeprom::DotKindVsd3 ? "VSD3"
+                                                        : "ECO";
+    return std::string(kind) + (colour == Black ? " Black" : " Color") +
+           (pgMode == KindTyp ? " Typ" : " PG-");
+}
+
+std::string TPBid::UnrestoredText(uint8_t colour, uint8_t dotKind, uint8_t pgMode, int stored) {
+    return "The printer may now hold a test value for Bi-D " + ItemName(colour, dotKind, pgMode) +
+           ": write " + std::to_string(stored) + " again.";
+}
+
+ResultCode TPBid::BidRead(uint8_t colour, uint8_t dotKind, std::string& text, uint8_t pgMode) {
+    const uint8_t address = Eeprom::BidAddress(dotKind, colour == Black, pgMode == KindTyp);
+    if (address == 0) {
+        text = "0";
+        return ResultOk;
+    }
+    int8_t value = 0;
+    SVC_TRY(Eeprom::ReadSigned(address, value));
+    text = std::to_string(value);
+    return ResultOk;
+}
+
+ResultCode TPBid::BidWrite(uint8_t colour, uint8_t dotKind, const std::string& text,
+                           uint8_t pgMode) {
+    const int value = DecimalOr(text, NotANumber);
+    if (value < ValueMin || value > ValueMax) {
+        errorKind_ = ErrorKindOf(colour, dotKind);
+        return ResultBidInput;
+    }
+    return factory_.SetBidValue(colour == Black ? 1 : 0, dotKind, static_cast<int16_t>(value),
+                                pgMode == KindTyp ? 1 : 0);
 }

@@ -1,5 +1,7 @@
 #include "patterns/TPCheckPattern.h"
 
+#include "patterns/TPBid.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -634,11 +636,27 @@ ResultCode TPCheckPattern::BidCheckRaster(TBidSide side, uint8_t mark, int testC
 }
 
 ResultCode TPCheckPattern::BidCheckBlock(TBidSide side, uint8_t dotType, uint8_t kind) {
+    bidCandidateSent_ = false;
+    int8_t x = 0;
+    const ResultCode r = BidCheckPasses(side, dotType, kind, x);
+    if (r != ResultOk && bidCandidateSent_) {
+        // A candidate may still be in force in place of the technician's value: one try to put
+        // the stored value back; the first failure stays the result.
+        const bool black = side == TBidSide::Black;
+        if (factory_.SetBidValue(black ? 1 : 0, dotType, x, kind) != ResultOk) {
+            unrestored_ =
+                TPBid::UnrestoredText(black ? TPBid::Black : TPBid::Color, dotType,
+                                      kind == KindTyp ? TPBid::KindTyp : TPBid::KindPg, x);
+        }
+    }
+    return r;
+}
+
+ResultCode TPCheckPattern::BidCheckPasses(TBidSide side, uint8_t dotType, uint8_t kind, int8_t& x) {
     const bool black = side == TBidSide::Black;
     const uint8_t head = black ? 1 : 0;
     const uint8_t colourMode = black ? 1 : 2;
     const uint8_t mark = BidMark(dotType);
-    int8_t x = 0;
     SVC_TRY(Eeprom::ReadSigned(Eeprom::BidAddress(dotType, black, kind == KindTyp), x));
 
     constexpr std::array<int, 3> cells = {10, 14, 15};
@@ -658,6 +676,7 @@ ResultCode TPCheckPattern::BidCheckBlock(TBidSide side, uint8_t dotType, uint8_t
         for (int j = 0; j < 3; ++j) {
             SVC_TRY(raster_.ResetSend());
             SVC_TRY(raster_.FlushSend());
+            bidCandidateSent_ = true;
             SVC_TRY(factory_.SetBidValue(head, dotType, static_cast<int16_t>(values[j]), kind));
             SVC_TRY(raster_.GraphicsModeSend());
             SVC_TRY(raster_.DotSizeSend(dotType));

@@ -41,6 +41,11 @@ public:
     // Side of a Bi-D check block.
     enum class TBidSide : uint8_t { Black, Color };
 
+    // After a failed page: the line that says which Bi-D value the printer may hold in place of
+    // the stored one, when putting it back failed too; empty otherwise.
+    const std::string& UnrestoredValue() const { return unrestored_; }
+    void ClearUnrestored() { unrestored_.clear(); }
+
 private:
     ResultCode A4NormalPage();
     ResultCode A4PhotoPage(bool photoQuality);
@@ -55,6 +60,8 @@ private:
     ResultCode HeadAngularCheck();
     ResultCode HeadAngularCheckBlock(int pass, bool reference);
     ResultCode BidCheckBlock(TBidSide side, uint8_t dotType, uint8_t kind);
+    // x: the stored value, once read.
+    ResultCode BidCheckPasses(TBidSide side, uint8_t dotType, uint8_t kind, int8_t& x);
     ResultCode BidCheckRaster(TBidSide side, uint8_t mark, int testCell);
     ResultCode QuietWait();
     ResultCode SendCdrPiece(const uint8_t* bytes, std::size_t n);
@@ -67,4 +74,6 @@ private:
     TClock& clock_;
     TCheckPageTexts& texts_;
     std::string dataFolder_;
+    std::string unrestored_;
+    bool bidCandidateSent_ = false;
 };

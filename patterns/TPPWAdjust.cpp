@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <new>
 
+#include "link/EepromAccess.h"
+#include "link/EepromMap.h"
 #include "link/TPFactory.h"
 #include "link/TPRemoteComm.h"
+#include "patterns/DecimalInput.h"
 #include "patterns/PatternSteps.h"
 #include "patterns/TPRaster.h"
 #include "patterns/TRasterBlock.h"
@@ -268,4 +271,39 @@ ResultCode TPPWAdjust::PwSensorPatternPrint() {
     } catch (const std::bad_alloc&) {
         return ResultNoMemory;
     }
+}
+
+uint8_t TPPWAdjust::PrimaryAddress(int edge) {
+    // Right, top, left, bottom lie in address order.
+    constexpr std::array<uint8_t, EdgeCount> offsets = {0, 2, 1, 3};
+    return static_cast<uint8_t>(Eeprom::PwSensor.first + offsets[static_cast<std::size_t>(edge)]);
+}
+
+uint8_t TPPWAdjust::CopyAddress(int edge) {
+    return static_cast<uint8_t>(PrimaryAddress(edge) - Eeprom::PwSensor.first +
+                                Eeprom::PwSensorCopy.first);
+}
+
+ResultCode TPPWAdjust::PWWrite(int edge, int value) {
+    if (edge < 0 || edge >= EdgeCount) {
+        return ResultBadRequest;
+    }
+    if (value < MinValue(edge) || value > MaxValue(edge)) {
+        errorKind_ = static_cast<int16_t>(edge + 1);
+        return ResultPwSensorInput;
+    }
+    const uint8_t stored = Eeprom::FromSigned(static_cast<int8_t>(value * Scale(edge)));
+    SVC_TRY(factory_.SetEepromByte(PrimaryAddress(edge), stored));
+    return factory_.SetEepromByte(CopyAddress(edge), stored);
+}
+
+ResultCode TPPWAdjust::PWRead(int edge, std::string& text) {
+    if (edge < 0 || edge >= EdgeCount) {
+        return ResultBadRequest;
+    }
+    int8_t stored = 0;
+    SVC_TRY(Eeprom::ReadSigned(PrimaryAddress(edge), stored));
+    // Integer division truncates toward zero, as the reading is meant to.
+    text = std::to_string(stored / Scale(edge));
+    return ResultOk;
 }

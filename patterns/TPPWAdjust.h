@@ -17,7 +17,30 @@ public:
     static constexpr int FirstRowValue = -8;
     static constexpr int RowCount = 28;
 
+    // The four edges of PWWrite and PWRead.
+    static constexpr int Right = 0;
+    static constexpr int Left = 1;
+    static constexpr int Top = 2;
+    static constexpr int Bottom = 3;
+    static constexpr int EdgeCount = 4;
+    // What an entry that is not a number counts as: outside every edge's range.
+    static constexpr int NotANumber = 50;
+
     TPPWAdjust(TPRaster& raster, TPFactory& factory, TPRemoteComm& remote);
+
+    // Right and left take -8..19, stored x4; top and bottom -10..10, stored x6; each to its
+    // primary address, then to its copy. Out of range: ResultPwSensorInput with ErrorKind
+    // edge + 1, nothing sent. An edge outside 0..3: ResultBadRequest.
+    ResultCode PWWrite(int edge, int value);
+    // The primary byte, signed, divided by the edge's scale toward zero, as decimal text.
+    ResultCode PWRead(int edge, std::string& text);
+    int16_t GetErrorKind() const { return errorKind_; }
+
+    static int MinValue(int edge) { return edge < Top ? -8 : -10; }
+    static int MaxValue(int edge) { return edge < Top ? 19 : 10; }
+    static int Scale(int edge) { return edge < Top ? 4 : 6; }
+    static uint8_t PrimaryAddress(int edge);
+    static uint8_t CopyAddress(int edge);
 
     ResultCode PwSensorPatternPrint();
 
@@ -34,4 +57,5 @@ private:
     TPRaster& raster_;
     TPFactory& factory_;
     TPRemoteComm& remote_;
+    int16_t errorKind_ = 0;
 };

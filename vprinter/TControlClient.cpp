@@ -26,7 +26,7 @@ bool Number(const std::string& text, long lo, long hi, long& value) {
     return !text.empty() && errno == 0 && *end == '\0' && value >= lo && value <= hi;
 }
 
-// mechanism show | random [SEED] | set ADDRESS VALUE | match
+// mechanism show | random [SEED] | set NAME|ADDRESS VALUE | match
 bool BuildMechanism(const std::vector<std::string>& c, TMsgType& type,
                     std::vector<uint8_t>& payload, std::string& error) {
     type = TMsgType::Mechanism;
@@ -53,14 +53,37 @@ bool BuildMechanism(const std::vector<std::string>& c, TMsgType& type,
                    static_cast<uint8_t>(seed >> 24)};
         return true;
     }
+    if (what == "set" && args == 2 && (c[2] == "cr-first" || c[2] == "cr-second")) {
+        const bool first = c[2] == "cr-first";
+        std::string reason;
+        TCarriageLoad probe;
+        if (!Number(c[3], 0, 0xFFFF, v) || !probe.Set(first ? 1 : 2, static_cast<int>(v), reason)) {
+            error = reason.empty() ? "The CR load must be a number." : reason + ".";
+            error[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(error[0])));
+            return false;
+        }
+        type = TMsgType::MotionControl;
+        payload = {TVirtualPrinter::MotionSetLoad, static_cast<uint8_t>(first ? 1 : 2),
+                   static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};
+        return true;
+    }
     if (what == "set") {
         long address = 0;
-        if (args != 2 || !Number(c[2], 0, 255, address)) {
-            error = "\"mechanism set\" takes ADDRESS (0x.. for hexadecimal) and VALUE.";
+        if (args == 2) {
+            if (const TMechanism::TValue* named = TMechanism::Find(c[2])) {
+                address = named->address;
+            } else if (!Number(c[2], 0, 255, address)) {
+                address = -1;
+            }
+        }
+        if (args != 2 || address < 0) {
+            error =
+                "\"mechanism set\" takes NAME (as \"mechanism show\" lists them) or ADDRESS "
+                "(0x.. for hexadecimal) and VALUE.";
             return false;
         }
         if (!Number(c[3], -128, 127, v)) {
-            error = "The value must be a number from -35 to 35.";
+            error = "The value must be a number from -128 to 127.";
             return false;
         }
         TMechanism probe;
@@ -73,7 +96,7 @@ bool BuildMechanism(const std::vector<std::string>& c, TMsgType& type,
                    static_cast<uint8_t>(static_cast<int8_t>(v))};
         return true;
     }
-    error = "\"mechanism\" takes show, random [SEED], set ADDRESS VALUE or match.";
+    error = "\"mechanism\" takes show, random [SEED], set NAME VALUE or match.";
     return false;
 }
 
@@ -230,6 +253,27 @@ bool Build(const std::vector<std::string>& c, TMsgType& type, std::vector<uint8_
         payload = {1, 0, 0, 0};
         return want(0);
     }
+    if (verb == "cr-fault" || verb == "cartridges") {
+        type = TMsgType::MotionControl;
+        const std::string what = args >= 1 ? c[1] : "";
+        if (verb == "cartridges" && args == 1 && (what == "in" || what == "out")) {
+            payload = {TVirtualPrinter::MotionCartridges, static_cast<uint8_t>(what == "out")};
+            return true;
+        }
+        if (verb == "cr-fault" && args == 2 && what == "out-of-range" && Number(c[2], 0, 255, v)) {
+            payload = {TVirtualPrinter::MotionOutOfRange, static_cast<uint8_t>(v)};
+            return true;
+        }
+        if (verb == "cr-fault" && args == 2 && what == "spread" &&
+            (c[2] == "wide" || c[2] == "normal")) {
+            payload = {TVirtualPrinter::MotionSpread, static_cast<uint8_t>(c[2] == "wide")};
+            return true;
+        }
+        error = verb == "cartridges"
+                    ? "\"cartridges\" takes in or out."
+                    : "\"cr-fault\" takes out-of-range N (0 to 255) or spread wide|normal.";
+        return false;
+    }
     error = "Unknown control command \"" + verb + "\".";
     return false;
 }
@@ -254,14 +298,20 @@ const char* TControlClient::Usage() {
            "  info                        show power, paper, state, error and ink levels\n"
            "  report                      show what the printer did with its data: platen gap,\n"
            "                              input buffer, pages, waste ink pad, refusals\n"
-           "  mechanism show              the true Bi-D values beside the stored ones\n"
-           "  mechanism random [SEED]     a new main board: true values drift up to 10 from the\n"
-           "                              stored ones, so the printer needs adjusting\n"
-           "  mechanism set ADDRESS VALUE the true value at one Bi-D address (-35 to 35)\n"
+           "  mechanism show              every adjustment value: NAME stored=S true=T\n"
+           "  mechanism random [SEED]     a new main board: true values drift from the stored\n"
+           "                              ones, so the printer needs adjusting\n"
+           "  mechanism set NAME VALUE    the true value of one adjustment (a name of \"show\",\n"
+           "                              or a Bi-D address)\n"
            "  mechanism match             true values = stored ones (adjusted at the factory)\n"
            "  speed [FACTOR|instant]      show or set the speed: durations scaled by FACTOR\n"
            "                              (0.01 to 100); instant finishes all work at once\n"
-           "  log                         the printer's log: notes, commands, refusals\n";
+           "  log                         the printer's log: notes, commands, refusals\n"
+           "  mechanism set cr-first|cr-second LOAD\n"
+           "                              the CR motor's true load of a measuring drive\n"
+           "  cr-fault out-of-range N     the next N CR samples fall just below their range\n"
+           "  cr-fault spread wide|normal CR samples spread too far apart, or normally\n"
+           "  cartridges in|out           the ink cartridges installed or pulled out\n";
 }
 
 int TControlClient::Run(const std::string& port, const std::vector<std::string>& command) {
@@ -302,7 +352,8 @@ int TControlClient::Run(const std::string& port, const std::vector<std::string>&
         std::printf("speed: %s\n", TPrinterClock::SpeedText(speed).c_str());
     } else if (type == TMsgType::PrinterLog && data.size() >= 4) {
         std::fwrite(data.data() + 4, 1, data.size() - 4, stdout);
-    } else if (type == TMsgType::ExecutionReport || type == TMsgType::Mechanism) {
+        } else if (type == TMsgType::ExecutionReport || type == TMsgType::Mechanism ||
+               type == TMsgType::MotionControl) {
         std::fwrite(data.data(), 1, data.size(), stdout);
     } else if (type == TMsgType::EepromDump && data.size() == 256) {
         for (size_t row = 0; row < 16; ++row) {

@@ -57,7 +57,8 @@ TEepromImage TFactoryImage::Eeprom(TPrinterModel model) {
     // PW sensor: right 2 (x4), top -1 (x6), left 3 (x4), bottom 1 (x6), and the copy.
     Put(e, 0x70, {8, -6, 12, 6});
     Put(e, 0xCE, {8, -6, 12, 6});
-    e[0x75] = 1;  // head angular
+    // Head angular: a value the window can set (its up-down gives -3, 0 and 3).
+    e[0x75] = static_cast<uint8_t>(-3);
     return e;
 }
 

@@ -3,53 +3,80 @@
 #include <algorithm>
 #include <random>
 
-#include "link/EepromMap.h"
 #include "vprinter/interp/FormatText.h"
+#include "vprinter/interp/TPrinterLayout.h"
 
 namespace {
 
-struct TBidSlot {
-    uint8_t dotKind;
-    bool black;
-    bool typ;
-};
+namespace L = PrinterLayout;
 
-// Every Bi-D value by address; the dot kinds in the order the pages print them.
-std::vector<TBidSlot> BidSlots() {
-    std::vector<TBidSlot> slots;
+// Head angular values the window can set: its up-down steps by 3.
+constexpr std::array<int, 3> Tilts = {-3, 0, 3};
+
+int NearestTilt(int stored) {
+    return stored <= -2 ? -3 : stored >= 2 ? 3 : 0;
+}
+
+std::vector<TMechanism::TValue> BuildValues() {
+    using K = TMechanism::TKind;
+    std::vector<TMechanism::TValue> v = {
+        {"head-angular", L::HeadAngular, K::HeadAngular, 1, -3, 3, 6},
+        {"first-dot", L::FirstDot, K::FirstDot, 1, -128, 127, 40},
+        {"top-margin", L::TopMargin, K::TopMargin, 1, -128, 127, 30},
+        {"pw-right", L::PwRight, K::PwSensor, 4, -8, 19, 6},
+        {"pw-left", L::PwLeft, K::PwSensor, 4, -8, 19, 6},
+        {"pw-top", L::PwTop, K::PwSensor, 6, -10, 10, 5},
+        {"pw-bottom", L::PwBottom, K::PwSensor, 6, -10, 10, 5},
+    };
+    // The Bi-D values in the order the pages print them, named as the terminal names them.
     for (const bool typ : {true, false}) {
-        for (const uint8_t kind :
-             {Eeprom::DotKindVsd1, Eeprom::DotKindVsd2, Eeprom::DotKindVsd3, Eeprom::DotKindEco}) {
+        for (const auto& [kind, name] :
+             {std::pair{L::DotVsd1, "vsd1"}, std::pair{L::DotVsd2, "vsd2"},
+              std::pair{L::DotVsd3, "vsd3"}, std::pair{L::DotEco, "eco"}}) {
             for (const bool black : {true, false}) {
-                if (Eeprom::BidAddress(kind, black, typ) != 0) {
-                    slots.push_back({kind, black, typ});
+                const uint8_t address = L::BidAddress(kind, black, typ);
+                if (address != 0) {
+                    v.push_back({std::string("bid-") + (typ ? "typ-" : "pg-") + name +
+                                     (black ? "-black" : "-color"),
+                                 address, K::Bid, 1, -TMechanism::BidLimit, TMechanism::BidLimit,
+                                 TMechanism::MaxDrift});
                 }
             }
         }
     }
-    return slots;
-}
-
-const char* DotKindName(uint8_t kind) {
-    switch (kind) {
-        case Eeprom::DotKindVsd1:
-            return "VSD1";
-        case Eeprom::DotKindVsd2:
-            return "VSD2";
-        case Eeprom::DotKindVsd3:
-            return "VSD3";
-        default:
-            return "ECO";
-    }
+    return v;
 }
 
 }  // namespace
 
+const std::vector<TMechanism::TValue>& TMechanism::Values() {
+    static const std::vector<TValue> values = BuildValues();
+    return values;
+}
+
+const TMechanism::TValue* TMechanism::Find(const std::string& name) {
+    for (const TValue& v : Values()) {
+        if (v.name == name) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+const TMechanism::TValue* TMechanism::FindAddress(uint8_t address) {
+    for (const TValue& v : Values()) {
+        if (v.address == address) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
 const std::vector<uint8_t>& TMechanism::Addresses() {
     static const std::vector<uint8_t> addresses = [] {
         std::vector<uint8_t> a;
-        for (const TBidSlot& s : BidSlots()) {
-            a.push_back(Eeprom::BidAddress(s.dotKind, s.black, s.typ));
+        for (const TValue& v : Values()) {
+            a.push_back(v.address);
         }
         std::sort(a.begin(), a.end());
         return a;
@@ -58,18 +85,26 @@ const std::vector<uint8_t>& TMechanism::Addresses() {
 }
 
 bool TMechanism::Models(uint8_t address) {
-    const auto& a = Addresses();
-    return std::binary_search(a.begin(), a.end(), address);
+    return FindAddress(address) != nullptr;
 }
 
 uint8_t TMechanism::BidAddressOf(const TPageBlock& block, bool narrowGap) {
-    return Eeprom::BidAddress(block.dotSize, block.color == 0, !narrowGap);
+    return L::BidAddress(block.dotSize, block.color == 0, !narrowGap);
+}
+
+int TMechanism::StoredValue(const TEepromImage& eeprom, const TValue& value) {
+    // Integer division truncates toward zero, as the program reads these values.
+    return static_cast<int8_t>(eeprom[value.address]) / value.scale;
 }
 
 TMechanism TMechanism::MatchingStored(const TEepromImage& eeprom) {
     TMechanism m;
-    for (uint8_t address : Addresses()) {
-        m.true_[address] = static_cast<int8_t>(eeprom[address]);
+    for (const TValue& v : Values()) {
+        int stored = std::clamp(StoredValue(eeprom, v), v.min, v.max);
+        if (v.kind == TKind::HeadAngular) {
+            stored = NearestTilt(stored);
+        }
+        m.true_[v.address] = static_cast<int8_t>(stored);
     }
     return m;
 }
@@ -78,11 +113,28 @@ TMechanism TMechanism::Drifted(const TEepromImage& eeprom, uint32_t seed) {
     TMechanism m = MatchingStored(eeprom);
     std::mt19937 random(seed);
     // Drawn by hand rather than with a distribution: the same seed must give the same printer
-    // on every standard library.
+    // on every standard library. The Bi-D values draw first, in address order, as they always
+    // did, so a seed keeps giving the same Bi-D errors.
+    std::vector<const TValue*> order;
     for (uint8_t address : Addresses()) {
-        const int drift = static_cast<int>(random() % (2 * MaxDrift + 1)) - MaxDrift;
-        const int stored = std::clamp<int>(m.true_[address], -BidLimit, BidLimit);
-        m.true_[address] = static_cast<int8_t>(std::clamp(stored + drift, -BidLimit, BidLimit));
+        if (FindAddress(address)->kind == TKind::Bid) {
+            order.push_back(FindAddress(address));
+        }
+    }
+    for (const TValue& v : Values()) {
+        if (v.kind != TKind::Bid) {
+            order.push_back(&v);
+        }
+    }
+    for (const TValue* v : order) {
+        const uint32_t draw = random();
+        if (v->kind == TKind::HeadAngular) {
+            m.true_[v->address] = static_cast<int8_t>(Tilts[draw % Tilts.size()]);
+            continue;
+        }
+        const int drift = static_cast<int>(draw % (2 * v->drift + 1)) - v->drift;
+        m.true_[v->address] =
+            static_cast<int8_t>(std::clamp(m.true_[v->address] + drift, v->min, v->max));
     }
     return m;
 }
@@ -92,16 +144,19 @@ int TMechanism::TrueValue(uint8_t address) const {
 }
 
 bool TMechanism::SetTrueValue(uint8_t address, int value, std::string& error) {
-    if (!Models(address)) {
-        error = FormatText(
-            "0x%02X is not an adjustment the mechanism models (the Bi-D values "
-            "0x32-0x39 and 0xD4-0xD9)",
-            address);
+    const TValue* v = FindAddress(address);
+    if (v == nullptr) {
+        error = FormatText("0x%02X is not an adjustment the mechanism models", address);
         return false;
     }
-    if (value < -BidLimit || value > BidLimit) {
-        error = FormatText("the true Bi-D value at 0x%02X must lie in -%d to %d, not %d", address,
-                           BidLimit, BidLimit, value);
+    if (v->kind == TKind::HeadAngular &&
+        std::find(Tilts.begin(), Tilts.end(), value) == Tilts.end()) {
+        error = FormatText("the true head angular tilt must be -3, 0 or 3, not %d", value);
+        return false;
+    }
+    if (value < v->min || value > v->max) {
+        error = FormatText("the true %s value must lie in %d to %d, not %d", v->name.c_str(),
+                           v->min, v->max, value);
         return false;
     }
     true_[address] = static_cast<int8_t>(value);
@@ -109,9 +164,8 @@ bool TMechanism::SetTrueValue(uint8_t address, int value, std::string& error) {
 }
 
 bool TMechanism::Matches(const TEepromImage& eeprom) const {
-    return std::all_of(Addresses().begin(), Addresses().end(), [&](uint8_t address) {
-        return static_cast<int8_t>(eeprom[address]) == true_[address];
-    });
+    return std::all_of(Values().begin(), Values().end(),
+                       [&](const TValue& v) { return StoredValue(eeprom, v) == True(v); });
 }
 
 int64_t TMechanism::PassShift(const TEepromImage& eeprom, const TPageBlock& block,
@@ -127,25 +181,53 @@ int64_t TMechanism::PassShift(const TEepromImage& eeprom, const TPageBlock& bloc
     return (inForce - true_[address]) * BidUnit;
 }
 
-std::string TMechanism::AddressName(uint8_t address) {
-    for (const TBidSlot& s : BidSlots()) {
-        if (Eeprom::BidAddress(s.dotKind, s.black, s.typ) == address) {
-            return FormatText("Bi-D %s %s %s", DotKindName(s.dotKind), s.typ ? "Typ" : "PG-",
-                              s.black ? "black" : "colour");
+TMechanism::TLanding TMechanism::PrintShift(const TEepromImage& eeprom) const {
+    TLanding landing;
+    for (const TValue& v : Values()) {
+        const int error = StoredValue(eeprom, v) - True(v);
+        if (v.kind == TKind::FirstDot) {
+            // A stored value above the true one starts the carriage late: the print lands
+            // further right.
+            landing.dx += error * FirstDotUnit;
+        } else if (v.kind == TKind::TopMargin) {
+            landing.dy += error * TopMarginUnit;
         }
     }
-    return "?";
+    return landing;
+}
+
+TMechanism::TLanding TMechanism::Landing(const TEepromImage& eeprom, const TPageBlock& block,
+                                         bool narrowGap) const {
+    TLanding landing = PrintShift(eeprom);
+    landing.dx += PassShift(eeprom, block, narrowGap);
+    const TValue* tilt = FindAddress(L::HeadAngular);
+    landing.tiltSpan = (True(*tilt) - static_cast<int8_t>(eeprom[L::HeadAngular])) * TiltUnit;
+    return landing;
+}
+
+int64_t TMechanism::SensorPassX(const TEepromImage& eeprom, bool rightEdge,
+                                const TPageBlock& block) const {
+    static_cast<void>(eeprom);
+    const TValue& v = *FindAddress(rightEdge ? L::PwRight : L::PwLeft);
+    // The sensor finds the edge off by its true value; the stored value is the jobs' to apply
+    // (the A4 normal page puts its dot at SensorMarkDot + 2 x stored). So the dot 2 x true
+    // steps from SensorMarkDot is the one that stands SensorInset inside the edge.
+    const int64_t error = True(v) * SensorStep;
+    const int64_t mark = SensorMarkDot * block.dotPitch;
+    return rightEdge ? RightEdgeX - SensorInset - mark - error
+                     : LeftEdgeX + SensorInset - mark - error;
+}
+
+std::string TMechanism::AddressName(uint8_t address) {
+    const TValue* v = FindAddress(address);
+    return v != nullptr ? v->name : "?";
 }
 
 std::string TMechanism::Describe(const TEepromImage& eeprom) const {
     std::string text;
-    for (const TBidSlot& s : BidSlots()) {
-        const uint8_t address = Eeprom::BidAddress(s.dotKind, s.black, s.typ);
-        const int stored = static_cast<int8_t>(eeprom[address]);
-        const int truth = true_[address];
+    for (const TValue& v : Values()) {
         text +=
-            FormatText("0x%02X %s: stored %d, true %d%s\n", address, AddressName(address).c_str(),
-                       stored, truth, stored == truth ? "" : "  (needs adjusting)");
+            FormatText("%s stored=%d true=%d\n", v.name.c_str(), StoredValue(eeprom, v), True(v));
     }
     return text;
 }

@@ -9,10 +9,12 @@
 #include "vprinter/interp/TPageBlock.h"
 #include "vprinter/interp/TPageUnits.h"
 
-// The printer's true mechanics: for each adjustment value it models, the value that makes the
-// printer print true. A factory-adjusted printer stores exactly these values; a new main board
-// (or a trainer) leaves the stored ones elsewhere, and its pages show by how much. Modelled so
-// far: the fourteen Bi-D values. docs/virtual-printer.md explains the model.
+// The printer's true mechanics: for each adjustment value the EEPROM holds, the value that
+// makes the printer print true. A factory-adjusted printer stores exactly these values; a new
+// main board (or a trainer) leaves the stored ones elsewhere, and its pages show by how much:
+// Bi-D return passes, the head's tilt, where the first dot and the first line land, the paper
+// width sensor's edges. docs/virtual-printer.md explains the model. One row per value in
+// Values(); a further value is one more row there and its effect where pages land.
 class TMechanism {
 public:
     // One Bi-D step moves a return pass by 1/2880 inch. The input range (+-35) then spans less
@@ -22,9 +24,32 @@ public:
     static constexpr int BidLimit = 35;
     // The direction the Bi-D passes are laid in when they print on the way back.
     static constexpr uint8_t ReturnDirection = 3;
-    // How far a drifted value may lie from the stored one: most show up on the first page,
-    // some need a second print.
+    // A head angular step: how far the bottom nozzle lands from the top one per unit of tilt
+    // left uncorrected.
+    static constexpr int64_t TiltUnit = PageUnitsPerInch / 2880;
+    static constexpr int NozzleSpan = 89;  // nozzle 0 to nozzle 89
+    static constexpr int64_t FirstDotUnit = PageUnitsPerInch / 1440;
+    static constexpr int64_t TopMarginUnit = PageUnitsPerInch / 720;
+    // How far a drifted Bi-D value may lie from the stored one: most show up on the first
+    // page, some need a second print.
     static constexpr int MaxDrift = 10;
+
+    enum class TKind : uint8_t { Bid, HeadAngular, FirstDot, TopMargin, PwSensor };
+    // One modelled value: its name for the control, where it is stored, how the stored byte
+    // reads (divided by scale toward zero), the range of its true value and how far a new
+    // board may leave it.
+    struct TValue {
+        std::string name;
+        uint8_t address;
+        TKind kind;
+        int scale;
+        int min;
+        int max;
+        int drift;
+    };
+    static const std::vector<TValue>& Values();
+    static const TValue* Find(const std::string& name);
+    static const TValue* FindAddress(uint8_t address);
 
     // Every modelled address, ascending.
     static const std::vector<uint8_t>& Addresses();
@@ -37,25 +62,55 @@ public:
     // True = stored: what a factory adjustment leaves.
     static TMechanism MatchingStored(const TEepromImage& eeprom);
     // A believable mechanism behind a board that was not adjusted to it: each true value up
-    // to MaxDrift from the stored one, inside the input range; the same seed gives the same.
+    // to its row's drift from the stored one, inside its range; the same seed gives the same.
     static TMechanism Drifted(const TEepromImage& eeprom, uint32_t seed);
 
+    // The stored value as the mechanism reads it (the byte, signed, over the row's scale).
+    static int StoredValue(const TEepromImage& eeprom, const TValue& value);
     int TrueValue(uint8_t address) const;
     // False with a message for an address it does not model or a value out of range.
     bool SetTrueValue(uint8_t address, int value, std::string& error);
     // Whether every stored value is the true one.
     bool Matches(const TEepromImage& eeprom) const;
 
-    // How far (page units, right positive) a pass lands from where the job put it: a return
-    // pass by (Bi-D value in force - true value) Bi-D units; anything else stays put.
+    // How far (page units, right positive) a Bi-D return pass lands from where the job put it:
+    // (Bi-D value in force - true value) Bi-D units; anything else stays put.
     int64_t PassShift(const TEepromImage& eeprom, const TPageBlock& block, bool narrowGap) const;
 
-    // One line per address: "0x34 VSD1 Typ black: stored 5, true 3".
+    // Where a pass lands against where the job put it, with the values in force when it
+    // printed: the whole print moves by the first dot and top margin errors, a return pass
+    // by its Bi-D error, and each nozzle line by its share of the uncorrected tilt.
+    struct TLanding {
+        int64_t dx = 0;
+        int64_t dy = 0;
+        int64_t tiltSpan = 0;  // nozzle 89 lands this far right of nozzle 0
+        bool Moves() const { return dx != 0 || dy != 0 || tiltSpan != 0; }
+    };
+    TLanding Landing(const TEepromImage& eeprom, const TPageBlock& block, bool narrowGap) const;
+    // The whole-print part alone, for the text.
+    TLanding PrintShift(const TEepromImage& eeprom) const;
+
+    // Under a paper width sensor setting the printer places a black pass from the paper edge
+    // its sensor found (the right edge, or the left one): its dot SensorMarkDot + 2 x true
+    // value then stands SensorInset inside that edge. The stored value does not move it: the
+    // jobs apply it (the A4 normal page's dot stands at SensorMarkDot + 2 x stored). Page
+    // units from the left margin, where the pass's first dot lands.
+    static constexpr int SensorMarkDot = 71;
+    static constexpr int64_t SensorInset = (50 * PageUnitsPerInch + 127) / 254;  // 5 mm
+    static constexpr int64_t SensorStep = 2 * PageUnitsPerInch / 360;
+    // The A4 sheet's edges in page units from the left margin (42/360 inch inside the paper).
+    static constexpr int64_t LeftEdgeX = -42 * PageUnitsPerInch / 360;
+    static constexpr int64_t RightEdgeX = (2976 - 42) * PageUnitsPerInch / 360;
+    int64_t SensorPassX(const TEepromImage& eeprom, bool rightEdge, const TPageBlock& block) const;
+
+    // One line per value: "first-dot stored=12 true=5".
     std::string Describe(const TEepromImage& eeprom) const;
     static std::string AddressName(uint8_t address);
 
     bool operator==(const TMechanism&) const = default;
 
 private:
+    int True(const TValue& value) const { return true_[value.address]; }
+
     std::array<int8_t, 256> true_{};  // by address; only the modelled ones mean anything
 };

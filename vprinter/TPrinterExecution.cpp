@@ -136,8 +136,47 @@ TPageModel TPrinterExecution::CurrentPage() const {
     return Landed(interpreter_.CurrentPage());
 }
 
+namespace {
+
+// Integer division rounded to the nearest, halves away from zero.
+int64_t RoundedDiv(int64_t n, int64_t d) {
+    return (n >= 0 ? n + d / 2 : n - d / 2) / d;
+}
+
+// A block where it landed: moved as a whole, and with a tilted head each run of nozzle lines
+// that lands at the same offset as a block of its own.
+void AddLanded(TPageModel& page, TPageBlock block, const TMechanism::TLanding& landing) {
+    block.x += landing.dx;
+    block.y += landing.dy;
+    if (landing.tiltSpan == 0 || block.lines <= 1) {
+        page.AddBlock(std::move(block));
+        return;
+    }
+    const auto offset = [&](int line) {
+        return RoundedDiv(landing.tiltSpan * line, TMechanism::NozzleSpan);
+    };
+    const size_t width = block.width;
+    int start = 0;
+    for (int line = 1; line <= block.lines; ++line) {
+        if (line < block.lines && offset(line) == offset(start)) {
+            continue;
+        }
+        TPageBlock part = block;
+        part.lines = static_cast<uint16_t>(line - start);
+        part.x = block.x + offset(start);
+        part.y = block.LineY(start);
+        part.data.assign(block.data.begin() + static_cast<std::ptrdiff_t>(start * width),
+                         block.data.begin() + static_cast<std::ptrdiff_t>(line * width));
+        page.AddBlock(std::move(part));
+        start = line;
+    }
+}
+
+}  // namespace
+
 TPageModel TPrinterExecution::Landed(const TPageModel& page) const {
-    if (shifts_.empty()) {
+    const TMechanism::TLanding text = printer_.Mechanism().PrintShift(printer_.EepromImage());
+    if (shifts_.empty() && !text.Moves()) {
         return page;
     }
     // Rebuilt in the same order, so its labels join as they did.
@@ -146,14 +185,14 @@ TPageModel TPrinterExecution::Landed(const TPageModel& page) const {
     landed.AddPaperTravel(page.PaperTravel());
     size_t next = 0;
     for (size_t i = 0; i < page.Blocks().size(); ++i) {
-        TPageBlock block = page.Blocks()[i];
+        TMechanism::TLanding landing;
         if (next < shifts_.size() && shifts_[next].first == i) {
-            block.x += shifts_[next++].second;
+            landing = shifts_[next++].second;
         }
-        landed.AddBlock(std::move(block));
+        AddLanded(landed, page.Blocks()[i], landing);
     }
     for (const TPageLabel& label : page.Labels()) {
-        landed.AddText(label.x, label.y, label.text);
+        landed.AddText(label.x + text.dx, label.y + text.dy, label.text);
     }
     return landed;
 }
@@ -199,6 +238,7 @@ std::string TPrinterExecution::Report() const {
             FormatText("refused at %llu: %s: %s\n", static_cast<unsigned long long>(f.streamOffset),
                        RefusalKindName(f.kind), f.reason.c_str());
     }
+    r += motion_.Report(printer_.Clock().NowMs());
     const size_t notes = std::min<size_t>(notes_.size(), 5);
     for (size_t i = notes_.size() - notes; i < notes_.size(); ++i) {
         r += "note: " + notes_[i] + "\n";
@@ -265,6 +305,7 @@ void TPrinterExecution::OnData(TVirtualPrinter& printer, const uint8_t* data, si
 void TPrinterExecution::OnReset(TVirtualPrinter& printer) {
     (void)printer;
     interpreter_.Reset();
+    motion_.Reset();
     shifts_.clear();
     gapInForce_ = platenGap_;
     engine_.Clear();
@@ -404,6 +445,15 @@ void TPrinterExecution::FactoryCommandAccepted(const TFactoryCommand& command) {
         args += FormatText(" %02X", command.args[i]);
     }
     printer_.Log(std::string("factory command ") + FactoryCommandName(command.kind) + args);
+    // CommandF2 selects a sensor setting; CommandF1, or CommandCD (1, 0x117), sets them back.
+    if (command.kind == TFactoryCommandKind::CommandF2) {
+        sensorEdge_ = command.args[0] == 1 ? 1 : 0;
+    } else if (command.kind == TFactoryCommandKind::CommandF1 ||
+               (command.kind == TFactoryCommandKind::CommandCD && command.args[0] == 1 &&
+                command.Word(1) == 0x117)) {
+        sensorEdge_ = -1;
+    }
+    motion_.Accept(command);
     Keep(factory_, command, MaxKeptRecords);
 }
 
@@ -421,10 +471,15 @@ void TPrinterExecution::RemoteCommandAccepted(const TRemoteCommand& command) {
 }
 
 void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
-    const int64_t shift = printer_.Mechanism().PassShift(printer_.EepromImage(), block,
-                                                         gapInForce_ == PlatenGapNarrow);
-    if (shift != 0) {
-        shifts_.emplace_back(interpreter_.CurrentPage().Blocks().size() - 1, shift);
+    const TMechanism mechanism = printer_.Mechanism();
+    TMechanism::TLanding landing =
+        mechanism.Landing(printer_.EepromImage(), block, gapInForce_ == PlatenGapNarrow);
+    if (sensorEdge_ >= 0 && block.color == 0) {
+        landing.dx =
+            mechanism.SensorPassX(printer_.EepromImage(), sensorEdge_ == 1, block) - block.x;
+    }
+    if (landing.Moves()) {
+        shifts_.emplace_back(interpreter_.CurrentPage().Blocks().size() - 1, landing);
     }
     const int ink = InkIndex(block.color);
     if (ink < 0) {
@@ -450,13 +505,14 @@ void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
 }
 
 void TPrinterExecution::PageEjected(TPageModel page) {
+    sensorEdge_ = -1;
     if (page.Empty() && page.PaperTravel() == 0 && ownPrints_.empty()) {
         shifts_.clear();
         return;  // nothing printed or fed: no sheet moves
     }
     TPrintedPage sheet;
     sheet.platenGap = platenGap_;
-    sheet.page = shifts_.empty() ? std::move(page) : Landed(page);
+    sheet.page = Landed(page);
     shifts_.clear();
     sheet.ownPrints = std::move(ownPrints_);
     ownPrints_.clear();

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "vprinter/TDataInterpreter.h"
+#include "vprinter/TMechanism.h"
 #include "vprinter/TPrintEngine.h"
 #include "vprinter/TPrintedPage.h"
+#include "vprinter/TServiceMotion.h"
 #include "vprinter/interp/TJobInterpreter.h"
 #include "vprinter/interp/TPrinterEffects.h"
 
@@ -78,6 +80,8 @@ public:
     // Everything above as "key: value" lines, for the control report.
     std::string Report() const;
     void ClearRecords();
+    // The drives and measurements of the service sequences.
+    TServiceMotion& Motion() { return motion_; }
     // Called with every sheet as it leaves the printer, under the printer's lock.
     void SetPageSink(std::function<void(const TPrintedPage&)> sink);
 
@@ -117,10 +121,13 @@ private:
     TVirtualPrinter& printer_;
     TJobInterpreter interpreter_{*this};
     TPrintEngine engine_;
+    TServiceMotion motion_{printer_};
     uint8_t platenGap_ = 2;
     uint8_t gapInForce_ = 2;  // platen gap the job prints at, set by a move or a mode table
-    // Blocks of the current page that landed off their position: index and shift, page units.
-    std::vector<std::pair<size_t, int64_t>> shifts_;
+    // Blocks of the current page that landed off their position: index and how.
+    std::vector<std::pair<size_t, TMechanism::TLanding>> shifts_;
+    // The paper width sensor setting of CommandF2 in force: 1 right edge, 0 left, -1 none.
+    int sensorEdge_ = -1;
     std::array<uint64_t, 6> dots_{};  // inked dots per colour not yet counted as a percent
     bool ejectedInBlock_ = false;
     bool heldAtLastLook_ = false;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "vprinter/TCarriageLoad.h"
 #include "vprinter/TFactoryImage.h"
 #include "vprinter/TMechanism.h"
 
@@ -18,4 +19,6 @@ struct TPrinterSnapshot {
     TEepromImage eeprom{};
     // None (a state file from before the mechanism): the true values are the stored ones.
     std::optional<TMechanism> mechanism;
+    // None (a state file without it): the factory loads.
+    std::optional<TCarriageLoad> carriageLoad;
 };

@@ -14,8 +14,10 @@
 namespace {
 
 // Version 2 adds the mechanism line; a version 1 file still loads, its true values then being
-// the stored ones.
-constexpr const char* Header = "svcadjust virtual printer state 2";
+// the stored ones. Version 3 models every adjustment value, not only the Bi-D ones; in a
+// version 2 file the others are missing and take their stored values as the true ones.
+constexpr const char* Header = "svcadjust virtual printer state 3";
+constexpr const char* HeaderVersion2 = "svcadjust virtual printer state 2";
 constexpr const char* HeaderVersion1 = "svcadjust virtual printer state 1";
 constexpr size_t MaxFileBytes = 64 * 1024;
 
@@ -108,6 +110,7 @@ std::string TPrinterStateFile::Format(const TPrinterSnapshot& s) {
         out << " " << hex << ":" << mechanism.TrueValue(address);
     }
     out << "\n";
+    out << s.carriageLoad.value_or(TCarriageLoad::Factory()).Format() << "\n";
     out << "end\n";
     return out.str();
 }
@@ -135,7 +138,8 @@ bool TPrinterStateFile::Parse(const std::string& text, TPrinterModel expected,
         return true;
     };
     std::string rest;
-    if (!std::getline(lines, line) || (line != Header && line != HeaderVersion1)) {
+    if (!std::getline(lines, line) ||
+        (line != Header && line != HeaderVersion2 && line != HeaderVersion1)) {
         number = 1;
         return fail("not a virtual printer state file of this version");
     }
@@ -222,7 +226,17 @@ bool TPrinterStateFile::Parse(const std::string& text, TPrinterModel expected,
             return fail(reason);
         }
     }
-    if (!next("end", rest) || !rest.empty()) {
+    // The carriage loads' line may be missing (a file from before it): the factory loads.
+    const bool hasLoad = next("cr-load", rest);
+    if (hasLoad) {
+        TCarriageLoad load;
+        std::string reason;
+        if (!TCarriageLoad::Parse(rest, load, reason)) {
+            return fail(reason);
+        }
+        s.carriageLoad = load;
+    }
+    if (hasLoad ? !next("end", rest) || !rest.empty() : line != "end") {
         return fail("expected \"end\"");
     }
     if (std::getline(lines, line)) {

@@ -198,6 +198,9 @@ uint8_t TVirtualPrinter::State() const {
     if (now < activityEndMs_) {
         return activityState_;
     }
+    if (execution_->Motion().Busy(now)) {
+        return StateBusy;
+    }
     if (interpreter_ && interpreter_->Printing(now)) {
         return StatePrinting;
     }
@@ -261,6 +264,17 @@ TMechanism TVirtualPrinter::Mechanism() const {
 void TVirtualPrinter::SetMechanism(const TMechanism& mechanism) {
     TLock lock(mutex_);
     mechanism_ = mechanism;
+    Changed();
+}
+
+TCarriageLoad TVirtualPrinter::CarriageLoad() const {
+    TLock lock(mutex_);
+    return carriageLoad_;
+}
+
+void TVirtualPrinter::SetCarriageLoad(const TCarriageLoad& load) {
+    TLock lock(mutex_);
+    carriageLoad_ = load;
     Changed();
 }
 
@@ -495,6 +509,7 @@ TLinkAnswer TVirtualPrinter::HandleLink(uint8_t type, const std::vector<uint8_t>
 
 TLinkAnswer TVirtualPrinter::LinkOperation(uint8_t type, const std::vector<uint8_t>& payload) {
     TLinkAnswer a;
+    execution_->Motion().Settle(clock_.NowMs());
     auto linkError = [&](uint8_t code) {
         a.result = WireResultLinkError;
         a.linkError = code;
@@ -547,7 +562,8 @@ TLinkAnswer TVirtualPrinter::LinkOperation(uint8_t type, const std::vector<uint8
             if (payload.empty() || payload.size() > WireMaxData) {
                 return linkError(LinkErrBadArgument);
             }
-            if (State() == StateBusy) {
+            if (EffectiveError() < 0 && clock_.NowMs() < activityEndMs_ &&
+                activityState_ == StateBusy) {
                 return linkError(LinkErrNotNow);  // still starting up after a reset
             }
             if (interpreter_ && !interpreter_->CanAccept(*this, payload.size())) {
@@ -568,6 +584,9 @@ TLinkAnswer TVirtualPrinter::LinkOperation(uint8_t type, const std::vector<uint8
             }
             if (payload[1] != commandCode_[0] || payload[2] != commandCode_[1]) {
                 return linkError(LinkErrCommandCode);
+            }
+            if (execution_->Motion().Measuring(clock_.NowMs())) {
+                return linkError(LinkErrNotNow);  // the measurement's result is not there yet
             }
             a.data.push_back(eeprom_[payload[0]]);
             return a;
@@ -612,6 +631,7 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
         FinishWork();
     }
     TLinkAnswer a;
+    execution_->Motion().Settle(clock_.NowMs());
     auto bad = [&]() {
         a.badPayload = true;
         return a;
@@ -738,6 +758,7 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
                 const uint32_t seed =
                     p[1] | (p[2] << 8) | (p[3] << 16) | (static_cast<uint32_t>(p[4]) << 24);
                 SetMechanism(TMechanism::Drifted(eeprom_, seed));
+                SetCarriageLoad(TCarriageLoad::Drifted(seed));
                 text = FormatText("drifted with seed %u\n", seed);
                 Note(FormatText("mechanism drifted with seed %u", seed));
                 break;
@@ -749,8 +770,8 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
                     return bad();
                 }
                 SetMechanism(m);
-                Note(FormatText("mechanism: true value at 0x%02X set to %d", p[1],
-                                static_cast<int8_t>(p[2])));
+                Note(FormatText("mechanism: true %s set to %d",
+                                TMechanism::AddressName(p[1]).c_str(), static_cast<int8_t>(p[2])));
                 break;
             }
             case MechanismMatch:
@@ -758,12 +779,55 @@ TLinkAnswer TVirtualPrinter::HandleControl(uint8_t type, const std::vector<uint8
                     return bad();
                 }
                 SetMechanism(TMechanism::MatchingStored(eeprom_));
+                SetCarriageLoad(TCarriageLoad::Factory());
                 Note("mechanism: true values set to the stored ones");
                 break;
             default:
                 return bad();
         }
         text += mechanism_.Describe(eeprom_);
+        text += carriageLoad_.Describe();
+        a.data.assign(text.begin(), text.end());
+        return a;
+    }
+    if (type == static_cast<uint8_t>(TMsgType::MotionControl)) {
+        // Set a CR load (drive 1 or 2, value low first), the next samples out of range (count),
+        // wide spread (0/1), cartridges out (0/1).
+        if (p.empty()) {
+            return bad();
+        }
+        TServiceMotion& motion = execution_->Motion();
+        std::string text;
+        std::string error;
+        TCarriageLoad load = carriageLoad_;
+        switch (p[0]) {
+            case MotionSetLoad:
+                if (p.size() != 4 || !load.Set(p[1], p[2] | (p[3] << 8), error)) {
+                    return bad();
+                }
+                SetCarriageLoad(load);
+                Note(FormatText("mechanism: CR load of drive %u set to %d", p[1],
+                                p[2] | (p[3] << 8)));
+                text = mechanism_.Describe(eeprom_) + carriageLoad_.Describe();
+                break;
+            case MotionOutOfRange:
+            case MotionSpread:
+            case MotionCartridges:
+                if (p.size() != 2 || (p[0] != MotionOutOfRange && p[1] > 1)) {
+                    return bad();
+                }
+                if (p[0] == MotionOutOfRange) {
+                    motion.SetOutOfRangeSamples(p[1]);
+                } else if (p[0] == MotionSpread) {
+                    motion.SetWideSpread(p[1] == 1);
+                } else {
+                    motion.SetCartridgesOut(p[1] == 1);
+                }
+                text = motion.Report(clock_.NowMs());
+                break;
+            default:
+                return bad();
+        }
         a.data.assign(text.begin(), text.end());
         return a;
     }
@@ -848,6 +912,7 @@ TPrinterSnapshot TVirtualPrinter::Snapshot() const {
     s.inks = inks_;
     s.eeprom = eeprom_;
     s.mechanism = mechanism_;
+    s.carriageLoad = carriageLoad_;
     return s;
 }
 
@@ -861,6 +926,7 @@ void TVirtualPrinter::Restore(const TPrinterSnapshot& s) {
     inks_ = s.inks;
     eeprom_ = s.eeprom;
     mechanism_ = s.mechanism ? *s.mechanism : TMechanism::MatchingStored(s.eeprom);
+    carriageLoad_ = s.carriageLoad.value_or(TCarriageLoad::Factory());
     EepromChanged();
     Changed();
 }

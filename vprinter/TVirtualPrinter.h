@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/time/TClock.h"
+#include "vprinter/TCarriageLoad.h"
 #include "vprinter/TDataInterpreter.h"
 #include "vprinter/TFactoryImage.h"
 #include "vprinter/TLinkEvent.h"
@@ -53,6 +54,11 @@ public:
     static constexpr uint8_t MechanismDrift = 1;
     static constexpr uint8_t MechanismSet = 2;
     static constexpr uint8_t MechanismMatch = 3;
+    // Operations of the service motion control message (TMsgType::MotionControl).
+    static constexpr uint8_t MotionSetLoad = 0;
+    static constexpr uint8_t MotionOutOfRange = 1;
+    static constexpr uint8_t MotionSpread = 2;
+    static constexpr uint8_t MotionCartridges = 3;
 
     // clock is the time the printer's own clock runs on (the system's, a test's manual one).
     TVirtualPrinter(TPrinterModel model, TClock& clock);
@@ -111,6 +117,9 @@ public:
     // match its factory image.
     TMechanism Mechanism() const;
     void SetMechanism(const TMechanism& mechanism);
+    // The carriage motor's loads, the mechanics behind its drive dispersion measurement.
+    TCarriageLoad CarriageLoad() const;
+    void SetCarriageLoad(const TCarriageLoad& load);
 
     // Speed of the printer's clock (TPrinterClock: 1000 its real pace, 0 instant); false for
     // a speed out of range. At instant the printer finishes what it was given (timed
@@ -199,6 +208,7 @@ private:
     TInkLevels inks_{};
     TEepromImage eeprom_{};
     TMechanism mechanism_;
+    TCarriageLoad carriageLoad_;
     uint8_t activityState_ = StateReady;
     int64_t activityEndMs_ = 0;
     bool negotiated_ = false;

@@ -1,5 +1,8 @@
 #include "console/panels/TCRHeatProtectOffsetPnl.h"
 
+#include <QLabel>
+#include <QStyle>
+
 TCRHeatProtectOffsetPnl::TCRHeatProtectOffsetPnl(QWidget* parent)
     : TItemPanel("CRHeatProtectOffsetPnl", parent) {
     Title("Label79", "Offset input for CR motor calorific limitation ");
@@ -11,6 +14,8 @@ TCRHeatProtectOffsetPnl::TCRHeatProtectOffsetPnl(QWidget* parent)
     Check("ReplaceCRMainShaftCheckBox", "CR guide shaft", false);
     EndGroup();
     BeginGroup("Panel26", "");
+    QLabel* picture = Text("Image4", "");
+    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     Title("Label164", "Warning");
     Text("Label81",
          "Be sure to perform this sequence when you replace some of the following parts with new "

@@ -12,7 +12,9 @@ THeadAngAdjustPnl::THeadAngAdjustPnl(QWidget* parent) : TItemPanel("HeadAngAdjus
          "Click the [Input] button to write the adjustment value in EEPROM. Click the [Read] "
          "button to read the present adjustment value.");
     Text("Label54", "The range of the adjustment value is -3 to 3.");
-    Edit("HeadAngularInputEdit", 2, true, "0", false);
+    BeginRow();
+    UpDown("HeadAngularAdjustUpDown", Edit("HeadAngularInputEdit", 2, true, "0", false), -3, 3, 3);
+    EndRow();
     BeginRow();
     Button("HeadAngularInputBtn", "Input");
     Button("HeadAngularReadBtn", "Read");

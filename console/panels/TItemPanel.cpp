@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "console/panels/TUpDown.h"
+
 TItemPanel::TItemPanel(const char* name, QWidget* parent) : QFrame(parent) {
     setObjectName(name);
     setFrameShape(QFrame::StyledPanel);
@@ -75,6 +77,10 @@ QLineEdit* TItemPanel::Edit(const char* name, int maxLength, bool readOnly, cons
         });
     }
     return edit;
+}
+
+void TItemPanel::UpDown(const char* name, QLineEdit* buddy, int minimum, int maximum, int step) {
+    Add(new TUpDown(*buddy, minimum, maximum, step, CurrentParent()), name);
 }
 
 QCheckBox* TItemPanel::Check(const char* name, const char* caption, bool checked) {

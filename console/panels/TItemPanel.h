@@ -27,6 +27,8 @@ protected:
     // An edit; upperCase turns what is typed into capitals.
     QLineEdit* Edit(const char* name, int maxLength, bool readOnly = false, const char* text = "",
                     bool upperCase = false);
+    // Up-down arrows bound to buddy, placed after it.
+    void UpDown(const char* name, QLineEdit* buddy, int minimum, int maximum, int step = 1);
     QCheckBox* Check(const char* name, const char* caption, bool checked = false);
     QProgressBar* Gauge(const char* name, bool vertical);
     // A radio group of items side by side, the first one selected.

@@ -28,12 +28,23 @@ ResultCode TPrintWorkflows::Failed(ResultCode r) {
 template <class TPage>
 ResultCode TPrintWorkflows::Print(const char* name, const char* done, TPage page) {
     TRecordScope scope(frontEnd_.Recorder(), name);
+    check_.ClearUnrestored();
+    adjust_.ClearUnrestored();
+    bid_.ClearUnrestored();
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, PrintingNow);
     if (r == ResultOk) {
         r = page();
     }
     if (r != ResultOk) {
-        return Failed(r);
+        Failed(r);
+        // A test value the page could not take back out of the printer.
+        for (const std::string* line :
+             {&check_.UnrestoredValue(), &adjust_.UnrestoredValue(), &bid_.UnrestoredValue()}) {
+            if (!line->empty()) {
+                frontEnd_.ShowStatus(StatusNewLine, *line);
+            }
+        }
+        return r;
     }
     // The sheet is out; the wait of the done message may still fail on its own.
     frontEnd_.Recorder().Printed(name);

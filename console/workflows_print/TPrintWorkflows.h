@@ -60,6 +60,9 @@ public:
     static bool AnyBidItem(bool typ, const TBidItems& items);
 
     TPCheckPattern& CheckPattern() { return check_; }
+    // The one instance of each for the run: their input operations live there too.
+    TPBid& Bid() { return bid_; }
+    TPPWAdjust& PwAdjust() { return pw_; }
 
 private:
     // name: the page as the service record lists it.

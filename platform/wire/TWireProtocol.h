@@ -96,6 +96,8 @@ enum class TMsgType : uint8_t {
     Mechanism = 0x4D,
     Speed = 0x4E,
     PrinterLog = 0x4F,
+    // The service sequences' motion: CR loads, CR sample faults, cartridges in or out
+    MotionControl = 0x60,
     // Sent by the printer instead of a response when it cannot take a frame
     Refused = 0x7F,
 };

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "link/CommandCodePair.h"
 #include "vprinter/interp/TFactoryCommand.h"
+#include "vprinter/interp/TPrinterLayout.h"
 
 struct TFactoryDecodeResult {
     bool accepted = false;
@@ -32,8 +32,9 @@ public:
     static size_t Extent(std::span<const uint8_t> head);
     // codePair: what the printer expects in bytes 5 and 6.
     static TFactoryDecodeResult Decode(std::span<const uint8_t> packet, uint64_t streamOffset,
-                                       std::array<uint8_t, 2> codePair = {CommandCodeFirst,
-                                                                          CommandCodeSecond});
+                                       std::array<uint8_t, 2> codePair = {
+                                           PrinterLayout::CommandCodeFirst,
+                                           PrinterLayout::CommandCodeSecond});
 
     // EEPROM address of a Bi-D value by the dot-kind selector and colour byte of
     // SetBidValue; -1 when there is none.

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "link/CommandCodePair.h"
+#include "vprinter/interp/TPrinterLayout.h"
 
 #include "vprinter/interp/TFactoryCommand.h"
 #include "vprinter/interp/TPageBlock.h"
@@ -20,7 +20,7 @@ public:
 
     // The pair the printer expects in bytes 5 and 6 of a factory packet.
     virtual std::array<uint8_t, 2> CommandCodePair() const {
-        return {CommandCodeFirst, CommandCodeSecond};
+        return {PrinterLayout::CommandCodeFirst, PrinterLayout::CommandCodeSecond};
     }
     virtual uint8_t ReadEeprom(uint8_t address) = 0;
     virtual void WriteEeprom(uint8_t address, uint8_t value) = 0;

@@ -145,7 +145,7 @@ TEST_F(BidPageTest, PgIgnoresTheEcoFlags) {
     EXPECT_EQ(reads, (std::vector<int>{0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xD9}));
 }
 
-TEST_F(BidPageTest, PrinterErrorInASideBlockEndsThePageWithTheLastCandidateStored) {
+TEST_F(BidPageTest, PrinterErrorInASideBlockEndsThePageAndPutsTheStoredValueBack) {
     // Ready for the reference pass and the start of the first test pass, then a paper jam when
     // the test pass waits for the printer again.
     fake.eeprom[0x34] = 3;  // Typ VSD1 black
@@ -159,9 +159,10 @@ TEST_F(BidPageTest, PrinterErrorInASideBlockEndsThePageWithTheLastCandidateStore
     for (const auto& c : printed.Commands(TFactoryCommandKind::SetBidValue)) {
         values.push_back(BidValue(c));
     }
-    // Nothing after the failing wait: the printer keeps X-1 and no page comes out.
-    EXPECT_EQ(values, (std::vector<int>{3, 2}));
-    EXPECT_EQ(printed.eeprom[0x34], 2);
+    // Nothing of the page after the failing wait, and the candidate X-1 gives way to X again.
+    EXPECT_EQ(values, (std::vector<int>{3, 2, 3}));
+    EXPECT_EQ(printed.eeprom[0x34], 3);
+    EXPECT_FALSE(bid.WriteBackFailed());
     EXPECT_TRUE(printed.pages.empty());
     EXPECT_TRUE(frontEnd.boxes.empty());
 }

@@ -78,7 +78,16 @@ TEST_F(JobFailureTest, FirstFailingSendEndsTheJobWithItsCode) {
             results.push_back(ResultNoConnection);
             fake.Script(TFakeOp::SendData, results);
             EXPECT_EQ(g.run(*this), ResultNoConnection);
-            EXPECT_EQ(SendCount(), failAt);
+            // Only the write-back of a value the page had changed may follow the failure: one
+            // factory packet, or the head angular value and its finish.
+            const auto sends = fake.Sends();
+            ASSERT_GE(sends.size(), failAt);
+            EXPECT_LE(sends.size() - failAt, 2u);
+            for (std::size_t i = failAt; i < sends.size(); ++i) {
+                ASSERT_GE(sends[i].size(), 2u);
+                EXPECT_EQ(sends[i][0], 0x1B);
+                EXPECT_EQ(sends[i][1], 0x7C);
+            }
             // What the failed send held stays buffered; send it so the next case starts empty.
             EXPECT_EQ(modules.raster.FlushSend(), ResultOk);
         }

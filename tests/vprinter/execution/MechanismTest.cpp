@@ -215,9 +215,12 @@ TEST(Mechanism, NewPrinterAndFactoryResetKeepTheirOwnMechanism) {
     printer.SetMechanism(TMechanism::Drifted(printer.EepromImage(), 7));
     const TMechanism drifted = printer.Mechanism();
     EXPECT_FALSE(drifted.Matches(printer.EepromImage()));
-    for (const uint8_t address : TMechanism::Addresses()) {
-        const int stored = static_cast<int8_t>(printer.Eeprom(address));
-        EXPECT_LE(std::abs(drifted.TrueValue(address) - stored), TMechanism::MaxDrift);
+    for (const TMechanism::TValue& v : TMechanism::Values()) {
+        const int stored = TMechanism::StoredValue(printer.EepromImage(), v);
+        const int truth = drifted.TrueValue(v.address);
+        EXPECT_LE(std::abs(truth - stored), v.drift) << v.name;
+        EXPECT_GE(truth, v.min) << v.name;
+        EXPECT_LE(truth, v.max) << v.name;
     }
     EXPECT_EQ(TMechanism::Drifted(printer.EepromImage(), 7), drifted);
     // New data on the old head and carriage: still needs adjusting.
@@ -240,9 +243,8 @@ TEST(Mechanism, ControlDriftsSetsShowsAndMatches) {
     ASSERT_FALSE(a.badPayload);
     EXPECT_EQ(printer.Mechanism().TrueValue(0x37), -12);
     const std::string shown = std::string(a.data.begin(), a.data.end());
-    EXPECT_NE(shown.find("0x37 Bi-D VSD2 Typ colour: stored 2, true -12  (needs adjusting)"),
-              std::string::npos)
-        << shown;
+    EXPECT_NE(shown.find("\nbid-typ-vsd2-color stored=2 true=-12\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.rfind("head-angular stored=-3 true=", 0), 0u) << shown;
 
     a = control({TVirtualPrinter::MechanismMatch});
     ASSERT_FALSE(a.badPayload);
@@ -267,6 +269,7 @@ TEST(Mechanism, StateFileKeepsTheTrueValuesAndAnOldFileLoadsAligned) {
     std::string error;
     ASSERT_TRUE(m.SetTrueValue(0xD8, -33, error));
     ASSERT_TRUE(m.SetTrueValue(0x32, 35, error));
+    ASSERT_TRUE(m.SetTrueValue(0x59, -40, error));  // first dot
     printer.SetMechanism(m);
 
     const std::string text = TPrinterStateFile::Format(printer.Snapshot());
@@ -277,7 +280,7 @@ TEST(Mechanism, StateFileKeepsTheTrueValuesAndAnOldFileLoadsAligned) {
 
     // Version 1 had no mechanism: the true values are the stored ones.
     std::string old = text;
-    old.replace(old.find("state 2"), 7, "state 1");
+    old.replace(old.find("state 3"), 7, "state 1");
     old.erase(old.find("mechanism"), old.find("end\n") - old.find("mechanism"));
     ASSERT_TRUE(TPrinterStateFile::Parse(old, TPrinterModel::T500, loaded, error)) << error;
     EXPECT_FALSE(loaded.mechanism.has_value());
@@ -299,6 +302,18 @@ TEST(Mechanism, StateFileKeepsTheTrueValuesAndAnOldFileLoadsAligned) {
     ASSERT_TRUE(TPrinterStateFile::Parse(partial, TPrinterModel::T500, loaded, error)) << error;
     EXPECT_EQ(loaded.mechanism->TrueValue(0xD8), static_cast<int8_t>(loaded.eeprom[0xD8]));
     EXPECT_EQ(loaded.mechanism->TrueValue(0x32), 35);
+
+    // Version 2 modelled the Bi-D values only: the others take their stored values.
+    std::string version2 = text;
+    version2.replace(version2.find("state 3"), 7, "state 2");
+    for (const char* pair : {" 57:", " 59:", " 70:", " 71:", " 72:", " 73:", " 75:"}) {
+        const size_t at = version2.find(pair);
+        ASSERT_NE(at, std::string::npos) << pair;
+        version2.erase(at, version2.find_first_of(" \n", at + 1) - at);
+    }
+    ASSERT_TRUE(TPrinterStateFile::Parse(version2, TPrinterModel::T500, loaded, error)) << error;
+    EXPECT_EQ(loaded.mechanism->TrueValue(0xD8), -33);
+    EXPECT_EQ(loaded.mechanism->TrueValue(0x59), static_cast<int8_t>(loaded.eeprom[0x59]));
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "console/panels/TAdjustmentPanelWiring.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "console/TAdjustFrame.h"
+#include "console/panels/TUpDown.h"
+
+TAdjustmentPanelWiring::TAdjustmentPanelWiring(QWidget& window, TAdjustFrame& frame,
+                                               TPrintWorkflows& prints)
+    : window_(window), frame_(frame), workflows_(frame, frame.Modules(), prints) {
+    THeadAngularWorkflow& h = workflows_.headAngular;
+    Wire("HeadAngularPrintBtn", [&h] { h.HeadAngularPrintBtnClick(); });
+    Wire("HeadAngularPaperFeedBtn", [&h] { h.HeadAngularPaperFeedBtnClick(); });
+    Wire("HeadAngularInputBtn", [&h] { h.HeadAngularInputBtnClick(); });
+    Wire("HeadAngularReadBtn", [&h] { h.HeadAngularReadBtnClick(); });
+
+    TBidWorkflow& b = workflows_.bid;
+    Wire("BidPrintOKBtn", [this, &b] { b.BidPrintOKBtnClick(Typ("PGSelectRadioGrp")); });
+    Wire("BidPrintPaperFeedBtn", [&b] { b.BidPrintPaperFeedBtnClick(); });
+    Wire("BidPrintShowInputBtn",
+         [this, &b] { b.BidPrintShowInputBtnClick(Typ("PGSelectInputRadioGrp")); });
+    Wire("BidInputShowPrintBtn", [&b] { b.BidInputShowPrintBtnClick(); });
+    Wire("BidInputOKBtn", [this, &b] { b.BidInputOKBtnClick(Typ("PGSelectInputRadioGrp")); });
+    Wire("BidInputCheckBtn", [this, &b] { b.BidInputCheckBtnClick(Typ("PGSelectInputRadioGrp")); });
+    WireRadioGroup("PGSelectInputRadioGrp", [&b](bool typ) { b.PGSelectInputRadioGrpClick(typ); });
+    WireRadioGroup("PGSelectRadioGrp", [&b](bool typ) { b.PGSelectRadioGrpClick(typ); });
+    for (std::size_t i = 0; i < TBidWorkflow::RowCount; ++i) {
+        WireEditChange(TBidWorkflow::Rows()[i].edit, [&b, i] { b.InputEditChange(i); });
+    }
+
+    TPWSensorWorkflow& p = workflows_.pwSensor;
+    Wire("PWSensorInputBtn", [&p] { p.PWSensorInputBtnClick(); });
+    Wire("PWSensorCheckBtn", [&p] { p.PWSensorCheckBtnClick(); });
+    Wire("PWSensorPrintBtn", [&p] { p.PWSensorPrintBtnClick(); });
+    for (std::size_t i = 0; i < TPWSensorWorkflow::Edges().size(); ++i) {
+        WireEditChange(TPWSensorWorkflow::Edges()[i].edit, [&p, i] { p.EditChange(i); });
+    }
+
+    TMarginWorkflow& m = workflows_.margins;
+    WireUpDown("LandMarginInputUpDown", [&m] { m.LandMarginInputUpDownClick(); });
+    Wire("GotoLeftEdgeBitBtn", [&m] { m.GotoLeftEdgeBitBtnClick(); });
+    Wire("SteptoLeftBitBtn", [&m] { m.SteptoLeftBitBtnClick(); });
+    Wire("CenteringBitBtn", [&m] { m.CenteringBitBtnClick(); });
+    Wire("SteptoRightBitBtn", [&m] { m.SteptoRightBitBtnClick(); });
+    Wire("GotoRightEdgeBitBtn", [&m] { m.GotoRightEdgeBitBtnClick(); });
+    Wire("LandMarginInputBtn", [&m] { m.LandMarginInputBtnClick(); });
+    Wire("LandMarginCheckBtn", [&m] { m.LandMarginCheckBtnClick(); });
+    Wire("LandMarginPrintBtn", [&m] { m.LandMarginPrintBtnClick(); });
+    Wire("LandMarginFeedBtn", [&m] { m.LandMarginFeedBtnClick(); });
+    WireUpDown("TopMarginInputUpDown", [&m] { m.TopMarginInputUpDownClick(); });
+    Wire("GotoTopEdgeBitBtn", [&m] { m.GotoTopEdgeBitBtnClick(); });
+    Wire("SteptoTopBitBtn", [&m] { m.SteptoTopBitBtnClick(); });
+    Wire("TopMarginCenteringBitBtn", [&m] { m.TopMarginCenteringBitBtnClick(); });
+    Wire("SteptoBottomBitBtn", [&m] { m.SteptoBottomBitBtnClick(); });
+    Wire("GotoBottomEdgeBitBtn", [&m] { m.GotoBottomEdgeBitBtnClick(); });
+    Wire("TopMarginInputValueBtn", [&m] { m.TopMarginInputValueBtnClick(); });
+    Wire("TopMarginCheckValueBtn", [&m] { m.TopMarginCheckValueBtnClick(); });
+    Wire("TopMarginPrintBtn", [&m] { m.TopMarginPrintBtnClick(); });
+    Wire("FirmCheckBtn", [&m] { m.FirmCheckBtnClick(); });
+    // The bars start at 0 with both gauges at 50; the millimetre text says so.
+    m.SetFirstDotPosition(0);
+    m.SetTopMarginPosition(0);
+}
+
+void TAdjustmentPanelWiring::Wire(const char* button, std::function<void()> handler) {
+    auto* control = window_.findChild<QPushButton*>(button);
+    if (control == nullptr) {
+        return;
+    }
+    connect(control, &QPushButton::clicked, this,
+            [this, handler = std::move(handler)] { frame_.RunHandler(handler); });
+}
+
+void TAdjustmentPanelWiring::WireUpDown(const char* upDown, std::function<void()> handler) {
+    auto* control = window_.findChild<TUpDown*>(upDown);
+    if (control == nullptr) {
+        return;
+    }
+    connect(control, &TUpDown::clicked, this,
+            [this, handler = std::move(handler)] { frame_.RunHandler(handler); });
+}
+
+void TAdjustmentPanelWiring::WireRadioGroup(const char* group,
+                                            std::function<void(bool typ)> handler) {
+    auto* box = window_.findChild<QGroupBox*>(group);
+    if (box == nullptr) {
+        return;
+    }
+    for (QRadioButton* item : box->findChildren<QRadioButton*>()) {
+        connect(item, &QRadioButton::clicked, this, [this, group, handler] {
+            frame_.RunHandler([this, group, &handler] { handler(Typ(group)); });
+        });
+    }
+}
+
+void TAdjustmentPanelWiring::WireEditChange(const char* edit, std::function<void()> handler) {
+    auto* control = window_.findChild<QLineEdit*>(edit);
+    if (control == nullptr) {
+        return;
+    }
+    // Also while a handler runs: a workflow that fills an edit sees its box follow.
+    connect(control, &QLineEdit::textChanged, this, [handler = std::move(handler)] { handler(); });
+}
+
+bool TAdjustmentPanelWiring::Typ(const char* group) const {
+    const auto* box = window_.findChild<QGroupBox*>(group);
+    if (box == nullptr) {
+        return true;
+    }
+    const QList<QRadioButton*> items = box->findChildren<QRadioButton*>();
+    return items.isEmpty() || items.front()->isChecked();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+#include "console/workflows_adjust/TAdjustmentWorkflows.h"
+
+class QWidget;
+class TAdjustFrame;
+class TPrintWorkflows;
+
+// Connects the controls of the head and position adjustment panels (head angular, Bi-D print
+// and input pages, PW sensor, first dot, top margin with the firmware version print) to their
+// workflows: buttons, PG selections, up-downs and the edits whose check boxes follow them. The
+// controls are found in window by objectName; each click runs as one handler of the frame. The
+// How-to buttons are left to the guidance windows. Owns the workflows; prints (the print
+// workflows of the run, with the Bi-D and PW sensor modules) must outlive it, and it must be
+// destroyed before the frame.
+class TAdjustmentPanelWiring : public QObject {
+public:
+    TAdjustmentPanelWiring(QWidget& window, TAdjustFrame& frame, TPrintWorkflows& prints);
+
+    TAdjustmentWorkflows& Workflows() { return workflows_; }
+
+private:
+    void Wire(const char* button, std::function<void()> handler);
+    void WireUpDown(const char* upDown, std::function<void()> handler);
+    void WireRadioGroup(const char* group, std::function<void(bool typ)> handler);
+    void WireEditChange(const char* edit, std::function<void()> handler);
+    // The "Typ" item of a PG selection is selected.
+    bool Typ(const char* group) const;
+
+    QWidget& window_;
+    TAdjustFrame& frame_;
+    TAdjustmentWorkflows workflows_;
+};

@@ -1,0 +1,200 @@
+// The adjustments against an in-process virtual printer whose mechanism is out of adjustment:
+// the page printed shows the true value the way a technician reads it, the workflow writes
+// what was read, and the next page comes out aligned. The pages are judged in the page model,
+// never by asking the mechanism.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tests/console/workflows_adjust/AdjustFixture.h"
+#include "tests/support/TRoundTripFixture.h"
+#include "vprinter/TPrinterExecution.h"
+
+namespace {
+
+constexpr int64_t Inch = PageUnitsPerInch;
+
+// First inked dot of a line at or after a dot; -1 when none.
+int FirstInked(const TPageBlock& block, int line, int from = 0) {
+    for (int dot = from; dot < block.DotsPerLine(); ++dot) {
+        if (block.DotCode(line, dot) != 0) {
+            return dot;
+        }
+    }
+    return -1;
+}
+
+class AdjustmentOnPrinter : public TRoundTripFixture<TAdjustFrontEnd> {
+protected:
+    // The true value of one adjustment, d away from the stored one.
+    void Drift(uint8_t address, int truth) {
+        TMechanism m = Printer().Mechanism();
+        std::string error;
+        ASSERT_TRUE(m.SetTrueValue(address, truth, error)) << error;
+        Printer().SetMechanism(m);
+    }
+    TPageModel LastPage() {
+        const std::vector<TPrintedPage> pages = Printer().Execution().Pages();
+        EXPECT_FALSE(pages.empty());
+        return pages.empty() ? TPageModel() : pages.back().page;
+    }
+    // The first dot page's line: its left end, page units from the left margin, which stands
+    // 42/360 inch inside the paper edge: the line's place.
+    int64_t FirstDotLineX() {
+        EXPECT_EQ(w_.margins.LandMarginPrintBtnClick(), ResultOk) << fe_.statusText;
+        const TPageModel page = LastPage();
+        EXPECT_FALSE(page.Blocks().empty());
+        if (page.Blocks().empty()) {
+            return INT64_MIN;
+        }
+        const TPageBlock& line = page.Blocks().front();
+        return line.DotX(FirstInked(line, 0));
+    }
+    // The top margin page's solid line: how far below the top of the page it lands.
+    int64_t TopMarginLineY() {
+        EXPECT_EQ(w_.margins.TopMarginPrintBtnClick(), ResultOk) << fe_.statusText;
+        const TPageModel page = LastPage();
+        EXPECT_FALSE(page.Blocks().empty());
+        return page.Blocks().empty() ? INT64_MIN : page.Blocks().front().LineY(0);
+    }
+
+    TAdjustFrontEnd& fe_ = frontEnd_;
+    TFixedPageTexts texts_;
+    TPrintWorkflows prints_{fe_, modules_, clock_, texts_};
+    TAdjustmentWorkflows w_{fe_, modules_, prints_};
+};
+
+TEST_F(AdjustmentOnPrinter, FirstDotLineLandsByTheErrorAndTheValueReadOffItAlignsIt) {
+    ASSERT_EQ(FirstDotLineX(), 0);  // the factory's printer: at its place
+    // A board whose stored value is 25/1440 inch short of the carriage's truth: the line
+    // stands too close to the left edge, and the higher value puts it right.
+    const int stored = static_cast<int8_t>(Printer().Eeprom(0x59));
+    Drift(0x59, stored + 25);
+    const int64_t landed = FirstDotLineX();
+    EXPECT_EQ(landed, -25 * Inch / 1440);
+
+    const int read = stored - static_cast<int>(landed / TMechanism::FirstDotUnit);
+    EXPECT_GT(read, stored);
+    fe_.edits["LandMarginInputEdit"] = std::to_string(read);
+    ASSERT_EQ(w_.margins.LandMarginInputBtnClick(), ResultOk);
+    EXPECT_EQ(FirstDotLineX(), 0);
+}
+
+TEST_F(AdjustmentOnPrinter, TopMarginLineLandsByTheErrorAndTheValueReadOffItAlignsIt) {
+    const int64_t place = TopMarginLineY();
+    const int stored = static_cast<int8_t>(Printer().Eeprom(0x57));
+    Drift(0x57, stored - 9);
+    const int64_t landed = TopMarginLineY();
+    EXPECT_EQ(landed - place, 9 * Inch / 720);  // too far from the top edge: a lower value
+
+    const int read = stored - static_cast<int>((landed - place) / TMechanism::TopMarginUnit);
+    fe_.edits["TopMarginInputEdit"] = std::to_string(read);
+    ASSERT_EQ(w_.margins.TopMarginInputValueBtnClick(), ResultOk);
+    EXPECT_EQ(TopMarginLineY(), place);
+}
+
+TEST_F(AdjustmentOnPrinter, HeadAngularPageLinesUpUnderTheTrueTiltAndItsValueStraightensThePrint) {
+    // The factory board stores -3; this head is tilted by 3.
+    ASSERT_EQ(Printer().Eeprom(0x75), 0xFD);
+    Drift(0x75, 3);
+    ASSERT_EQ(w_.headAngular.HeadAngularPrintBtnClick(), ResultOk) << fe_.statusText;
+    const TPageModel page = LastPage();
+
+    // The passes by where their data came, each nozzle line where it landed.
+    std::map<uint64_t, std::vector<const TPageBlock*>> passes;
+    for (const TPageBlock& b : page.Blocks()) {
+        passes[b.streamOffset].push_back(&b);
+    }
+    ASSERT_EQ(passes.size(), 3u + 15u);
+    std::vector<std::vector<const TPageBlock*>> order;
+    for (auto& [offset, parts] : passes) {
+        order.push_back(parts);
+    }
+    // The x of a group's mark on one nozzle line of a pass.
+    const auto markX = [](const std::vector<const TPageBlock*>& pass, int nozzle, int group) {
+        int line = nozzle;
+        for (const TPageBlock* part : pass) {
+            if (line < part->lines) {
+                return part->DotX(FirstInked(*part, line, (270 + 36 * group) * 4 - 8));
+            }
+            line -= part->lines;
+        }
+        return INT64_MIN;
+    };
+    // Where the last reference pass ends (its bottom nozzle) and each test block of the first
+    // round begins (its top nozzle after the end dots' line) must meet.
+    const std::vector<const TPageBlock*>& reference = order[2];
+    const char* labels[] = {"NG", "-3", "0", "3", "NG"};
+    std::vector<std::string> straight;
+    for (int m = 0; m < 5; ++m) {
+        if (markX(order[3 + m], 1, m) == markX(reference, 89, m)) {
+            straight.push_back(labels[m]);
+        }
+    }
+    ASSERT_EQ(straight, (std::vector<std::string>{"3"}));
+    EXPECT_EQ(Printer().Eeprom(0x75), 0xFD);  // the page's 0 has been taken back out
+
+    fe_.edits["HeadAngularInputEdit"] = straight.front();
+    ASSERT_EQ(w_.headAngular.HeadAngularInputBtnClick(), ResultOk);
+    // With the tilt corrected every pass lands straight: the first dot line is one piece.
+    ASSERT_EQ(w_.margins.LandMarginPrintBtnClick(), ResultOk);
+    EXPECT_EQ(LastPage().Blocks().size(), 1u);
+}
+
+TEST_F(AdjustmentOnPrinter, PwSensorPageShowsTheTrueEdgesAsTheRowsFiveMillimetresIn) {
+    Drift(0x70, 5);   // right
+    Drift(0x72, -3);  // left
+    ASSERT_EQ(w_.pwSensor.PWSensorPrintBtnClick(), ResultOk) << fe_.statusText;
+    const TPageModel page = LastPage();
+    // The mark passes: black, 29 bytes wide; in each group of four rows the first is printed
+    // under the right edge's setting, the second under the left one's.
+    std::vector<const TPageBlock*> marks;
+    for (const TPageBlock& b : page.Blocks()) {
+        if (b.color == 0 && b.width == 29) {
+            marks.push_back(&b);
+        }
+    }
+    ASSERT_EQ(marks.size(), 14u);
+    const int64_t inset = (50 * Inch + 127) / 254;  // 5 mm
+    std::vector<int> rightRows;
+    std::vector<int> leftRows;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const TPageBlock& b = *marks[i];
+        for (int j = 0; j < 4; ++j) {
+            const int line = 1 + 22 * j + 10;  // the middle of row j's mark
+            const int64_t x = b.DotX(FirstInked(b, line));
+            const int v = static_cast<int>(i / 2) * 4 + j - 8;
+            const bool right = i % 2 == 0;
+            const int64_t fromEdge = right ? (2976 - 42) * Inch / 360 - x : x - (-42 * Inch / 360);
+            if (fromEdge == inset) {
+                (right ? rightRows : leftRows).push_back(v);
+            }
+        }
+    }
+    EXPECT_EQ(rightRows, (std::vector<int>{5}));
+    EXPECT_EQ(leftRows, (std::vector<int>{-3}));
+
+    // What was read goes in; the page cleared the bytes, so the values are entered afresh.
+    fe_.edits["PWSensorHMXUEdit"] = std::to_string(rightRows.at(0));
+    fe_.edits["PWSensorHMXDEdit"] = std::to_string(leftRows.at(0));
+    fe_.checked = {"PWSensorHMXUCheckBox", "PWSensorHMXDCheckBox"};
+    ASSERT_EQ(w_.pwSensor.PWSensorInputBtnClick(), ResultOk);
+    EXPECT_EQ(Printer().Eeprom(0x70), 20);
+    EXPECT_EQ(Printer().Eeprom(0xD0), static_cast<uint8_t>(-12));
+
+    // The A4 normal page applies the stored values: its two PW dots now stand at their
+    // standard places, 5 mm inside the right and the left edge.
+    ASSERT_EQ(prints_.A4NormalPaperPrint(), ResultOk) << fe_.statusText;
+    std::vector<int64_t> fromEdges;
+    for (const TPageBlock& b : LastPage().Blocks()) {
+        if (b.color == 0 && b.width == 28) {
+            const int64_t x = b.DotX(FirstInked(b, 40));
+            fromEdges.push_back(fromEdges.empty() ? (2976 - 42) * Inch / 360 - x
+                                                  : x - (-42 * Inch / 360));
+        }
+    }
+    EXPECT_EQ(fromEdges, (std::vector<int64_t>{inset, inset}));
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/time/TClock.h"
+#include "tests/console/workflows_eeprom/TScriptedWorkflowFrontEnd.h"
+
+// The scripted front end with the panels' check boxes, the exchange's flag and the clock time
+// of every status message.
+class TMaintenanceFrontEnd : public TScriptedWorkflowFrontEnd {
+public:
+    explicit TMaintenanceFrontEnd(const TClock& clock) : clock_(clock) {}
+
+    ResultCode ShowStatus(int mode, const std::string& text) override {
+        times.push_back(clock_.NowMs());
+        return TScriptedWorkflowFrontEnd::ShowStatus(mode, text);
+    }
+    bool IsChecked(const std::string& box) const override { return checked.count(box) != 0; }
+    void SetChecked(const std::string& box, bool on) override {
+        on ? (void)checked.insert(box) : (void)checked.erase(box);
+    }
+    void SetPrinterOffFlag() override { printerOff = true; }
+
+    std::set<std::string> checked;
+    std::vector<int64_t> times;  // of each entry of statusCalls
+    bool printerOff = false;
+
+private:
+    const TClock& clock_;
+};
