@@ -45,6 +45,10 @@ TMarginWorkflow::TMarginWorkflow(TWorkflowFrontEnd& frontEnd, TPFactory& factory
                                  TPrintWorkflows& prints)
     : frontEnd_(frontEnd), factory_(factory), prints_(prints) {}
 
+const char* TMarginWorkflow::RecordItem(const TBar& bar) {
+    return bar.landMargin ? "First dot" : "Top margin";
+}
+
 int TMarginWorkflow::GaugeOffset(int v) {
     if (v == PositionMax) {
         return 50;
@@ -87,6 +91,7 @@ void TMarginWorkflow::Step(const TBar& bar, int delta) {
 }
 
 ResultCode TMarginWorkflow::Input(const TBar& bar) {
+    TRecordScope scope(frontEnd_.Recorder(), std::string(RecordItem(bar)) + " input");
     const int value = DecimalOr(frontEnd_.EditText(bar.edit), NotANumber);
     if (value < PositionMin || value > PositionMax) {
         frontEnd_.SetFocus(bar.edit);
@@ -105,6 +110,7 @@ ResultCode TMarginWorkflow::Input(const TBar& bar) {
     if (Reported(frontEnd_, r)) {
         return r;
     }
+    frontEnd_.Recorder().Written(RecordItem(bar), std::to_string(value));
     r = frontEnd_.ShowStatus(StatusDoneAfterWait, bar.written);
     if (r == ResultOk) {
         frontEnd_.SetSummaryValue(bar.summary, std::to_string(value));
@@ -113,6 +119,7 @@ ResultCode TMarginWorkflow::Input(const TBar& bar) {
 }
 
 ResultCode TMarginWorkflow::Read(const TBar& bar) {
+    TRecordScope scope(frontEnd_.Recorder(), std::string(RecordItem(bar)) + " read");
     frontEnd_.SetEditText(bar.edit, "");
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
     int8_t value = 0;
@@ -122,6 +129,7 @@ ResultCode TMarginWorkflow::Read(const TBar& bar) {
     if (Reported(frontEnd_, r)) {
         return r;
     }
+    frontEnd_.Recorder().Read(RecordItem(bar), std::to_string(value));
     SetPosition(bar, value);
     return frontEnd_.ShowStatus(StatusDoneAfterWait, bar.read);
 }
