@@ -17,6 +17,8 @@
 #include "console/TAdjustFrame.h"
 #include "console/TConnectSequence.h"
 #include "console/workflows/TEepromWorkflows.h"
+#include "console/workflows_adjust/TAdjustmentWorkflows.h"
+#include "console/workflows_maintenance/TMaintenanceWorkflows.h"
 #include "console/workflows_print/TPrintWorkflows.h"
 #include "console/workflows_print/TStoredPageTexts.h"
 #include "eepcopy/TFileDigest.h"
@@ -93,10 +95,13 @@ protected:
     TEepromWorkflows eeprom_{frame_, frame_.Modules().raster, clock_};
     TStoredPageTexts texts_{eeprom_.headId, eeprom_.usbId};
     TPrintWorkflows prints_{frame_, frame_.Modules(), clock_, texts_};
+    TAdjustmentWorkflows adjust_{frame_, frame_.Modules(), prints_};
+    TMaintenanceWorkflows maintenance_{frame_, frame_.Modules(), clock_};
 };
 
 TEST_F(ServiceSessionTest, SessionLeavesExactlyItsEntries) {
     const std::string factoryUsbId = StoredUsbId();
+    const int counterBefore = Printer().Eeprom(0x0C) * 256 + Printer().Eeprom(0x0D);
     frame_.StartRecordSession(true);
     const int64_t session = record_.CurrentSession();
     ASSERT_NE(session, 0) << record_.LastError();
@@ -107,18 +112,40 @@ TEST_F(ServiceSessionTest, SessionLeavesExactlyItsEntries) {
     ASSERT_EQ(eeprom_.identity.USBIDInputOKBtnClick(), ResultOk);
     const std::string written = StoredUsbId();
     ASSERT_EQ(prints_.A4NormalPaperPrint(), ResultOk);
+    // The Bi-D input page reads the present values; then VSD1 black gets a new one.
+    ASSERT_EQ(adjust_.bid.BidPrintShowInputBtnClick(true), ResultOk);
+    std::vector<std::string> bidFound;
+    for (const TBidWorkflow::TRow& row : TBidWorkflow::Rows()) {
+        bidFound.push_back(frame_.EditText(row.edit));
+    }
+    frame_.SetEditText("BidVSD1BkInputEdit", "3");
+    frame_.SetChecked("BidVSD1BkInputCheckBox", true);
+    ASSERT_EQ(adjust_.bid.BidInputOKBtnClick(true), ResultOk);
+    ASSERT_EQ(maintenance_.ProCounterClearBtnClick(), ResultOk);
     std::string headId;
     ASSERT_EQ(eeprom_.headId.Read(headId), ResultOk);  // not a workflow: no entry
     frame_.FormClose();
 
-    EXPECT_EQ(Entries(session), (std::vector<TEntryView>{
-                                    {"read", "USB ID", factoryUsbId, "", 0},
-                                    {"read", "Head ID", headId, "", 0},
-                                    {"write", "Market", "North America / West Euro", "", 0},
-                                    {"write", "USB ID", written, factoryUsbId, 0},
-                                    {"print", "A4 normal paper print", "", "", 0},
-                                }));
+    std::vector<TEntryView> expected = {
+        {"read", "USB ID", factoryUsbId, "", 0},
+        {"read", "Head ID", headId, "", 0},
+        {"write", "Market", "North America / West Euro", "", 0},
+        {"write", "USB ID", written, factoryUsbId, 0},
+        {"print", "A4 normal paper print", "", "", 0},
+    };
+    for (size_t i = 0; i < TBidWorkflow::RowCount; ++i) {
+        expected.push_back(
+            {"read", TBidWorkflow::RecordItem(TBidWorkflow::Rows()[i], true), bidFound[i], "", 0});
+    }
+    expected.push_back({"write", "Bi-D VSD1 Black Typ", "3", bidFound[0], 0});
+    expected.push_back({"maintenance", "Waste ink pad counter reset", "0", "", 0});
+    EXPECT_EQ(Entries(session), expected);
+    std::vector<TRecordedEntry> raw;
+    ASSERT_TRUE(record_.Entries(session, raw));
+    EXPECT_EQ(raw.back().message, "value before: " + std::to_string(counterBefore));
     EXPECT_EQ(written.substr(0, 10), "SVC0123456");
+    EXPECT_EQ(Printer().Eeprom(0x32 + 0), 3);  // what the record says is on the printer
+
     std::vector<TRecordSession> sessions;
     ASSERT_TRUE(record_.Sessions({}, sessions));
     ASSERT_EQ(sessions.size(), 1u);
@@ -126,6 +153,49 @@ TEST_F(ServiceSessionTest, SessionLeavesExactlyItsEntries) {
     EXPECT_EQ(sessions[0].usbId, factoryUsbId);
     EXPECT_FALSE(sessions[0].ended.empty());
     EXPECT_EQ(sessions[0].pagesDir, home_.Root() + "/state/svcadjust/pages/USB001");
+}
+
+TEST_F(ServiceSessionTest, MaintenanceEntriesCarryTheirData) {
+    frame_.StartRecordSession(true);
+    const int64_t session = record_.CurrentSession();
+    ASSERT_EQ(maintenance_.ProCounterCheckBtnClick(), ResultOk);
+    frame_.SetChecked("ReplaceMainBoardCheckBox", true);
+    frame_.SetChecked("ReplaceCRMainShaftCheckBox", true);
+    const ResultCode measured = maintenance_.CRHeatProtectOffsetOKBtnClick();
+    ASSERT_TRUE(measured == ResultOk || measured == TMaintenanceWorkflows::ResultMeasureAgain);
+    ASSERT_EQ(maintenance_.APGCheckBtnClick(), ResultOk);
+    // The exchange stops at its first step: the printer stops answering on the data channel.
+    Printer().FailNext(static_cast<uint8_t>(TMsgType::Data), 1000, 0x2000, 0x33);
+    EXPECT_NE(maintenance_.ExchangeSequence1PnlClick(), ResultOk);
+    Printer().FailNext(0, 0, 0, 0);
+    frame_.EndRecordSession();
+
+    std::vector<TRecordedEntry> entries;
+    ASSERT_TRUE(record_.Entries(session, entries));
+    std::vector<std::string> items;
+    for (const TRecordedEntry& e : entries) {
+        items.push_back(TServiceRecord::KindName(e.kind) + std::string(" ") + e.item);
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{
+                         "read USB ID", "read Head ID", "maintenance Waste ink pad counter read",
+                         "maintenance CR motor drive dispersion measurement",
+                         "write CR heat protection offset", "maintenance APG check",
+                         "failure Transportation liquid exchange",
+                         "maintenance Transportation liquid exchange"}));
+    const TPHeatProtect::TResults& m = maintenance_.heatProtect.LastResults();
+    const std::string counter =
+        std::to_string(Printer().Eeprom(0x0C) * 256 + Printer().Eeprom(0x0D));
+    EXPECT_EQ(entries[2].value, counter);
+    EXPECT_EQ(entries[2].message.rfind("usage rate ", 0), 0u) << entries[2].message;
+    EXPECT_EQ(entries[3].message,
+              "samples t1-t3, u1-u3: " + std::to_string(m.t[0]) + ", " + std::to_string(m.t[1]) +
+                  ", " + std::to_string(m.t[2]) + ", " + std::to_string(m.u[0]) + ", " +
+                  std::to_string(m.u[1]) + ", " + std::to_string(m.u[2]) +
+                  "; d = " + std::to_string(m.d) + ", s = " + std::to_string(m.s) + ", offset " +
+                  std::to_string(m.b));
+    EXPECT_EQ(entries[4].value, std::to_string(Printer().Eeprom(0x56)));
+    EXPECT_EQ(entries[7].value, "stopped");
+    EXPECT_EQ(entries[7].message, "stopped at: liquid exchange step 1 of 5");
 }
 
 TEST_F(ServiceSessionTest, FailingWriteLeavesAFailureAndNoWrite) {
@@ -191,7 +261,8 @@ TEST_F(ServiceSessionTest, WindowOpenedOnAPrinterInErrorRecordsTheFailedGetStatu
     EXPECT_EQ(entries[2], (TEntryView{"failure", "Get Status", "", "", ResultPrinterError}));
     std::vector<TRecordedEntry> raw;
     record_.Entries(session, raw);
-    EXPECT_EQ(raw[2].message, "Paper jam error.\nClear the error and click the [Get Status] button.");
+    EXPECT_EQ(raw[2].message,
+              "Paper jam error.\nClear the error and click the [Get Status] button.");
 }
 
 TEST_F(ServiceSessionTest, EepromFilesAreRecordedWithTheirDigests) {
