@@ -1,5 +1,6 @@
 #include "app/TFormServiceRecord.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -179,9 +180,10 @@ bool TFormServiceRecord::AskReportPath(std::string& path) {
     if (reportPath_) {
         return reportPath_(path);
     }
-    QFileDialog dialog(this, "Save service report",
-                       QString("service-report-%1.pdf").arg(SelectedSession()),
-                       "Service report (*.pdf *.html)");
+    QFileDialog dialog(
+        this, "Save service report",
+        QDir::home().filePath(QString("service-report-%1.pdf").arg(SelectedSession())),
+        "Service report (*.pdf *.html)");
     dialog.setObjectName("ReportSaveDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");

@@ -31,7 +31,8 @@ std::string Table(const std::vector<std::string>& heads, const std::vector<std::
     if (rows.empty()) {
         return std::string("<p>") + none + "</p>\n";
     }
-    std::string html = "<table class=\"data\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n";
+    std::string html =
+        "<table class=\"data\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n";
     if (!heads.empty()) {
         html += "<tr>";
         for (const std::string& head : heads) {
