@@ -91,6 +91,9 @@ public:
         recorder_.SetWorkflow(workflow);
     }
     ~TRecordScope() { recorder_.SetWorkflow(previous_); }
+    // The workflow's name, for a failure the workflow reports itself (not through
+    // HandleResultCode).
+    const std::string& Name() const { return recorder_.Workflow(); }
     TRecordScope(const TRecordScope&) = delete;
     TRecordScope& operator=(const TRecordScope&) = delete;
 

@@ -96,6 +96,7 @@ ResultCode TMarginWorkflow::Input(const TBar& bar) {
     if (value < PositionMin || value > PositionMax) {
         frontEnd_.SetFocus(bar.edit);
         frontEnd_.ShowStatus(StatusError, bar.rangeMessage);
+        frontEnd_.Recorder().Failed(scope.Name(), InputRefused, bar.rangeMessage);
         return InputRefused;
     }
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");

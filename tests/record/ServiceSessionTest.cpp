@@ -236,6 +236,20 @@ TEST_F(ServiceSessionTest, FailingWriteLeavesAFailureAndNoWrite) {
     }
 }
 
+TEST_F(ServiceSessionTest, ValueTheWorkflowRefusesItselfIsAFailure) {
+    frame_.StartRecordSession(true);
+    const int64_t session = record_.CurrentSession();
+    frame_.SetEditText("LandMarginInputEdit", "300");
+    EXPECT_EQ(adjust_.margins.LandMarginInputBtnClick(), TMarginWorkflow::InputRefused);
+    frame_.EndRecordSession();
+    std::vector<TRecordedEntry> entries;
+    ASSERT_TRUE(record_.Entries(session, entries));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[2].kind, TRecordKind::Failure);
+    EXPECT_EQ(entries[2].item, "First dot input");
+    EXPECT_EQ(entries[2].message, "A range of input value is -56 to 56.");
+}
+
 TEST_F(ServiceSessionTest, PrinterWithoutAValidUsbIdIsUnidentified) {
     Printer().SetEeprom(0x60, '#');
     frame_.StartRecordSession(true);
