@@ -193,11 +193,10 @@ ResultCode TMaintenanceWorkflows::ExchangeSequence1PnlClick() {
     TRecordScope scope(frontEnd_.Recorder(), Exchange);
     exchangeStage_ = "start";
     const ResultCode r = RunExchange();
-    // How far it got: a unit stopped part-way is neither new nor as it was.
-    frontEnd_.Recorder().Maintenance(Exchange, r == ResultOk ? "completed" : "stopped",
-                                     r == ResultOk ? "liquid exchanged, EEPROM reset to the "
-                                                     "delivery setting, printer switched off"
-                                                   : "stopped at: " + exchangeStage_);
+    if (r != ResultOk) {
+        // How far it got: a unit stopped part-way is neither new nor as it was.
+        frontEnd_.Recorder().Maintenance(Exchange, "stopped", "stopped at: " + exchangeStage_);
+    }
     return r;
 }
 
@@ -259,7 +258,10 @@ ResultCode TMaintenanceWorkflows::RunExchange() {
         r != ResultOk) {
         return r;
     }
-    exchangeStage_ = "power-off (EEPROM already reset)";
+    // Recorded before the power-off, which ends by closing the window and with it the session.
+    frontEnd_.Recorder().Maintenance(Exchange, "completed",
+                                     "liquid exchanged, EEPROM reset to the delivery setting, "
+                                     "printer to be switched off");
     return PowerOffAndClose();
 }
 
