@@ -21,6 +21,7 @@
 #include "guides/THowToHdAngAdjustForm.h"
 #include "guides/THowToPWAdjustForm.h"
 #include "guides/THowToTopMarginAdjustForm.h"
+#include "guides/THowToWiring.h"
 #include "platform/time/TClock.h"
 #include "record/TServiceRecord.h"
 
@@ -31,15 +32,15 @@ std::unique_ptr<T> TApplicationWindows::Create(Args&&... args) {
     return window;
 }
 
-TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes)
-    : serviceRecord_(std::make_unique<TServiceRecord>(TServiceRecord::DefaultPath(),
-                                                      TSystemClock::Default())) {
+TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes, TClock* clock)
+    : serviceRecord_(std::make_unique<TServiceRecord>(
+          TServiceRecord::DefaultPath(), clock != nullptr ? *clock : TSystemClock::Default())) {
     if (boxes == nullptr) {
         bootBoxes_ = std::make_unique<TQtMessageBoxes>();
         adjustBoxes_ = std::make_unique<TQtMessageBoxes>();
     }
     formBoot_ = Create<TFormBoot>(boxes != nullptr ? *boxes : *bootBoxes_);
-    formAdjust_ = Create<TFormAdjust>(boxes != nullptr ? *boxes : *adjustBoxes_);
+    formAdjust_ = Create<TFormAdjust>(boxes != nullptr ? *boxes : *adjustBoxes_, nullptr, clock);
     aboutBox_ = Create<TAboutBox>();
     formQuit_ = Create<TFormQuit>();
     howToHdAngAdjustForm_ = Create<THowToHdAngAdjustForm>();
@@ -65,7 +66,8 @@ TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes)
     formAdjust_->SetPortCodeSource([boot] { return boot->PortCode(); });
     formAdjust_->Frame().SetRecorder(serviceRecord_.get());
     formServiceRecord_ = std::make_unique<TFormServiceRecord>(
-        *serviceRecord_, TSystemClock::Default(), boxes != nullptr ? *boxes : *bootBoxes_);
+        *serviceRecord_, clock != nullptr ? *clock : TSystemClock::Default(),
+        boxes != nullptr ? *boxes : *bootBoxes_);
     boot->SetServiceRecordWindow(formServiceRecord_.get());
     eepromPanels_ = std::make_unique<TEepromPanelWiring>(*formAdjust_, formAdjust_->Frame());
     printPanels_ = std::make_unique<TPrintPanelWiring>(*formAdjust_, formAdjust_->Frame(),
@@ -75,6 +77,11 @@ TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes)
                                                                  printPanels_->Workflows());
     maintenancePanels_ = std::make_unique<TMaintenancePanelWiring>(
         *formAdjust_, formAdjust_->Frame(), printPanels_->Workflows());
+    howToButtons_ = std::make_unique<THowToWiring>(
+        *formAdjust_,
+        THowToForms{*howToHdAngAdjustForm_, *howToBidAdjustForm_, *howToPWAdjustForm_,
+                    *howToCheckA4PatForm_, *howToTopMarginAdjustForm_, *howToFirstDotAdjustForm_,
+                    *howToCheckA4PatNormalForm_, *howToCheckA4Pad2Form_, *howToCheckCDRForm_});
     QObject::connect(formAdjust_.get(), &TFormAdjust::Closed, formQuit_.get(), &QWidget::show);
     formQuit_->SetBootForm(boot);
     // exit() rather than quit(): quit() would first try to close every window again.

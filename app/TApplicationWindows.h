@@ -6,6 +6,7 @@
 #include "platform/frontend/TMessageBoxes.h"
 
 class QWidget;
+class TClock;
 class TQtMessageBoxes;
 class TFormBoot;
 class TFormAdjust;
@@ -24,6 +25,7 @@ class TEepromPanelWiring;
 class TPrintPanelWiring;
 class TAdjustmentPanelWiring;
 class TMaintenancePanelWiring;
+class THowToWiring;
 class TServiceRecord;
 class TFormServiceRecord;
 
@@ -34,7 +36,8 @@ class TFormServiceRecord;
 class TApplicationWindows {
 public:
     // boxes: where the windows' message boxes go; null for Qt boxes owned by each window.
-    explicit TApplicationWindows(TMessageBoxes* boxes = nullptr);
+    // clock: the main window's clock of every wait; null for the system clock.
+    explicit TApplicationWindows(TMessageBoxes* boxes = nullptr, TClock* clock = nullptr);
     ~TApplicationWindows();
 
     TApplicationWindows(const TApplicationWindows&) = delete;
@@ -92,6 +95,8 @@ private:
     std::unique_ptr<THowToCheckA4PatNormalForm> howToCheckA4PatNormalForm_;
     std::unique_ptr<THowToCheckA4Pad2Form> howToCheckA4Pad2Form_;
     std::unique_ptr<THowToCheckCDRForm> howToCheckCDRForm_;
+    // The panels' how-to buttons; gone before the windows they open.
+    std::unique_ptr<THowToWiring> howToButtons_;
     // Not one of the start-up windows: made beside them, shown only from the pop-up menu.
     std::unique_ptr<TFormServiceRecord> formServiceRecord_;
 };
