@@ -5,6 +5,7 @@
 #include "app/TAboutBox.h"
 #include "app/TFormBoot.h"
 #include "app/TFormQuit.h"
+#include "app/TFormServiceRecord.h"
 #include "app/TQtMessageBoxes.h"
 #include "console/TFormAdjust.h"
 #include "console/panels/TAdjustmentPanelWiring.h"
@@ -21,6 +22,8 @@
 #include "guides/THowToPWAdjustForm.h"
 #include "guides/THowToTopMarginAdjustForm.h"
 #include "guides/THowToWiring.h"
+#include "platform/time/TClock.h"
+#include "record/TServiceRecord.h"
 
 template <typename T, typename... Args>
 std::unique_ptr<T> TApplicationWindows::Create(Args&&... args) {
@@ -29,7 +32,9 @@ std::unique_ptr<T> TApplicationWindows::Create(Args&&... args) {
     return window;
 }
 
-TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes, TClock* clock) {
+TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes, TClock* clock)
+    : serviceRecord_(std::make_unique<TServiceRecord>(
+          TServiceRecord::DefaultPath(), clock != nullptr ? *clock : TSystemClock::Default())) {
     if (boxes == nullptr) {
         bootBoxes_ = std::make_unique<TQtMessageBoxes>();
         adjustBoxes_ = std::make_unique<TQtMessageBoxes>();
@@ -59,6 +64,11 @@ TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes, TClock* clock) {
     boot->SetAboutBox(aboutBox_.get());
     formAdjust_->SetModelIndexSource([boot] { return boot->ModelIndex(); });
     formAdjust_->SetPortCodeSource([boot] { return boot->PortCode(); });
+    formAdjust_->Frame().SetRecorder(serviceRecord_.get());
+    formServiceRecord_ = std::make_unique<TFormServiceRecord>(
+        *serviceRecord_, clock != nullptr ? *clock : TSystemClock::Default(),
+        boxes != nullptr ? *boxes : *bootBoxes_);
+    boot->SetServiceRecordWindow(formServiceRecord_.get());
     eepromPanels_ = std::make_unique<TEepromPanelWiring>(*formAdjust_, formAdjust_->Frame());
     printPanels_ = std::make_unique<TPrintPanelWiring>(*formAdjust_, formAdjust_->Frame(),
                                                        eepromPanels_->Workflows().headId,

@@ -26,6 +26,8 @@ class TPrintPanelWiring;
 class TAdjustmentPanelWiring;
 class TMaintenancePanelWiring;
 class THowToWiring;
+class TServiceRecord;
+class TFormServiceRecord;
 
 // Every window of the program, created once, boot window first, and wired together: the boot
 // window hands over to the main window, the main window's close leads to the quit window, and
@@ -45,6 +47,8 @@ public:
     void Start();
 
     TFormBoot& FormBoot() { return *formBoot_; }
+    TServiceRecord& ServiceRecord() { return *serviceRecord_; }
+    TFormServiceRecord& FormServiceRecord() { return *formServiceRecord_; }
     TFormAdjust& FormAdjust() { return *formAdjust_; }
     TAboutBox& AboutBox() { return *aboutBox_; }
     TFormQuit& FormQuit() { return *formQuit_; }
@@ -69,6 +73,8 @@ private:
     std::unique_ptr<TQtMessageBoxes> bootBoxes_;
     std::unique_ptr<TQtMessageBoxes> adjustBoxes_;
     std::vector<QWidget*> creationOrder_;
+    // The service record of the run: the main window's sessions, and the window that shows it.
+    std::unique_ptr<TServiceRecord> serviceRecord_;
 
     // Declared in creation order, so they are destroyed in reverse.
     std::unique_ptr<TFormBoot> formBoot_;
@@ -91,4 +97,6 @@ private:
     std::unique_ptr<THowToCheckCDRForm> howToCheckCDRForm_;
     // The panels' how-to buttons; gone before the windows they open.
     std::unique_ptr<THowToWiring> howToButtons_;
+    // Not one of the start-up windows: made beside them, shown only from the pop-up menu.
+    std::unique_ptr<TFormServiceRecord> formServiceRecord_;
 };

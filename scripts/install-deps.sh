@@ -7,7 +7,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    zlib1g-dev
+    zlib1g-dev libsqlite3-dev
+    poppler-utils
     xvfb xauth x11-utils fonts-dejavu-core openbox
     # fuzzing (clang with libFuzzer; llvm for readable crash stacks)
     clang libclang-rt-dev llvm

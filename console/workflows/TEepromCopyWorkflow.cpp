@@ -1,12 +1,20 @@
 #include "console/workflows/TEepromCopyWorkflow.h"
 
 #include "console/TWorkflowFrontEnd.h"
+#include "eepcopy/TFileDigest.h"
 #include "eepcopy/TPEEPROMCopy.h"
 
 TEepromCopyWorkflow::TEepromCopyWorkflow(TWorkflowFrontEnd& frontEnd, TPEEPROMCopy& copy)
     : frontEnd_(frontEnd), copy_(copy) {}
 
 ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
+    const char* name = backUp ? "EEPROM data backup" : "EEPROM data restore";
+    TRecordScope scope(frontEnd_.Recorder(), name);
+    // A restore deletes the file: its digest is taken before.
+    std::string digest;
+    if (!backUp) {
+        TFileDigest::OfFile(TPEEPROMCopy::BackupFilePath(), digest);
+    }
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, busyText);
     if (r == ResultPrinterError) {
         r = frontEnd_.ShowStatus(StatusBusy, busyText);
@@ -27,6 +35,11 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
         }
         return r;
     }
+    if (backUp) {
+        TFileDigest::OfFile(TPEEPROMCopy::BackupFilePath(), digest);
+    }
+    frontEnd_.Recorder().File(backUp ? TRecordKind::Backup : TRecordKind::Restore, name,
+                              TPEEPROMCopy::BackupFilePath(), digest);
     if (backUp) {
         frontEnd_.ShowStatus(StatusDone, "The specific EEPROM data has been read properly.");
         frontEnd_.ShowStatus(StatusNewLine, "Replace the defective main board with new one.");
