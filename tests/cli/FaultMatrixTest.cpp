@@ -16,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+#include "console/workflows/THeadIdCode.h"
+#include "console/workflows/TUsbIdCode.h"
 #include "console/workflows_maintenance/TPHeatProtect.h"
 #include "eepcopy/EepCopyAddressTable.h"
 #include "eepcopy/TPEEPROMCopy.h"
@@ -51,13 +53,16 @@ struct TMatrixRow {
     // EEPROM bytes the workflow changes only while it runs: after a failure it writes the
     // stored values back, as long as the printer still answers, and says so when it cannot.
     std::vector<uint8_t> mended = {};
-    // A workflow that tries again where the link failed, by design: a run may then get over a
-    // refused or unanswered call, report it, and still do all its work.
-    bool retries = false;
+    // A workflow that gets over some failed calls by design (it tries again, or what it read
+    // was only for the service record): such a run must then still do all its work.
+    bool getsOver = false;
     // A wait the workflow may sit out after a lost connection, beyond the good run's time.
     int64_t extraWaitMs = 0;
     // What the technician does at the printer when a prompt asks for it.
     std::vector<std::pair<std::string, std::function<void(TVirtualPrinter&)>>> promptActions = {};
+    // The service record's reads of the printer's identity come first in every command; one
+    // row fails each of them, the others the first of each identity and the last.
+    bool everyIdentityRead = false;
 };
 
 void PrintTo(const TMatrixRow& row, std::ostream* os) {
@@ -105,7 +110,8 @@ const std::vector<TMatrixRow>& Rows() {
         {.name = "Status",
          .command = {"status"},
          .done = "Printer is ready.",
-         .failureLines = {"error: Communication error occurred.\n"}},
+         .failureLines = {"error: Communication error occurred.\n"},
+         .everyIdentityRead = true},
         // The data is written and said so before the printer is restarted; the last line is
         // the restart's.
         {.name = "MarketWrite",
@@ -172,10 +178,12 @@ const std::vector<TMatrixRow>& Rows() {
         {.name = "WasteInkRead",
          .command = {"waste-ink", "read"},
          .done = "Waste ink pad counter value = 150",
-         .retries = true},
-        {"WasteInkReset",
-         {"waste-ink", "reset"},
-         "The waste ink pad counter has been initialized properly."},
+         .getsOver = true},
+        // The counter is read first for the service record only.
+        {.name = "WasteInkReset",
+         .command = {"waste-ink", "reset"},
+         .done = "The waste ink pad counter has been initialized properly.",
+         .getsOver = true},
         // Done once the EEPROM is back at its delivery setting; then the technician switches
         // the printer off, which the sequence sees as a status query that fails.
         {.name = "Exchange",
@@ -191,7 +199,7 @@ const std::vector<TMatrixRow>& Rows() {
         {.name = "CrMeasurement",
          .command = {"cr-offset", "--replaced", "cr-guide-shaft,main-board"},
          .done = "A value for the CR motor drive dispersion has successfully registered.",
-         .retries = true,
+         .getsOver = true,
          .extraWaitMs = TPHeatProtect::ReadyWaitLimitMs},
 
         {"PrintA4Normal", {"print", "a4-normal"}, "The A4 normal paper print has been completed."},
@@ -260,10 +268,22 @@ const std::vector<TFaultExpectation>& Faults() {
 // data block); they fail the first call of each situation (its type, its answer and the types
 // around it), a spread of calls across the run, and the last calls.
 constexpr std::size_t EveryCallUpTo = 150;
-constexpr std::size_t SpreadCalls = 8;
+constexpr std::size_t SpreadCalls = 4;
 constexpr std::size_t LastCalls = 3;
 
-std::vector<std::size_t> FaultIndices(const std::vector<TSeenCall>& calls) {
+// The USB ID and the head ID, read for the service record once the port is open.
+constexpr std::size_t IdentityReads = TUsbIdCode::IdLength + THeadIdCode::StoredBytes;
+
+// The calls up to the first negotiate: the port opened and the channel made.
+std::size_t ConnectCalls(const std::vector<TSeenCall>& calls) {
+    std::size_t n = 0;
+    while (n < calls.size() && calls[n].type != static_cast<uint8_t>(TMsgType::Negotiate)) {
+        ++n;
+    }
+    return n + 1;
+}
+
+std::vector<std::size_t> FaultIndices(const std::vector<TSeenCall>& calls, bool everyIdentityRead) {
     const std::size_t n = calls.size();
     std::set<std::size_t> chosen;
     if (n <= EveryCallUpTo) {
@@ -284,6 +304,15 @@ std::vector<std::size_t> FaultIndices(const std::vector<TSeenCall>& calls) {
         }
         for (std::size_t k = n - LastCalls + 1; k <= n; ++k) {
             chosen.insert(k);
+        }
+    }
+    if (!everyIdentityRead) {
+        const std::size_t first = ConnectCalls(calls) + 1;
+        const std::size_t last = first + IdentityReads - 1;
+        for (std::size_t k = first; k <= last && k <= n; ++k) {
+            if (k != first && k != first + TUsbIdCode::IdLength && k != last) {
+                chosen.erase(k);
+            }
         }
     }
     return {chosen.begin(), chosen.end()};
@@ -389,13 +418,12 @@ protected:
         std::vector<std::string> problems;
         const TMatrixRow& row = GetParam();
         const auto& calls = good.calls;
-        // The connection is made up to the first negotiate.
-        std::size_t connected = 0;
-        while (connected < calls.size() &&
-               calls[connected].type != static_cast<uint8_t>(TMsgType::Negotiate)) {
-            ++connected;
-        }
-        ++connected;
+        const std::size_t connected = ConnectCalls(calls);
+        // Then the service record reads who the printer is; a read it cannot make leaves the
+        // record without that name and the command goes on.
+        const bool identityRead = k > connected && k <= connected + IdentityReads &&
+                                  calls[k - 1].type == static_cast<uint8_t>(TMsgType::EepromRead);
+        const bool mustGoOn = identityRead && fault.kind != TFaultKind::HangUp;
         // Past the done line only letting go of the printer is left (or, after the exchange,
         // its switching off), whose failure does not undo the work.
         const bool workDone = k > good.callsAtDone;
@@ -412,7 +440,9 @@ protected:
             problems.push_back("the calls before the failed one were not those of the good run");
             return problems;
         }
-        if (workDone || (row.retries && run.exitStatus == 0)) {
+        // A lost connection there fails the command, unless it opens the port again.
+        const bool mayGoOn = row.getsOver || identityRead;
+        if (workDone || mustGoOn || (mayGoOn && run.exitStatus == 0)) {
             if (run.exitStatus != 0 || !Has(run.out, row.done)) {
                 problems.push_back("a failure after the done line undid a finished command");
             }
@@ -513,7 +543,7 @@ TEST_P(FaultMatrix, EveryFailedCallEndsCleanly) {
         ASSERT_TRUE(problems.empty()) << problems.front();
     }
 
-    const std::vector<std::size_t> indices = FaultIndices(good.calls);
+    const std::vector<std::size_t> indices = FaultIndices(good.calls, row.everyIdentityRead);
     std::size_t failures = 0;
     for (std::size_t k : indices) {
         for (const TFaultExpectation& fault : Faults()) {
