@@ -18,7 +18,7 @@
 namespace {
 
 // A printer keeps at most 64 MiB of the data it took, its last 8 sheets and its last few
-// hundred records; everything else it needs is there after the first round (about 32 MiB).
+// hundred records; everything else it needs is there after the first round (about 33 MiB).
 // docs/virtual-printer.md, "Memory".
 constexpr long PrinterMemoryBoundKiB = 128 * 1024;
 
