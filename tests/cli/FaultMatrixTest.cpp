@@ -321,6 +321,14 @@ std::vector<std::size_t> FaultIndices(const std::vector<TSeenCall>& calls, bool 
 // A write-back after a half-sent job waits for the printer's restart.
 constexpr int64_t WriteBackWaitMs = TVirtualPrinter::ResetBusyMs + TPRaster::RetryIntervalMs;
 
+// svcadjust-cli on the T500 of port USB001, answering yes to every question.
+TFaultRunSetup CommandLine(const std::vector<std::string>& command) {
+    TFaultRunSetup setup;
+    setup.args = {"--model", "t500", "--port", "USB001", "--yes"};
+    setup.args.insert(setup.args.end(), command.begin(), command.end());
+    return setup;
+}
+
 bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -341,11 +349,9 @@ protected:
     TFaultRunOutcome Run(TFaultKind kind, std::size_t failAt) {
         const TMatrixRow& row = GetParam();
         PrepareFiles();
-        TFaultRunSetup setup;
-        setup.args = {"--model", "t500", "--port", "USB001", "--yes"};
-        for (const std::string& arg : row.command) {
-            setup.args.push_back(arg == "@save" ? savePath_.string() : arg);
-        }
+        std::vector<std::string> command = row.command;
+        std::replace(command.begin(), command.end(), std::string("@save"), savePath_.string());
+        TFaultRunSetup setup = CommandLine(command);
         setup.prepare = row.prepare;
         setup.promptActions = row.promptActions;
         setup.doneText = row.done;
@@ -579,9 +585,7 @@ TEST(FaultMatrixSilence, CutShortEndsAsTheBoundWould) {
     };
     for (const auto& [command, type] : cases) {
         SCOPED_TRACE(command.front());
-        TFaultRunSetup setup;
-        setup.args = {"--model", "t500", "--port", "USB001"};
-        setup.args.insert(setup.args.end(), command.begin(), command.end());
+        TFaultRunSetup setup = CommandLine(command);
         const TFaultRunOutcome good = RunWithFault(setup);
         const auto first = std::find_if(good.calls.begin(), good.calls.end(), [&](const auto& c) {
             return c.type == static_cast<uint8_t>(type);
@@ -613,9 +617,7 @@ TEST(FaultMatrixWriteBack, ABlockRefusedMidPageStillGetsTheStoredValueBack) {
     };
     for (const auto& [command, address] : cases) {
         SCOPED_TRACE(command.back());
-        TFaultRunSetup setup;
-        setup.args = {"--model", "t500", "--port", "USB001"};
-        setup.args.insert(setup.args.end(), command.begin(), command.end());
+        TFaultRunSetup setup = CommandLine(command);
         const TFaultRunOutcome good = RunWithFault(setup);
         const uint8_t stored = good.eepromAfter[0][address];
         // Page bytes that follow a full buffer of them while a test value is in force: the
