@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "tests/console/workflows_adjust/AdjustFixture.h"
 #include "tests/support/TRoundTripFixture.h"
@@ -14,6 +15,13 @@
 namespace {
 
 constexpr int64_t Inch = PageUnitsPerInch;
+// The A4 sheet's edges, page units from the left margin and the top of the page (these pages
+// set no margin: 42/360 inch), and the standard place of the PW marks, 5 mm inside them.
+constexpr int64_t LeftEdge = -42 * Inch / 360;
+constexpr int64_t RightEdge = (2976 - 42) * Inch / 360;
+constexpr int64_t TopEdge = -42 * Inch / 360;
+constexpr int64_t BottomEdge = (4209 - 42) * Inch / 360;
+constexpr int64_t Inset = (50 * Inch + 127) / 254;
 
 // First inked dot of a line at or after a dot; -1 when none.
 int FirstInked(const TPageBlock& block, int line, int from = 0) {
@@ -145,18 +153,22 @@ TEST_F(AdjustmentOnPrinter, HeadAngularPageLinesUpUnderTheTrueTiltAndItsValueStr
 TEST_F(AdjustmentOnPrinter, PwSensorPageShowsTheTrueEdgesAsTheRowsFiveMillimetresIn) {
     Drift(0x70, 5);   // right
     Drift(0x72, -3);  // left
+    Drift(0x71, 4);   // top
+    Drift(0x73, -6);  // bottom
     ASSERT_EQ(w_.pwSensor.PWSensorPrintBtnClick(), ResultOk) << fe_.statusText;
     const TPageModel page = LastPage();
     // The mark passes: black, 29 bytes wide; in each group of four rows the first is printed
     // under the right edge's setting, the second under the left one's.
     std::vector<const TPageBlock*> marks;
+    std::vector<const TPageBlock*> stairs;
     for (const TPageBlock& b : page.Blocks()) {
         if (b.color == 0 && b.width == 29) {
             marks.push_back(&b);
+        } else if (b.color == 0 && b.width == 720 && b.lines == 58) {
+            stairs.push_back(&b);
         }
     }
     ASSERT_EQ(marks.size(), 14u);
-    const int64_t inset = (50 * Inch + 127) / 254;  // 5 mm
     std::vector<int> rightRows;
     std::vector<int> leftRows;
     for (std::size_t i = 0; i < marks.size(); ++i) {
@@ -166,8 +178,8 @@ TEST_F(AdjustmentOnPrinter, PwSensorPageShowsTheTrueEdgesAsTheRowsFiveMillimetre
             const int64_t x = b.DotX(FirstInked(b, line));
             const int v = static_cast<int>(i / 2) * 4 + j - 8;
             const bool right = i % 2 == 0;
-            const int64_t fromEdge = right ? (2976 - 42) * Inch / 360 - x : x - (-42 * Inch / 360);
-            if (fromEdge == inset) {
+            const int64_t fromEdge = right ? RightEdge - x : x - LeftEdge;
+            if (fromEdge == Inset) {
                 (right ? rightRows : leftRows).push_back(v);
             }
         }
@@ -175,26 +187,65 @@ TEST_F(AdjustmentOnPrinter, PwSensorPageShowsTheTrueEdgesAsTheRowsFiveMillimetre
     EXPECT_EQ(rightRows, (std::vector<int>{5}));
     EXPECT_EQ(leftRows, (std::vector<int>{-3}));
 
+    // The two staircases: step k on line 37 + k, labelled -10 + k by the scale under the upper
+    // one and 10 - k by the scale over the lower one.
+    ASSERT_EQ(stairs.size(), 2u);
+    std::vector<int> topRows;
+    std::vector<int> bottomRows;
+    for (int k = 0; k <= 20; ++k) {
+        for (std::size_t s = 0; s < 2; ++s) {
+            const TPageBlock& b = *stairs[s];
+            ASSERT_EQ(FirstInked(b, 37 + k), 4 * (34 * k + 1));
+            const int64_t y = b.LineY(37 + k);
+            if (s == 0 && y - TopEdge == Inset) {
+                topRows.push_back(-10 + k);
+            } else if (s == 1 && BottomEdge - y == Inset) {
+                bottomRows.push_back(10 - k);
+            }
+        }
+    }
+    EXPECT_EQ(topRows, (std::vector<int>{4}));
+    EXPECT_EQ(bottomRows, (std::vector<int>{-6}));
+
     // What was read goes in; the page cleared the bytes, so the values are entered afresh.
     fe_.edits["PWSensorHMXUEdit"] = std::to_string(rightRows.at(0));
     fe_.edits["PWSensorHMXDEdit"] = std::to_string(leftRows.at(0));
-    fe_.checked = {"PWSensorHMXUCheckBox", "PWSensorHMXDCheckBox"};
+    fe_.edits["PWSensorHMYUEdit"] = std::to_string(topRows.at(0));
+    fe_.edits["PWSensorHMYDEdit"] = std::to_string(bottomRows.at(0));
+    fe_.checked = {"PWSensorHMXUCheckBox", "PWSensorHMXDCheckBox", "PWSensorHMYUCheckBox",
+                   "PWSensorHMYDCheckBox"};
     ASSERT_EQ(w_.pwSensor.PWSensorInputBtnClick(), ResultOk);
     EXPECT_EQ(Printer().Eeprom(0x70), 20);
     EXPECT_EQ(Printer().Eeprom(0xD0), static_cast<uint8_t>(-12));
+    EXPECT_EQ(Printer().Eeprom(0xCF), 24);
+    EXPECT_EQ(Printer().Eeprom(0x73), static_cast<uint8_t>(-36));
 
     // The A4 normal page applies the stored values: its two PW dots now stand at their
-    // standard places, 5 mm inside the right and the left edge.
+    // standard places, 5 mm inside the right and the left edge, and its two marks lines 5 mm
+    // below the top edge and above the bottom one.
     ASSERT_EQ(prints_.A4NormalPaperPrint(), ResultOk) << fe_.statusText;
+    const TPageModel a4 = LastPage();
     std::vector<int64_t> fromEdges;
-    for (const TPageBlock& b : LastPage().Blocks()) {
-        if (b.color == 0 && b.width == 28) {
+    std::vector<int64_t> marksLines;
+    std::set<int64_t> barsX;
+    for (const TPageBlock& b : a4.Blocks()) {
+        if (b.width == 720 && b.lines == 90) {
+            barsX.insert(b.x);  // a colour bar: a setting places one pass only, not these
+        } else if (b.color == 0 && b.width == 28) {
             const int64_t x = b.DotX(FirstInked(b, 40));
-            fromEdges.push_back(fromEdges.empty() ? (2976 - 42) * Inch / 360 - x
-                                                  : x - (-42 * Inch / 360));
+            fromEdges.push_back(fromEdges.empty() ? RightEdge - x : x - LeftEdge);
+        } else if (b.color == 0 && b.width == 727) {
+            for (int line = 0; line < b.lines; ++line) {
+                if (FirstInked(b, line) >= 0) {
+                    const int64_t y = b.LineY(line);
+                    marksLines.push_back(marksLines.empty() ? y - TopEdge : BottomEdge - y);
+                }
+            }
         }
     }
-    EXPECT_EQ(fromEdges, (std::vector<int64_t>{inset, inset}));
+    EXPECT_EQ(fromEdges, (std::vector<int64_t>{Inset, Inset}));
+    EXPECT_EQ(marksLines, (std::vector<int64_t>{Inset, Inset}));
+    EXPECT_EQ(barsX, (std::set<int64_t>{0}));
 }
 
 }  // namespace
