@@ -33,6 +33,70 @@ int FirstInked(const TPageBlock& block, int line, int from = 0) {
     return -1;
 }
 
+// One test column of a Bi-D page as a technician reads it: the value printed left of the test
+// mark, and whether the mark fills the gaps of the reference mark it was printed into.
+struct TBidColumn {
+    int value = 0;
+    bool aligned = false;
+};
+
+std::vector<TBidColumn> BidColumns(const TPageModel& page) {
+    constexpr int MarkLine = 44;  // inside both the reference and the test marks
+    std::vector<TBidColumn> columns;
+    const TPageBlock* reference = nullptr;
+    for (const TPageBlock& b : page.Blocks()) {
+        if (b.direction != TMechanism::ReturnDirection) {
+            reference = &b;
+            continue;
+        }
+        if (reference == nullptr) {
+            ADD_FAILURE() << "a test pass before any reference pass";
+            return columns;
+        }
+        const int64_t x = b.DotX(FirstInked(b, MarkLine));
+        TBidColumn column;
+        // Aligned: the test mark starts just where a run of the reference mark ends.
+        for (int dot = 1; dot < reference->DotsPerLine(); ++dot) {
+            column.aligned = column.aligned ||
+                             (reference->DotX(dot) == x && reference->DotCode(MarkLine, dot) == 0 &&
+                              reference->DotCode(MarkLine, dot - 1) != 0);
+        }
+        // The value: the number on the mark's print line that ends nearest left of it.
+        int64_t nearest = INT64_MIN;
+        const int64_t y = b.LineY(MarkLine);
+        for (const TPageLabel& label : page.Labels()) {
+            if (y < label.y || y >= label.y + TextLineSpacing) {
+                continue;
+            }
+            std::size_t at = 0;
+            while ((at = label.text.find_first_not_of(' ', at)) != std::string::npos) {
+                const std::size_t end = label.text.find(' ', at);
+                const std::size_t length =
+                    (end == std::string::npos ? label.text.size() : end) - at;
+                const int64_t endX = label.x + static_cast<int64_t>(at + length) * TextCharPitch;
+                if (endX <= x && endX > nearest) {
+                    nearest = endX;
+                    column.value = std::stoi(label.text.substr(at, length));
+                }
+                at += length;
+            }
+        }
+        EXPECT_NE(nearest, INT64_MIN) << "no value beside the test mark at " << x;
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+std::vector<int> AlignedValues(const std::vector<TBidColumn>& columns) {
+    std::vector<int> values;
+    for (const TBidColumn& c : columns) {
+        if (c.aligned) {
+            values.push_back(c.value);
+        }
+    }
+    return values;
+}
+
 class AdjustmentOnPrinter : public TRoundTripFixture<TAdjustFrontEnd> {
 protected:
     // The true value of one adjustment, d away from the stored one.
@@ -246,6 +310,109 @@ TEST_F(AdjustmentOnPrinter, PwSensorPageShowsTheTrueEdgesAsTheRowsFiveMillimetre
     EXPECT_EQ(fromEdges, (std::vector<int64_t>{Inset, Inset}));
     EXPECT_EQ(marksLines, (std::vector<int64_t>{Inset, Inset}));
     EXPECT_EQ(barsX, (std::set<int64_t>{0}));
+}
+
+TEST_F(AdjustmentOnPrinter, BidPageLinesUpTheTrueValuesColumnAndWritingItAlignsTheNextPage) {
+    // An error that shows on row 1 (X-6 .. X+6 by 2) and one that shows on row 0, at
+    // both platen gaps.
+    struct Case {
+        const char* item;
+        bool typ;
+        uint8_t address;
+        int d;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"vsd2-black", true, 0x36, 4}, {"vsd1-color", false, 0xD5, -1}}) {
+        SCOPED_TRACE(c.item);
+        const TBidWorkflow::TRow* row = nullptr;
+        for (const TBidWorkflow::TRow& r : TBidWorkflow::Rows()) {
+            row = std::string(r.name) == c.item ? &r : row;
+        }
+        ASSERT_NE(row, nullptr);
+        const int stored = static_cast<int8_t>(Printer().Eeprom(c.address));
+        Drift(c.address, stored + c.d);
+        fe_.checked = {row->printBox};
+        ASSERT_EQ(w_.bid.BidPrintOKBtnClick(c.typ), ResultOk) << fe_.statusText;
+        const std::vector<TBidColumn> columns = BidColumns(LastPage());
+        ASSERT_EQ(columns.size(), 9u);  // X-1; X-6 .. X+6; X+1
+        const std::vector<int> read = AlignedValues(columns);
+        ASSERT_EQ(read, (std::vector<int>{stored + c.d}));
+
+        fe_.edits[row->edit] = std::to_string(read.front());
+        fe_.checked = {row->inputBox};
+        ASSERT_EQ(w_.bid.BidInputOKBtnClick(c.typ), ResultOk) << fe_.statusText;
+        EXPECT_EQ(static_cast<int8_t>(Printer().Eeprom(c.address)), read.front());
+
+        // The next page lines up at X, the middle of row 1.
+        fe_.checked = {row->printBox};
+        ASSERT_EQ(w_.bid.BidPrintOKBtnClick(c.typ), ResultOk) << fe_.statusText;
+        const std::vector<TBidColumn> next = BidColumns(LastPage());
+        ASSERT_EQ(next.size(), 9u);
+        EXPECT_TRUE(next[4].aligned);
+        EXPECT_EQ(next[4].value, read.front());
+        EXPECT_EQ(AlignedValues(next), (std::vector<int>{read.front()}));
+    }
+}
+
+TEST_F(AdjustmentOnPrinter, PhotoQualityHeadAngularCheckShowsXBestWhenTheStoredValueIsTheTilt) {
+    struct Case {
+        int stored;
+        int tilt;
+        const char* best;
+    };
+    for (const Case& c : std::vector<Case>{{-3, -3, "X"},
+                                           {0, 0, "X"},
+                                           {3, 3, "X"},
+                                           {-3, 0, "X+3"},
+                                           {0, -3, "X-3"},
+                                           {3, 0, "X-3"}}) {
+        SCOPED_TRACE(std::to_string(c.stored) + " stored, tilt " + std::to_string(c.tilt));
+        Printer().SetEeprom(0x75, static_cast<uint8_t>(static_cast<int8_t>(c.stored)));
+        Drift(0x75, c.tilt);
+        ASSERT_EQ(prints_.A4PhotoQualityPrint(), ResultOk) << fe_.statusText;
+        // The check's passes, 85 nozzle lines each, by where their data came: three of the
+        // reference band, then three rounds of the columns X, X+3 and X-3.
+        std::map<uint64_t, std::vector<const TPageBlock*>> passes;
+        const TPageModel page = LastPage();
+        for (const TPageBlock& b : page.Blocks()) {
+            passes[b.streamOffset].push_back(&b);
+        }
+        std::vector<std::vector<const TPageBlock*>> check;
+        for (auto& [offset, parts] : passes) {
+            int lines = 0;
+            for (const TPageBlock* part : parts) {
+                lines += part->lines;
+            }
+            if (lines == 85) {
+                check.push_back(parts);
+            }
+        }
+        ASSERT_EQ(check.size(), 12u);
+        const auto markX = [](const std::vector<const TPageBlock*>& pass, int nozzle, int byte) {
+            for (const TPageBlock* part : pass) {
+                if (nozzle < part->lines) {
+                    return part->DotX(FirstInked(*part, nozzle, byte * 4 - 8));
+                }
+                nozzle -= part->lines;
+            }
+            return INT64_MIN;
+        };
+        // Each column's group pair against the same pair of the reference band: where the
+        // band's bottom nozzle ends and the column's top nozzle begins.
+        const char* labels[] = {"X", "X+3", "X-3"};
+        const int pairs[] = {351, 459, 513};
+        std::string best;
+        int64_t smallest = INT64_MAX;
+        for (int k = 0; k < 3; ++k) {
+            const int64_t gap =
+                std::llabs(markX(check[3 + k], 0, pairs[k]) - markX(check[2], 84, pairs[k]));
+            if (gap < smallest) {
+                smallest = gap;
+                best = labels[k];
+            }
+        }
+        EXPECT_EQ(best, c.best);
+    }
 }
 
 }  // namespace
