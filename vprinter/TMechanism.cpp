@@ -197,11 +197,13 @@ TMechanism::TLanding TMechanism::PrintShift(const TEepromImage& eeprom) const {
 }
 
 TMechanism::TLanding TMechanism::Landing(const TEepromImage& eeprom, const TPageBlock& block,
-                                         bool narrowGap) const {
+                                         bool narrowGap, int64_t placementUnit) const {
     TLanding landing = PrintShift(eeprom);
     landing.dx += PassShift(eeprom, block, narrowGap);
     const TValue* tilt = FindAddress(L::HeadAngular);
-    landing.tiltSpan = (True(*tilt) - static_cast<int8_t>(eeprom[L::HeadAngular])) * TiltUnit;
+    const int correction =
+        placementUnit < FinePlacement ? 0 : static_cast<int8_t>(eeprom[L::HeadAngular]);
+    landing.tiltSpan = (True(*tilt) - correction) * TiltUnit;
     return landing;
 }
 

@@ -86,7 +86,13 @@ public:
         int64_t tiltSpan = 0;  // nozzle 89 lands this far right of nozzle 0
         bool Moves() const { return dx != 0 || dy != 0 || tiltSpan != 0; }
     };
-    TLanding Landing(const TEepromImage& eeprom, const TPageBlock& block, bool narrowGap) const;
+    // The head angular value corrects the tilt of a pass the printer places in its own
+    // positions; a pass placed in steps finer than FinePlacement (the head angular page and the
+    // photo quality page's head angular check place theirs in 1/2880 inch) is laid without the
+    // correction and shows the head's own tilt.
+    static constexpr int64_t FinePlacement = PageUnitsPerInch / 1440;
+    TLanding Landing(const TEepromImage& eeprom, const TPageBlock& block, bool narrowGap,
+                     int64_t placementUnit) const;
     // The whole-print part alone, for the text.
     TLanding PrintShift(const TEepromImage& eeprom) const;
 

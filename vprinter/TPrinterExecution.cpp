@@ -477,7 +477,8 @@ void TPrinterExecution::RemoteCommandAccepted(const TRemoteCommand& command) {
 void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
     const TMechanism mechanism = printer_.Mechanism();
     TMechanism::TLanding landing =
-        mechanism.Landing(printer_.EepromImage(), block, gapInForce_ == PlatenGapNarrow);
+        mechanism.Landing(printer_.EepromImage(), block, gapInForce_ == PlatenGapNarrow,
+                          interpreter_.Settings().horizontalUnit);
     if (sensorEdge_ != TMechanism::TSensorEdge::None && block.color == 0) {
         mechanism.PlaceFromEdge(printer_.EepromImage(), sensorEdge_, block, landing);
         sensorEdge_ = TMechanism::TSensorEdge::None;
