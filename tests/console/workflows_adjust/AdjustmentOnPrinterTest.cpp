@@ -8,8 +8,10 @@
 #include <map>
 #include <set>
 
+#include "platform/wire/TWireProtocol.h"
 #include "tests/console/workflows_adjust/AdjustFixture.h"
 #include "tests/support/TRoundTripFixture.h"
+#include "vprinter/TLinkObserver.h"
 #include "vprinter/TPrinterExecution.h"
 
 namespace {
@@ -96,6 +98,29 @@ std::vector<int> AlignedValues(const std::vector<TBidColumn>& columns) {
     }
     return values;
 }
+
+// Makes the printer fail the data sends that follow the nth factory packet of one command it
+// takes: a link failure in the middle of a page, right after that packet did its work.
+class TFailAfterPacket : public TLinkObserver {
+public:
+    TFailAfterPacket(TVirtualPrinter& printer, uint8_t command, int nth, uint16_t sends)
+        : printer_(printer), command_(command), nth_(nth), sends_(sends) {}
+    void OnLinkEvent(const TLinkEvent& event) override {
+        const std::vector<uint8_t>& p = event.request;
+        if (event.type == static_cast<uint8_t>(TMsgType::Data) && p.size() > 7 && p[0] == 0x1B &&
+            p[1] == 0x7C && p[7] == command_ && ++seen_ == nth_) {
+            printer_.FailNext(static_cast<uint8_t>(TMsgType::Data), sends_, WireResultLinkError,
+                              0x01);
+        }
+    }
+
+private:
+    TVirtualPrinter& printer_;
+    uint8_t command_;
+    int nth_;
+    uint16_t sends_;
+    int seen_ = 0;
+};
 
 class AdjustmentOnPrinter : public TRoundTripFixture<TAdjustFrontEnd> {
 protected:
@@ -414,5 +439,77 @@ TEST_F(AdjustmentOnPrinter, PhotoQualityHeadAngularCheckShowsXBestWhenTheStoredV
         EXPECT_EQ(best, c.best);
     }
 }
+
+// A job that sets a test value for its print, failing right after the first one: a Bi-D
+// candidate (the second SetBidValue: the first sets the stored value for the reference), or the
+// head angular page's 0 once it is written. The link fails once, or from then on (the
+// write-back too). One printer each: a failed job leaves its unsent bytes in the job buffer.
+struct TMendCase {
+    const char* name;
+    int job;  // 0 the Bi-D page, 1 the head angular page, 2 and 3 the A4 photo pages
+    uint8_t command;
+    int nth;
+    uint8_t address;
+    const char* mayHold;
+    bool once;
+};
+
+class AdjustmentOnPrinterMend : public AdjustmentOnPrinter,
+                                public ::testing::WithParamInterface<TMendCase> {
+protected:
+    ResultCode Print(int job) {
+        switch (job) {
+            case 0:
+                fe_.checked = {TBidWorkflow::Rows()[0].printBox};
+                return w_.bid.BidPrintOKBtnClick(true);
+            case 1:
+                return w_.headAngular.HeadAngularPrintBtnClick();
+            case 2:
+                return prints_.A4PhotoQualityPrint();
+            default:
+                return prints_.A4PhotoPaperPrint();
+        }
+    }
+};
+
+TEST_P(AdjustmentOnPrinterMend, PatternJobFailingMidPageLeavesTheTechniciansValueInThePrinter) {
+    const TMendCase& c = GetParam();
+    const uint8_t technicians = Printer().Eeprom(c.address);
+    Printer().SetObserver(
+        std::make_shared<TFailAfterPacket>(Printer(), c.command, c.nth, c.once ? 1 : 1000));
+    EXPECT_EQ(Print(c.job), ResultLinkError);
+    Printer().SetObserver(nullptr);
+    Printer().FailNext(static_cast<uint8_t>(TMsgType::Data), 0, 0, 0);
+    clock_.Advance(60 * 1000);  // the printer works through all it took
+    const bool mayHold = fe_.statusText.find(c.mayHold) != std::string::npos;
+    if (c.once) {
+        EXPECT_EQ(Printer().Eeprom(c.address), technicians);
+        EXPECT_FALSE(mayHold) << fe_.statusText;
+    } else {
+        // What the status area says is so: the test value is still in the printer.
+        EXPECT_NE(Printer().Eeprom(c.address), technicians);
+        EXPECT_TRUE(mayHold) << fe_.statusText;
+    }
+}
+
+constexpr uint8_t SetBidValueCommand = 0x00;
+constexpr uint8_t FinishCommand = 0x50;
+constexpr const char* BidTyp =
+    "The printer may now hold a test value for Bi-D VSD1 Black Typ: write 5 again.";
+constexpr const char* BidPg =
+    "The printer may now hold a test value for Bi-D VSD1 Black PG-: write 2 again.";
+constexpr const char* Angular = "The printer may now hold head angular 0: write -3 again.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, AdjustmentOnPrinterMend,
+    ::testing::Values(TMendCase{"BidPageOnce", 0, SetBidValueCommand, 2, 0x34, BidTyp, true},
+                      TMendCase{"BidPageOn", 0, SetBidValueCommand, 2, 0x34, BidTyp, false},
+                      TMendCase{"HeadAngularOnce", 1, FinishCommand, 1, 0x75, Angular, true},
+                      TMendCase{"HeadAngularOn", 1, FinishCommand, 1, 0x75, Angular, false},
+                      TMendCase{"PhotoQualityOnce", 2, SetBidValueCommand, 2, 0x34, BidTyp, true},
+                      TMendCase{"PhotoQualityOn", 2, SetBidValueCommand, 2, 0x34, BidTyp, false},
+                      TMendCase{"PhotoPaperOnce", 3, SetBidValueCommand, 2, 0xD4, BidPg, true},
+                      TMendCase{"PhotoPaperOn", 3, SetBidValueCommand, 2, 0xD4, BidPg, false}),
+    [](const ::testing::TestParamInfo<TMendCase>& info) { return info.param.name; });
 
 }  // namespace
