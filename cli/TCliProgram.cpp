@@ -217,8 +217,12 @@ int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCl
         return UsageError(context.usageError);
     }
     if (result != ResultOk) {
-        err_ << "svcadjust-cli: " << command.name << " failed (result code " << CodeText(result)
-             << ").\n";
+        // An entry refused before anything was sent has no code of its own: its message says it.
+        err_ << "svcadjust-cli: " << command.name << " failed";
+        if (result != 0) {
+            err_ << " (result code " << CodeText(result) << ")";
+        }
+        err_ << ".\n";
         return ExitFailed;
     }
     return ExitOk;
