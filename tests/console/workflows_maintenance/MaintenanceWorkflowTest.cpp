@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,21 @@
 #include "tests/link/fake/TFakeLink.h"
 
 namespace {
+
+// The manual clock, telling the test of every pause: the CR measurement's pause after its
+// command names the series it measures (2000 ms the first, 1500 ms the second).
+class TPausingClock : public TManualClock {
+public:
+    void SleepMs(int64_t ms) override {
+        TManualClock::SleepMs(ms);
+        pauses.push_back(ms);
+        if (onPause) {
+            onPause(ms);
+        }
+    }
+    std::vector<int64_t> pauses;
+    std::function<void(int64_t)> onPause;
+};
 
 class MaintenanceWorkflowTest : public ::testing::Test {
 protected:
@@ -49,8 +67,33 @@ protected:
         return texts;
     }
 
+    // The printer leaves the sample of the series its last pause stood for.
+    void LeaveSamples(int first, int second) {
+        clock.onPause = [this, first, second](int64_t ms) {
+            const int v = ms == TPHeatProtect::FirstSettleMs    ? first
+                          : ms == TPHeatProtect::SecondSettleMs ? second
+                                                                : -1;
+            if (v >= 0) {
+                fake.eeprom[0x52] = static_cast<uint8_t>(v >> 8);
+                fake.eeprom[0x53] = static_cast<uint8_t>(v & 0xFF);
+            }
+        };
+    }
+    // Every factory packet sent: its command byte and arguments.
+    std::vector<std::vector<int>> Packets() const {
+        std::vector<std::vector<int>> packets;
+        for (const auto& send : fake.Sends()) {
+            if (send.size() >= 10 && send[0] == 0x1B && send[1] == 0x7C) {
+                std::vector<int> packet = {send[7]};
+                packet.insert(packet.end(), send.begin() + 10, send.end());
+                packets.push_back(packet);
+            }
+        }
+        return packets;
+    }
+
     TFakeLink& fake = TFakeLink::Instance();
-    TManualClock clock;
+    TPausingClock clock;
     TMaintenanceFrontEnd fe{clock};
     TPrinterModules modules{fe, clock};
     TMaintenanceWorkflows w{fe, modules, clock};
@@ -267,6 +310,84 @@ TEST(HeatProtectOffsetTest, OffsetFollowsTheSamplesWithItsClamps) {
         EXPECT_EQ(r.d, c.d) << c.t << " " << c.u;
         EXPECT_EQ(r.s, c.s) << c.t << " " << c.u;
         EXPECT_EQ(r.b, c.b) << c.t << " " << c.u;
+    }
+}
+
+TEST_F(MaintenanceWorkflowTest, MeasurementSendsItsSequenceAndWritesTheDerivedOffset) {
+    LeaveSamples(300, 600);
+    TPHeatProtect::TResults r;
+    ASSERT_EQ(w.heatProtect.MeasureDispersion(r), ResultOk);
+    EXPECT_EQ(r.t, (std::array<int32_t, 3>{300, 300, 300}));
+    EXPECT_EQ(r.u, (std::array<int32_t, 3>{600, 600, 600}));
+    EXPECT_EQ(r.b, 0x3B);
+
+    auto C4 = [](int unit, int mode, int w) {
+        return std::vector<int>{0xC4, unit, mode, w & 0xFF, w >> 8};
+    };
+    auto C5 = [](int unit, int mode, int w) {
+        return std::vector<int>{0xC5, unit, mode, w & 0xFF, w >> 8};
+    };
+    auto CD = [](int parameter, int w) {
+        return std::vector<int>{0xCD, parameter, 0, w & 0xFF, w >> 8};
+    };
+    std::vector<std::vector<int>> expected = {C4(20, 0, 2),   C5(19, 0, 200), C4(20, 1, 4),
+                                              C5(19, 0, 200), C4(20, 0, 2),   CD(20, 193)};
+    for (int i = 0; i < 30; ++i) {
+        expected.push_back(CD(0, 1993));
+        expected.push_back(CD(0, 193));
+    }
+    for (int unit : {3, 3, 3, 1, 1, 1}) {
+        expected.push_back(C4(unit, 0, 1800));
+        expected.push_back(CD(0, 193));
+    }
+    for (const auto& closing : std::vector<std::vector<int>>{{0x42, 0x56, 0x3B},
+                                                             {0x4C, 0x56, 0x3B},
+                                                             {0x81},
+                                                             C4(20, 1, 2),
+                                                             C5(19, 1, 200),
+                                                             C4(20, 0, 2)}) {
+        expected.push_back(closing);
+    }
+    EXPECT_EQ(Packets(), expected);
+    // The warm-up's pause, then each sample's after its command.
+    EXPECT_EQ(clock.pauses, (std::vector<int64_t>{30000, 2000, 2000, 2000, 1500, 1500, 1500}));
+    // Low byte first, each sample.
+    const auto reads = fake.CallsOf(TFakeOp::ReadEeprom);
+    ASSERT_EQ(reads.size(), 12u);
+    EXPECT_EQ(reads[0].args[0], 0x53);
+    EXPECT_EQ(reads[1].args[0], 0x52);
+}
+
+TEST_F(MaintenanceWorkflowTest, SampleReadIsRetriedElevenTimesAfterItsPause) {
+    struct TCase {
+        int failures;  // of the first sample's low byte read
+        ResultCode result;
+    };
+    for (const TCase& c : {TCase{11, ResultOk}, TCase{12, ResultLinkError}}) {
+        fake.Reset();
+        clock.pauses.clear();
+        LeaveSamples(300, 600);
+        fake.Script(TFakeOp::ReadEeprom, std::vector<uint16_t>(c.failures, ResultLinkError));
+        TPHeatProtect::TResults r;
+        EXPECT_EQ(w.heatProtect.MeasureDispersion(r), c.result) << c.failures;
+        // One read, then a retry after each failure up to the eleventh.
+        const size_t lowReads = static_cast<size_t>(std::min(c.failures + 1, 12));
+        const auto reads = fake.CallsOf(TFakeOp::ReadEeprom);
+        ASSERT_GE(reads.size(), lowReads);
+        for (size_t i = 0; i < lowReads; ++i) {
+            EXPECT_EQ(reads[i].args[0], 0x53) << c.failures;
+        }
+        EXPECT_EQ(
+            std::count(clock.pauses.begin(), clock.pauses.end(), TPHeatProtect::ReadRetryPauseMs),
+            11)
+            << c.failures;
+        // Each retry brings the carriage to rest first.
+        const auto packets = Packets();
+        const std::vector<int> rest = {0xCD, 0, 0, 193, 0};
+        EXPECT_GE(std::count(packets.begin(), packets.end(), rest), 30 + 11);
+        const bool offsetWritten =
+            std::count(packets.begin(), packets.end(), std::vector<int>{0x4C, 0x56, 0x3B}) == 1;
+        EXPECT_EQ(offsetWritten, c.result == ResultOk) << c.failures;
     }
 }
 
