@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,18 @@ public:
     std::vector<int64_t> pauses;
     std::function<void(int64_t)> onPause;
 };
+
+// "C5 13 00 C8 00": bytes as two hexadecimal digits (an EEPROM write as "W" and its address
+// and value).
+std::string Hex(const std::vector<int>& bytes) {
+    std::string text;
+    for (const int b : bytes) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, b >= 0x100 ? "W" : "%02X", b);
+        text += (text.empty() ? "" : " ") + std::string(digits);
+    }
+    return text;
+}
 
 class MaintenanceWorkflowTest : public ::testing::Test {
 protected:
@@ -258,6 +271,84 @@ TEST_F(MaintenanceWorkflowTest, ExchangeRunsItsPromptsResetsTheEepromAndCountsDo
         EXPECT_EQ(at[i] - at[i - 1], 1000);
     }
     EXPECT_EQ(fe.statusText, "");
+}
+
+TEST_F(MaintenanceWorkflowTest, ExchangeSendsEveryStepInOrder) {
+    // What the printer saw, in order: factory packets as their command byte and argument bytes,
+    // EEPROM writes, status queries and (between them) the boxes shown.
+    std::vector<std::pair<size_t, std::string>> boxes;
+    fe.onBox = [&](const std::string& text) { boxes.emplace_back(fake.Calls().size(), text); };
+    fake.Script(TFakeOp::InquireStatus, {1, 1, 1, 1, 0x1100});
+    ASSERT_EQ(w.ExchangeSequence1PnlClick(), ResultOk);
+    std::vector<std::string> seen;
+    const auto& calls = fake.Calls();
+    size_t box = 0;
+    for (size_t i = 0; i <= calls.size(); ++i) {
+        for (; box < boxes.size() && boxes[box].first == i; ++box) {
+            seen.push_back("box " + boxes[box].second);
+        }
+        if (i == calls.size()) {
+            break;
+        }
+        const TFakeCall& call = calls[i];
+        if (call.op == TFakeOp::InquireStatus) {
+            seen.push_back("status");
+        } else if (call.op == TFakeOp::WriteEeprom) {
+            seen.push_back(Hex({0x100, call.args[0], call.args[1]}));
+        } else if (call.op == TFakeOp::SendData && call.data.size() >= 10 && call.data[0] == 0x1B &&
+                   call.data[1] == 0x7C) {
+            std::vector<int> packet = {call.data[7]};
+            packet.insert(packet.end(), call.data.begin() + 10, call.data.end());
+            seen.push_back(Hex(packet));
+        }
+    }
+
+    auto W = [](int w) { return std::vector<int>{w & 0xFF, (w >> 8) & 0xFF}; };
+    auto C5 = [&](int unit, int mode, int w) { return Hex({0xC5, unit, mode, W(w)[0], W(w)[1]}); };
+    auto CD = [&](int parameter, int w) { return Hex({0xCD, parameter, 0, W(w)[0], W(w)[1]}); };
+    auto CA = [](int v) { return Hex({0xCA, v}); };
+    std::vector<std::string> expected;
+    auto add = [&](std::initializer_list<std::string> items) {
+        expected.insert(expected.end(), items);
+    };
+    auto lift = [&] { add({C5(19, 0, 200), CD(20, 0xFFF9), C5(19, 0, 200), CD(20, 0)}); };
+    auto park = [&] { add({C5(36, 0, 200), CD(20, 72), CD(16, 510), CD(16, 313)}); };
+    auto drive = [&](int unit, int amount, int value) {
+        add({C5(36, 0, 200), CD(20, 0xFFDF)});
+        for (int n = 0; n < amount / 30000; ++n) {
+            add({C5(unit, 1, 30000)});
+        }
+        add({C5(unit, 1, amount % 30000), CA(value), C5(36, 0, 200)});
+    };
+    auto followUp = [&](int w1, int w2) {
+        add({CD(20, 72), C5(34, 1, w1), C5(36, 0, 200), CA(5), CD(16, 367), CD(20, 466),
+             CD(16, 510), C5(34, 1, w2), C5(36, 0, 200), CD(16, 118)});
+    };
+    lift();
+    park();
+    add({"status", "box Pull out the ink cartrige and continue!"});
+    lift();
+    park();
+    add({"status", "box Put on the Shipment Liquid jig and continue!"});
+    drive(0x23, 60000, 0);
+    drive(0x21, 400000, 50);
+    followUp(7000, 0);
+    drive(0x24, 40000, 30);
+    followUp(7000, 0);
+    drive(0x22, 200000, 50);
+    followUp(7000, 0);
+    add({CD(16, 313), "status"});
+    for (const auto& [address, value] : TPMaintenance::DeliveryTable()) {
+        expected.push_back(Hex({0x100, address, value}));
+    }
+    add({Hex({0x50}), "box Pull out the Shipment Liquid jig and continue!", "status"});
+    lift();
+    lift();
+    park();
+    add({Hex({0x81}), C5(34, 1, 120), CD(20, 0xFFF9), C5(19, 1, 200), CD(20, 0)});
+    add({"box Trun off the printer. Don't disconnect AC cable.", "status",
+         "box Disconnect AC cable."});
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(MaintenanceWorkflowTest, PowerOffWaitAsksAgainWhileThePrinterStaysReady) {
