@@ -5,6 +5,7 @@
 #include "app/TAboutBox.h"
 #include "app/TFormBoot.h"
 #include "app/TFormQuit.h"
+#include "app/TFormServiceRecord.h"
 #include "app/TQtMessageBoxes.h"
 #include "console/TFormAdjust.h"
 #include "console/panels/TAdjustmentPanelWiring.h"
@@ -20,6 +21,9 @@
 #include "guides/THowToHdAngAdjustForm.h"
 #include "guides/THowToPWAdjustForm.h"
 #include "guides/THowToTopMarginAdjustForm.h"
+#include "guides/THowToWiring.h"
+#include "platform/time/TClock.h"
+#include "record/TServiceRecord.h"
 
 template <typename T, typename... Args>
 std::unique_ptr<T> TApplicationWindows::Create(Args&&... args) {
@@ -28,13 +32,15 @@ std::unique_ptr<T> TApplicationWindows::Create(Args&&... args) {
     return window;
 }
 
-TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes) {
+TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes, TClock* clock)
+    : serviceRecord_(std::make_unique<TServiceRecord>(
+          TServiceRecord::DefaultPath(), clock != nullptr ? *clock : TSystemClock::Default())) {
     if (boxes == nullptr) {
         bootBoxes_ = std::make_unique<TQtMessageBoxes>();
         adjustBoxes_ = std::make_unique<TQtMessageBoxes>();
     }
     formBoot_ = Create<TFormBoot>(boxes != nullptr ? *boxes : *bootBoxes_);
-    formAdjust_ = Create<TFormAdjust>(boxes != nullptr ? *boxes : *adjustBoxes_);
+    formAdjust_ = Create<TFormAdjust>(boxes != nullptr ? *boxes : *adjustBoxes_, nullptr, clock);
     aboutBox_ = Create<TAboutBox>();
     formQuit_ = Create<TFormQuit>();
     howToHdAngAdjustForm_ = Create<THowToHdAngAdjustForm>();
@@ -58,6 +64,11 @@ TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes) {
     boot->SetAboutBox(aboutBox_.get());
     formAdjust_->SetModelIndexSource([boot] { return boot->ModelIndex(); });
     formAdjust_->SetPortCodeSource([boot] { return boot->PortCode(); });
+    formAdjust_->Frame().SetRecorder(serviceRecord_.get());
+    formServiceRecord_ = std::make_unique<TFormServiceRecord>(
+        *serviceRecord_, clock != nullptr ? *clock : TSystemClock::Default(),
+        boxes != nullptr ? *boxes : *bootBoxes_);
+    boot->SetServiceRecordWindow(formServiceRecord_.get());
     eepromPanels_ = std::make_unique<TEepromPanelWiring>(*formAdjust_, formAdjust_->Frame());
     printPanels_ = std::make_unique<TPrintPanelWiring>(*formAdjust_, formAdjust_->Frame(),
                                                        eepromPanels_->Workflows().headId,
@@ -66,6 +77,11 @@ TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes) {
                                                                  printPanels_->Workflows());
     maintenancePanels_ = std::make_unique<TMaintenancePanelWiring>(
         *formAdjust_, formAdjust_->Frame(), printPanels_->Workflows());
+    howToButtons_ = std::make_unique<THowToWiring>(
+        *formAdjust_,
+        THowToForms{*howToHdAngAdjustForm_, *howToBidAdjustForm_, *howToPWAdjustForm_,
+                    *howToCheckA4PatForm_, *howToTopMarginAdjustForm_, *howToFirstDotAdjustForm_,
+                    *howToCheckA4PatNormalForm_, *howToCheckA4Pad2Form_, *howToCheckCDRForm_});
     QObject::connect(formAdjust_.get(), &TFormAdjust::Closed, formQuit_.get(), &QWidget::show);
     formQuit_->SetBootForm(boot);
     // exit() rather than quit(): quit() would first try to close every window again.

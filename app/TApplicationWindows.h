@@ -6,6 +6,7 @@
 #include "platform/frontend/TMessageBoxes.h"
 
 class QWidget;
+class TClock;
 class TQtMessageBoxes;
 class TFormBoot;
 class TFormAdjust;
@@ -24,6 +25,9 @@ class TEepromPanelWiring;
 class TPrintPanelWiring;
 class TAdjustmentPanelWiring;
 class TMaintenancePanelWiring;
+class THowToWiring;
+class TServiceRecord;
+class TFormServiceRecord;
 
 // Every window of the program, created once, boot window first, and wired together: the boot
 // window hands over to the main window, the main window's close leads to the quit window, and
@@ -32,7 +36,8 @@ class TMaintenancePanelWiring;
 class TApplicationWindows {
 public:
     // boxes: where the windows' message boxes go; null for Qt boxes owned by each window.
-    explicit TApplicationWindows(TMessageBoxes* boxes = nullptr);
+    // clock: the main window's clock of every wait; null for the system clock.
+    explicit TApplicationWindows(TMessageBoxes* boxes = nullptr, TClock* clock = nullptr);
     ~TApplicationWindows();
 
     TApplicationWindows(const TApplicationWindows&) = delete;
@@ -42,6 +47,8 @@ public:
     void Start();
 
     TFormBoot& FormBoot() { return *formBoot_; }
+    TServiceRecord& ServiceRecord() { return *serviceRecord_; }
+    TFormServiceRecord& FormServiceRecord() { return *formServiceRecord_; }
     TFormAdjust& FormAdjust() { return *formAdjust_; }
     TAboutBox& AboutBox() { return *aboutBox_; }
     TFormQuit& FormQuit() { return *formQuit_; }
@@ -66,6 +73,8 @@ private:
     std::unique_ptr<TQtMessageBoxes> bootBoxes_;
     std::unique_ptr<TQtMessageBoxes> adjustBoxes_;
     std::vector<QWidget*> creationOrder_;
+    // The service record of the run: the main window's sessions, and the window that shows it.
+    std::unique_ptr<TServiceRecord> serviceRecord_;
 
     // Declared in creation order, so they are destroyed in reverse.
     std::unique_ptr<TFormBoot> formBoot_;
@@ -86,4 +95,8 @@ private:
     std::unique_ptr<THowToCheckA4PatNormalForm> howToCheckA4PatNormalForm_;
     std::unique_ptr<THowToCheckA4Pad2Form> howToCheckA4Pad2Form_;
     std::unique_ptr<THowToCheckCDRForm> howToCheckCDRForm_;
+    // The panels' how-to buttons; gone before the windows they open.
+    std::unique_ptr<THowToWiring> howToButtons_;
+    // Not one of the start-up windows: made beside them, shown only from the pop-up menu.
+    std::unique_ptr<TFormServiceRecord> formServiceRecord_;
 };

@@ -128,6 +128,8 @@ void TFormBoot::BuildControls() {
     popupMenu1_->setObjectName("PopupMenu1");
     menuVersion_ = popupMenu1_->addAction("Version");
     menuVersion_->setObjectName("MenuVersion");
+    menuServiceRecord_ = popupMenu1_->addAction("Service record");
+    menuServiceRecord_->setObjectName("MenuServiceRecord");
     menuPrinterPanel_ = popupMenu1_->addAction("Printer panel");
     menuPrinterPanel_->setObjectName("MenuPrinterPanel");
 
@@ -138,6 +140,7 @@ void TFormBoot::BuildControls() {
     connect(portSelectOKBtn_, &QPushButton::clicked, this, &TFormBoot::PortSelectOKBtnClick);
     connect(endBtn_, &QPushButton::clicked, this, &TFormBoot::EndBtnClick);
     connect(menuVersion_, &QAction::triggered, this, &TFormBoot::MenuVersionClick);
+    connect(menuServiceRecord_, &QAction::triggered, this, &TFormBoot::MenuServiceRecordClick);
     connect(menuPrinterPanel_, &QAction::triggered, this, &TFormBoot::MenuPrinterPanelClick);
     // The chosen port's printer, also while the list is closed.
     connect(interfaceCombo_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -247,6 +250,18 @@ void TFormBoot::FormMouseUp(Qt::MouseButton button, const QPoint& client) {
 void TFormBoot::MenuVersionClick() {
     if (aboutBox_ != nullptr) {
         aboutBox_->exec();
+    }
+}
+
+void TFormBoot::SetServiceRecordWindow(QWidget* window) {
+    serviceRecord_ = window;
+}
+
+void TFormBoot::MenuServiceRecordClick() {
+    if (serviceRecord_ != nullptr) {
+        serviceRecord_->show();
+        serviceRecord_->raise();
+        serviceRecord_->activateWindow();
     }
 }
 

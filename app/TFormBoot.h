@@ -28,6 +28,8 @@ public:
     // The window shown after a successful connection, and the version box.
     void SetMainWindow(QWidget* mainWindow);
     void SetAboutBox(QDialog* aboutBox);
+    // The service record window of the pop-up menu.
+    void SetServiceRecordWindow(QWidget* window);
 
     // The choice of the last OK that got as far as converting the port: 1 for the T500, 2 for
     // the T510, 255 otherwise; the code handed to PortOpen.
@@ -42,6 +44,7 @@ public:
     void FormClose();
     void FormMouseUp(Qt::MouseButton button, const QPoint& client);
     void MenuVersionClick();
+    void MenuServiceRecordClick();
     // Opens the virtual printer's panel for the chosen port.
     void MenuPrinterPanelClick();
 
@@ -77,5 +80,7 @@ private:
     QPushButton* endBtn_ = nullptr;
     QMenu* popupMenu1_ = nullptr;
     QAction* menuVersion_ = nullptr;
+    QWidget* serviceRecord_ = nullptr;
+    QAction* menuServiceRecord_ = nullptr;
     QAction* menuPrinterPanel_ = nullptr;
 };

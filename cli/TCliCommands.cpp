@@ -4,6 +4,7 @@
 #include "cli/TCliCommand.h"
 #include "cli/TCliPrintCommand.h"
 #include "cli/TEepromCliCommands.h"
+#include "cli/TRecordCliCommands.h"
 #include "cli/TMaintenanceCliCommands.h"
 #include "console/TAdjustFrame.h"
 
@@ -62,6 +63,8 @@ const std::vector<TCliCommand>& CliCommands() {
         {"cr-offset", "--replaced PART[,PART...]",
          "CR motor heat protection offset; PART: main-board ps-board cr-motor cr-guide-shaft", 2, 2,
          true, TMaintenanceCliCommands::CrOffset},
+        TRecordCliCommands::History(),
+        TRecordCliCommands::Report(),
     };
     return commands;
 }

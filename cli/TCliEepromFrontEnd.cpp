@@ -118,3 +118,6 @@ uint16_t TCliEepromFrontEnd::PortCode() const {
 void TCliEepromFrontEnd::SetPrinterOffFlag() {
     frame_.SetPrinterOffFlag();
 }
+TServiceRecorder& TCliEepromFrontEnd::Recorder() {
+    return frame_.Recorder();
+}

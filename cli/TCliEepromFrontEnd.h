@@ -36,6 +36,7 @@ public:
     uint8_t ModelIndex() const override;
     uint16_t PortCode() const override;
     void SetPrinterOffFlag() override;
+    TServiceRecorder& Recorder() override;
 
 private:
     TWorkflowFrontEnd& frame_;

@@ -12,6 +12,7 @@
 #include "console/TConnectSequence.h"
 #include "platform/ports/TPortDirectory.h"
 #include "platform/ports/TPortList.h"
+#include "record/TServiceRecord.h"
 
 namespace {
 
@@ -166,8 +167,11 @@ int TCliProgram::Run(const std::vector<std::string>& args) {
     const uint16_t portCode =
         TPortCodes::PortCode(listed, static_cast<int>(found - listed.begin()));
 
+    // Each command on a printer is a repair session of its own, as one opening of the window.
+    TServiceRecord record(TServiceRecord::DefaultPath(), clock_);
     TCliView view(out_, err_, terminal_, yes);
     TAdjustFrame frame(view, clock_);
+    frame.SetRecorder(&record);
     const TConnectSequence::TOutcome connect = TConnectSequence::Run(modelChoice, portCode);
     frame.SetBootChoice([&connect] { return connect.modelIndex; }, [portCode] { return portCode; });
     if (connect.result != ResultOk) {
@@ -177,6 +181,7 @@ int TCliProgram::Run(const std::vector<std::string>& args) {
         return ExitFailed;
     }
 
+    frame.StartRecordSession(true);
     return RunCommand(*command, frame, view, commandArgs, true);
 }
 

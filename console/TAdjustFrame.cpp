@@ -2,6 +2,7 @@
 
 #include "console/TErrorKindSource.h"
 #include "console/TErrorKindTable.h"
+#include "console/TPrinterIdentity.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/portsel.h"
 
@@ -22,7 +23,42 @@ TAdjustFrame::TAdjustFrame(TAdjustView& view, TClock& clock)
       clock_(clock),
       modules_(*this, clock),
       modelIndex_([] { return NoModel; }),
-      portCode_([] { return uint16_t{0}; }) {}
+      portCode_([] { return uint16_t{0}; }),
+      recorder_([this](const std::string& line) { ShowStatus(StatusNewLine, line); }) {}
+
+void TAdjustFrame::SetRecorder(TServiceRecorder* record) {
+    recorder_.SetTarget(record);
+}
+
+void TAdjustFrame::StartRecordSession(bool printerAnswers) {
+    if (!recorder_.HasTarget()) {
+        return;
+    }
+    if (recorder_.SessionOpen()) {
+        recorder_.EndSession();
+    }
+    TSessionStart start{ModelIndex(), PortCode(), {}, {}};
+    if (printerAnswers) {
+        start.usbId = TPrinterIdentity::ReadUsbId();
+        start.headId = TPrinterIdentity::ReadHeadId();
+    }
+    recorder_.StartSession(start);
+}
+
+void TAdjustFrame::EndRecordSession() {
+    recorder_.EndSession();
+}
+
+void TAdjustFrame::StartCapture() {
+    if (capturing_++ == 0) {
+        captured_.clear();
+    }
+}
+
+std::string TAdjustFrame::StopCapture() {
+    --capturing_;
+    return captured_;
+}
 
 void TAdjustFrame::SetBootChoice(std::function<uint8_t()> modelIndex,
                                  std::function<uint16_t()> portCode) {
@@ -62,6 +98,10 @@ void TAdjustFrame::SetWindowEnabled(bool enabled) {
 
 ResultCode TAdjustFrame::ShowStatus(int mode, const std::string& text) {
     ResultCode result = ResultOk;
+    if (capturing_ > 0 && !text.empty() &&
+        (mode == StatusError || mode == StatusNewLine || mode == StatusAppend)) {
+        captured_ += (captured_.empty() || mode == StatusAppend ? "" : "\n") + text;
+    }
     switch (mode) {
         case StatusInfo:
             view_.SetStatusColour(TStatusColour::Black);
@@ -157,6 +197,19 @@ void TAdjustFrame::SetItemAvailability(int level) {
 }
 
 void TAdjustFrame::HandleResultCode(ResultCode code) {
+    // Inside Get Status the failure is that one's entry.
+    const bool outermost = capturing_ == 0;
+    StartCapture();
+    ReportResultCode(code);
+    const std::string message = StopCapture();
+    if (outermost) {
+        // Named by the workflow running; a failure of the frame's own items by the window.
+        recorder_.Failed(recorder_.Workflow().empty() ? "Main window" : recorder_.Workflow(), code,
+                         message);
+    }
+}
+
+void TAdjustFrame::ReportResultCode(ResultCode code) {
     SetWindowEnabled(true);
     view_.StopDisableTimer();
     view_.SetControlEnabled("AdjustmentTab", true);
@@ -380,6 +433,16 @@ void TAdjustFrame::MemoClick(int memo) {
 }
 
 ResultCode TAdjustFrame::GetStatusBtnClick() {
+    StartCapture();
+    const ResultCode r = CheckStatus();
+    statusFailure_ = StopCapture();
+    if (r != ResultOk) {
+        recorder_.Failed("Get Status", r, statusFailure_);
+    }
+    return r;
+}
+
+ResultCode TAdjustFrame::CheckStatus() {
     PortClose();
     ResultCode r = FromLink(PortOpen(PortCode()));
     if (r == ResultOk) {
@@ -430,10 +493,19 @@ void TAdjustFrame::FormShow() {
     if (model == NoModel) {
         view_.MessageBox("Error", "program miss!!", TMsgIcon::Error, TMsgButtons::Ok);
     }
-    GetStatusBtnClick();
+    const ResultCode status = GetStatusBtnClick();
+    // The session opens once the printer has been asked; a failed first Get Status is its first
+    // entry.
+    if (recorder_.HasTarget()) {
+        StartRecordSession(status == ResultOk || status == ResultPrinterError);
+        if (status != ResultOk) {
+            recorder_.Failed("Get Status", status, statusFailure_);
+        }
+    }
 }
 
 void TAdjustFrame::FormClose() {
+    EndRecordSession();
     PreparePanels();
     view_.SetPanelVisible("CanvasPnl", true);
     for (const std::string& panel : TItemCatalogue::SummaryPanelNames()) {

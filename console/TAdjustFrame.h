@@ -7,6 +7,7 @@
 
 #include "console/TAdjustView.h"
 #include "console/TItemCatalogue.h"
+#include "console/TReportingRecorder.h"
 #include "console/TWorkflowFrontEnd.h"
 #include "patterns/TPrinterModules.h"
 
@@ -35,6 +36,15 @@ public:
     // The waste ink pad counter's upper limit, shown when its item is chosen. Until set, the
     // item shows an empty value.
     void SetCounterLimitSource(std::function<ResultCode(int32_t& limit)> counterLimit);
+
+    // The service record that keeps the repair sessions of this window; null keeps nothing.
+    // It must outlive the frame's use of it.
+    void SetRecorder(TServiceRecorder* record);
+    // A repair session begins once the window has the printer (FormShow, or the terminal's
+    // connect): model, port and, where the printer answers, its USB ID and head ID. It ends
+    // when the window lets go of the printer (FormClose). Without a record, nothing happens.
+    void StartRecordSession(bool printerAnswers);
+    void EndRecordSession();
 
     // Runs a handler the technician started, unless one is still running (a wait processes
     // window events, and nothing of them may start a second workflow). False when refused.
@@ -70,6 +80,7 @@ public:
     uint8_t ModelIndex() const override;
     uint16_t PortCode() const override;
     void SetPrinterOffFlag() override { printerOffFlag_ = true; }
+    TServiceRecorder& Recorder() override { return recorder_; }
     bool PrinterOffFlag() const { return printerOffFlag_; }
 
     // The frame's handlers.
@@ -96,7 +107,12 @@ public:
 
 private:
     void MemoClick(int memo);
+    ResultCode CheckStatus();
+    void ReportResultCode(ResultCode code);
     void ReportErrorKind(ResultCode code);
+    // Collects what the status area is told, for the failure entry of the record.
+    void StartCapture();
+    std::string StopCapture();
     void SetWindowEnabled(bool enabled);
     void ClearSelectionsExcept(TItemList chosen);
 
@@ -109,4 +125,8 @@ private:
     std::function<ResultCode(int32_t&)> counterLimit_;
     bool printerOffFlag_ = false;
     bool handlerRunning_ = false;
+    TReportingRecorder recorder_;
+    int capturing_ = 0;
+    std::string captured_;
+    std::string statusFailure_;  // the messages of the last Get Status that failed
 };

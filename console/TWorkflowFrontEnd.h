@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/TServiceRecorder.h"
 #include "link/ResultCode.h"
 #include "link/TStatusFrontEnd.h"
 
@@ -78,4 +79,8 @@ public:
     // The transportation liquid exchange ends with the printer switched off: the next close of
     // the window then neither terminates the link nor closes the port.
     virtual void SetPrinterOffFlag() = 0;
+
+    // The service record of the repair session: every workflow that changes or checks the
+    // printer tells it what happened. A front end without one keeps nothing.
+    virtual TServiceRecorder& Recorder() { return TServiceRecorder::None(); }
 };

@@ -10,6 +10,7 @@
 
 #include "eepcopy/EepCopyAddressTable.h"
 #include "eepcopy/TAtomicFileWriter.h"
+#include "eepcopy/TSha256.h"
 #include "link/EepromAccess.h"
 #include "link/EepromMap.h"
 #include "platform/paths/TPaths.h"
@@ -26,6 +27,38 @@ std::string TPEEPROMCopy::BackupFilePath() {
     return WorkDirectory() + "/" + FileName;
 }
 
+std::string TPEEPROMCopy::DigestFilePath() {
+    return WorkDirectory() + "/" + DigestFileName;
+}
+
+std::string TPEEPROMCopy::DigestLine(std::span<const uint8_t> bytes) {
+    return TSha256::Hex(bytes) + "  " + FileName + "\n";
+}
+
+TPEEPROMCopy::TDigestRead TPEEPROMCopy::ReadDigest(std::string& text, std::string& why) const {
+    text.clear();
+    const std::string path = DigestFilePath();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        if (errno == ENOENT) {
+            return TDigestRead::Missing;
+        }
+        why = path + ": " + std::strerror(errno);
+        return TDigestRead::Unreadable;
+    }
+    // A digest line is 80 bytes; anything much longer is not one.
+    char chunk[256];
+    const std::size_t got = std::fread(chunk, 1, sizeof(chunk), file);
+    const bool readError = std::ferror(file) != 0;
+    std::fclose(file);
+    if (readError) {
+        why = path + ": read error";
+        return TDigestRead::Unreadable;
+    }
+    text.assign(chunk, got);
+    return TDigestRead::Found;
+}
+
 ResultCode TPEEPROMCopy::Fail(int16_t kind, const std::string& why) {
     lastFileError_ = why;
     ErrorKind = kind;
@@ -34,6 +67,7 @@ ResultCode TPEEPROMCopy::Fail(int16_t kind, const std::string& why) {
 
 ResultCode TPEEPROMCopy::BackUpData() {
     lastFileError_.clear();
+    notice_.clear();
     std::array<uint8_t, BackupFileBytes> buffer{};
     const ResultCode r = Eeprom::ReadBytes(EepCopyAddressTable, buffer);
     if (r != ResultOk) {
@@ -41,20 +75,39 @@ ResultCode TPEEPROMCopy::BackUpData() {
     }
     // Both levels on demand; a failure shows up when the file cannot be created.
     TPaths::EnsureDirectory(WorkDirectory());
-    switch (writer_.Write(BackupFilePath(), buffer)) {
-        case TFileWriteResult::Ok:
-            return ResultOk;
-        case TFileWriteResult::CannotOpen:
+    // The old digest steps aside first: an interruption between the two files then leaves a
+    // backup that restores unchecked, never a good backup refused for a stale digest. A rename
+    // needs no room on the disk, so a failed backup can always put it back.
+    const std::string digestPath = DigestFilePath();
+    const std::string asidePath = digestPath + ".old";
+    const bool hadDigest = ::rename(digestPath.c_str(), asidePath.c_str()) == 0;
+    const TFileWriteResult written = writer_.Write(BackupFilePath(), buffer);
+    if (written != TFileWriteResult::Ok) {
+        if (hadDigest) {
+            ::rename(asidePath.c_str(), digestPath.c_str());
+        }
+        if (written == TFileWriteResult::CannotOpen) {
             lastFileError_ = writer_.LastError();
             return ResultFileOpenError;
-        case TFileWriteResult::WriteFailed:
-            break;
+        }
+        return Fail(KindCannotCreate, writer_.LastError());
     }
-    return Fail(KindCannotCreate, writer_.LastError());
+    if (hadDigest) {
+        ::unlink(asidePath.c_str());
+    }
+    const std::string line = DigestLine(buffer);
+    const std::span<const uint8_t> lineBytes(reinterpret_cast<const uint8_t*>(line.data()),
+                                             line.size());
+    if (writer_.Write(digestPath, lineBytes) != TFileWriteResult::Ok) {
+        notice_ = std::string("The digest ") + DigestFileName + " could not be written (" +
+                  writer_.LastError() + "); the backup will be restored without a check.";
+    }
+    return ResultOk;
 }
 
 ResultCode TPEEPROMCopy::LoadData(uint8_t modelIndex) {
     lastFileError_.clear();
+    notice_.clear();
     const std::string path = BackupFilePath();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
@@ -71,6 +124,23 @@ ResultCode TPEEPROMCopy::LoadData(uint8_t modelIndex) {
     if (got != buffer.size() || longer) {
         return Fail(KindCannotRead, path + ": a backup file has exactly " +
                                         std::to_string(BackupFileBytes) + " bytes");
+    }
+    std::string digest;
+    std::string why;
+    switch (ReadDigest(digest, why)) {
+        case TDigestRead::Found:
+            if (digest.size() < 64 || digest.compare(0, 64, TSha256::Hex(buffer)) != 0) {
+                return Fail(KindCannotRead,
+                            path + ": does not match its digest " + DigestFileName +
+                                "; this is not the backup that was saved. Nothing was written.");
+            }
+            break;
+        case TDigestRead::Missing:
+            notice_ = std::string("The backup has no digest ") + DigestFileName +
+                      " beside it (made by an older version); it could not be checked.";
+            break;
+        case TDigestRead::Unreadable:
+            return Fail(KindCannotRead, why);
     }
 
     ResultCode r = Eeprom::WriteBytes(EepCopyAddressTable, buffer);
@@ -99,5 +169,6 @@ ResultCode TPEEPROMCopy::LoadData(uint8_t modelIndex) {
     }
     // A leftover file would only let the same bytes be restored twice.
     ::unlink(path.c_str());
+    ::unlink(DigestFilePath().c_str());
     return ResultOk;
 }

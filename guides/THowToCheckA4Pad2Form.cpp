@@ -1,5 +1,61 @@
 #include "guides/THowToCheckA4Pad2Form.h"
 
-// No caption yet: page 1 sets it when it opens this page.
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "guides/THowToCheckA4PatForm.h"
+#include "guides/THowToExample.h"
+
+// No caption yet: page 1 sets it.
 THowToCheckA4Pad2Form::THowToCheckA4Pad2Form(QWidget* parent)
-    : THowToForm("HowToCheckA4Pad2Form", "", parent) {}
+    : THowToForm("HowToCheckA4Pad2Form", "", parent) {
+    Text("[Top margin adjustment, First dot adjustment]", "A4SFCheck2TitleLbl");
+    Line("", "Top margin:");
+    Text("Please confirm the length from top edge.");
+    Text("Standard : 3\u00b11.0mm from top edge");
+    Line("", "First dot:");
+    Text("Please confirm the length from left edge.");
+    Text("Standard : 3\u00b11.0mm from left edge");
+    Text("If standard value is not satisfied, please adjust value again.");
+    THowToExample* corner = Example("A4CornerExamplePnl");
+    corner->Picture("a4photo-corner");
+    corner->Beside(THowToExample::TSide::Above, "Top margin: 3\u00b11.0mm");
+    corner->Beside(THowToExample::TSide::Left, "First dot:\n3\u00b11.0mm");
+    Line("", "Accumulated pitch line");
+    pitchLine_ = Text("", "PitchLineLbl");
+    // The sheet of the page the check is for, with its top line and pitch line.
+    const std::vector<std::pair<QString, QString>> lines = {{"top", "top line"},
+                                                            {"pitch", "Accumulated pitch line"}};
+    THowToExample* quality = Example("A4PitchExamplePnl");
+    quality->Picture("a4photo-sheet");
+    quality->PlacedLabels("a4photo-sheet", lines);
+    qualitySheet_ = quality;
+    THowToExample* paper = Example("A4PaperPitchExamplePnl");
+    paper->Picture("a4paper-sheet");
+    paper->PlacedLabels("a4paper-sheet", lines);
+    paperSheet_ = paper;
+    paperSheet_->hide();
+
+    auto* back = new QPushButton("Back", this);
+    back->setObjectName("A4SFCheckBackBtn");
+    back->setAutoDefault(false);
+    connect(back, &QPushButton::clicked, this, &THowToCheckA4Pad2Form::A4SFCheckBackBtnClick);
+    Content()->addWidget(back, 0, Qt::AlignRight);
+}
+
+void THowToCheckA4Pad2Form::SetUp(const QString& caption, const QString& pitchLine,
+                                  bool photoPaper) {
+    setWindowTitle(caption);
+    pitchLine_->setText(pitchLine);
+    qualitySheet_->setVisible(!photoPaper);
+    paperSheet_->setVisible(photoPaper);
+    adjustSize();
+}
+
+void THowToCheckA4Pad2Form::A4SFCheckBackBtnClick() {
+    if (firstPage_ != nullptr) {
+        firstPage_->ShowInFront();
+    }
+    close();
+}

@@ -1,6 +1,13 @@
 #include "guides/THowToForm.h"
 
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include "guides/THowToExample.h"
 
 THowToForm::THowToForm(const char* objectName, const char* caption, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -8,12 +15,87 @@ THowToForm::THowToForm(const char* objectName, const char* caption, QWidget* par
     setObjectName(objectName);
     setWindowTitle(caption);
     setModal(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    content_ = new QVBoxLayout(this);
+    content_->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void THowToForm::ShowInFront() {
+    if (!isVisible()) {
+        adjustSize();
+        const QScreen* screen =
+            this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen != nullptr) {
+            move(screen->availableGeometry().center() - rect().center());
+        }
+    }
     show();
     raise();
     activateWindow();
+}
+
+QLabel* THowToForm::Line(const char* number, const char* text) {
+    // Consecutive lines share one grid, so their texts start in one column.
+    if (lines_ == nullptr) {
+        lines_ = new QGridLayout;
+        lines_->setColumnStretch(1, 1);
+        content_->addLayout(lines_);
+    }
+    ++lineCount_;
+    auto* numberLabel = new QLabel(number, this);
+    numberLabel->setObjectName(QString("Step%1Lbl").arg(lineCount_));
+    numberLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    auto* textLabel = new QLabel(text, this);
+    textLabel->setObjectName(QString("Step%1TextLbl").arg(lineCount_));
+    textLabel->setWordWrap(true);
+    const int row = lines_->rowCount();
+    lines_->addWidget(numberLabel, row, 0);
+    lines_->addWidget(textLabel, row, 1);
+    return textLabel;
+}
+
+QLabel* THowToForm::Text(const char* text, const char* name) {
+    auto* label = new QLabel(text, this);
+    if (name != nullptr) {
+        label->setObjectName(name);
+    }
+    label->setWordWrap(true);
+    AddBlock(label);
+    return label;
+}
+
+void THowToForm::AddBlock(QWidget* block) {
+    if (lines_ != nullptr) {
+        lines_->addWidget(block, lines_->rowCount(), 1);
+    } else {
+        content_->addWidget(block);
+    }
+}
+
+THowToExample* THowToForm::Example(const char* name) {
+    auto* example = new THowToExample(name, this);
+    AddBlock(example);
+    return example;
+}
+
+void THowToForm::MarkedExamples(const std::vector<TMarkedExample>& examples) {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const TMarkedExample& e : examples) {
+        auto* example = new THowToExample(e.name, row);
+        example->Picture(e.picture);
+        QLabel* mark = example->Beside(THowToExample::TSide::Above, e.mark);
+        QFont bold = mark->font();
+        bold.setBold(true);
+        mark->setFont(bold);
+        if (e.explanation != nullptr) {
+            QLabel* below = example->Beside(THowToExample::TSide::Below, e.explanation);
+            below->setWordWrap(true);
+            // Equal widths: the examples stand side by side as one row.
+            below->setFixedWidth(below->fontMetrics().averageCharWidth() * 24);
+        }
+        layout->addWidget(example, 0, Qt::AlignTop);
+    }
+    layout->addStretch(1);
+    AddBlock(row);
 }

@@ -2,15 +2,48 @@
 
 #include <QDialog>
 
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QVBoxLayout;
+class THowToExample;
+
 // What every how-to window shares: a dialog border with only a close box, centred on the
 // screen, opened without being modal; closing it only hides it, so each opening shows the same
-// instance.
+// instance. The windows build their content top to bottom from numbered lines ("1.", "2.", ...
+// beside each text), plain texts and framed example panels.
 class THowToForm : public QDialog {
     Q_OBJECT
 
 public:
     THowToForm(const char* objectName, const char* caption, QWidget* parent = nullptr);
 
-    // Shows the window, or brings it to the front when it is already open.
+    // Shows the window centred, or brings it to the front when it is already open.
     void ShowInFront();
+
+protected:
+    // A numbered line: the number label ("1.") and its text. More text for the same number
+    // follows with Text().
+    QLabel* Line(const char* number, const char* text);
+    // A text under the last numbered line, in line with its text.
+    QLabel* Text(const char* text, const char* name = nullptr);
+    THowToExample* Example(const char* name);
+    // Examples side by side, under the last line; each marked above its picture ("o", "x")
+    // and explained below it.
+    struct TMarkedExample {
+        const char* name;
+        const char* mark;
+        const char* picture;
+        const char* explanation;  // null for none
+    };
+    void MarkedExamples(const std::vector<TMarkedExample>& examples);
+    QVBoxLayout* Content() const { return content_; }
+
+private:
+    void AddBlock(QWidget* block);
+
+    QVBoxLayout* content_;
+    QGridLayout* lines_ = nullptr;
+    int lineCount_ = 0;
 };

@@ -815,8 +815,8 @@ ResultCode TPCheckPattern::A4PhotoPaperPrint() {
 // ---- CD-R ----
 
 std::string TPCheckPattern::CdrJobPath() const {
-    const std::string folder = dataFolder_.empty() ? TPaths::ProgramDir() : dataFolder_;
-    return folder + "/" + CdrJobFileName;
+    return dataFolder_.empty() ? TPaths::DataFile(CdrJobFileName)
+                               : dataFolder_ + "/" + CdrJobFileName;
 }
 
 ResultCode TPCheckPattern::SendCdrPiece(const uint8_t* bytes, std::size_t n) {

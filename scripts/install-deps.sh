@@ -7,8 +7,13 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    zlib1g-dev
-    xvfb xauth fonts-dejavu-core
+    zlib1g-dev libsqlite3-dev
+    poppler-utils
+    xvfb xauth x11-utils fonts-dejavu-core openbox
+    # fuzzing (clang with libFuzzer; llvm for readable crash stacks)
+    clang libclang-rt-dev llvm
+    # the Debian package: dependencies from the shared libraries (dpkg-shlibdeps, file)
+    dpkg-dev file
 )
 
 missing=()

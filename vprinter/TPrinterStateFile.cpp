@@ -47,9 +47,10 @@ bool ParseMechanism(const std::string& text, const TEepromImage& eeprom,
     std::string word;
     while (in >> word) {
         const size_t colon = word.find(':');
+        // The digits live in their own string: end points into it below.
+        const std::string digits = word.substr(0, 2);
         char* end = nullptr;
-        const unsigned long address =
-            colon == 2 ? std::strtoul(word.substr(0, 2).c_str(), &end, 16) : 256;
+        const unsigned long address = colon == 2 ? std::strtoul(digits.c_str(), &end, 16) : 256;
         if (address > 255 || *end != '\0') {
             error = "\"" + word + "\" is not ADDRESS:VALUE (two hex digits, a colon, a number)";
             return false;

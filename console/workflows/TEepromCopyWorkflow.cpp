@@ -1,12 +1,20 @@
 #include "console/workflows/TEepromCopyWorkflow.h"
 
 #include "console/TWorkflowFrontEnd.h"
+#include "eepcopy/TFileDigest.h"
 #include "eepcopy/TPEEPROMCopy.h"
 
 TEepromCopyWorkflow::TEepromCopyWorkflow(TWorkflowFrontEnd& frontEnd, TPEEPROMCopy& copy)
     : frontEnd_(frontEnd), copy_(copy) {}
 
 ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
+    const char* name = backUp ? "EEPROM data backup" : "EEPROM data restore";
+    TRecordScope scope(frontEnd_.Recorder(), name);
+    // A restore deletes the file: its digest is taken before.
+    std::string digest;
+    if (!backUp) {
+        TFileDigest::OfFile(TPEEPROMCopy::BackupFilePath(), digest);
+    }
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, busyText);
     if (r == ResultPrinterError) {
         r = frontEnd_.ShowStatus(StatusBusy, busyText);
@@ -17,13 +25,21 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
     }
     if (r != ResultOk) {
         frontEnd_.HandleResultCode(r);
-        // The file system's reason (no space, no permission, missing file) under the message;
-        // only this run's, never one left from an earlier copy.
+        // The file system's reason (no space, no permission, missing file) and the digest's
+        // notice under the message; only this run's, never one left from an earlier copy.
         if (ready && !copy_.LastFileError().empty()) {
             frontEnd_.ShowStatus(StatusNewLine, copy_.LastFileError());
         }
+        if (ready && !copy_.Notice().empty()) {
+            frontEnd_.ShowStatus(StatusNewLine, copy_.Notice());
+        }
         return r;
     }
+    if (backUp) {
+        TFileDigest::OfFile(TPEEPROMCopy::BackupFilePath(), digest);
+    }
+    frontEnd_.Recorder().File(backUp ? TRecordKind::Backup : TRecordKind::Restore, name,
+                              TPEEPROMCopy::BackupFilePath(), digest);
     if (backUp) {
         frontEnd_.ShowStatus(StatusDone, "The specific EEPROM data has been read properly.");
         frontEnd_.ShowStatus(StatusNewLine, "Replace the defective main board with new one.");
@@ -32,6 +48,9 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
         frontEnd_.ShowStatus(StatusNewLine,
                              "Perform A4 normal paper print and A4 photo quality ink jet paper "
                              "print.");
+    }
+    if (!copy_.Notice().empty()) {
+        frontEnd_.ShowStatus(StatusNewLine, copy_.Notice());
     }
     return ResultOk;
 }

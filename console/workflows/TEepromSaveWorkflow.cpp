@@ -3,6 +3,7 @@
 #include "console/TWorkflowFrontEnd.h"
 #include "eepcopy/TAtomicFileWriter.h"
 #include "eepcopy/TEepromDumpFile.h"
+#include "eepcopy/TFileDigest.h"
 #include "eepcopy/TFillerGenerator.h"
 #include "link/EepromAccess.h"
 #include "platform/time/TClock.h"
@@ -12,6 +13,7 @@ TEepromSaveWorkflow::TEepromSaveWorkflow(TWorkflowFrontEnd& frontEnd, TClock& cl
     : frontEnd_(frontEnd), clock_(clock), writer_(writer) {}
 
 ResultCode TEepromSaveWorkflow::EepromReadoutBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "Save all EEPROM data");
     savedPath_.clear();
     const char* busy = "Reading now...";
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, busy);
@@ -52,6 +54,8 @@ ResultCode TEepromSaveWorkflow::EepromReadoutBtnClick() {
         switch (writer_.Write(path, file)) {
             case TFileWriteResult::Ok:
                 savedPath_ = path;
+                frontEnd_.Recorder().File(TRecordKind::Dump, "Save all EEPROM data", path,
+                                          TFileDigest::OfBytes(file));
                 frontEnd_.ShowStatus(StatusDone, "Save all EEPROM data function has completed.");
                 return ResultOk;
             case TFileWriteResult::CannotOpen:
@@ -63,6 +67,8 @@ ResultCode TEepromSaveWorkflow::EepromReadoutBtnClick() {
                 frontEnd_.ShowStatus(StatusError, "Cannot create file.");
                 frontEnd_.ShowStatus(StatusNewLine, writer_.LastError());
                 frontEnd_.ShowStatus(StatusNewLine, "No file was saved.");
+                frontEnd_.Recorder().Failed("Save all EEPROM data", ResultFileOpenError,
+                                            "Cannot create file.\n" + writer_.LastError());
                 return ResultFileOpenError;
         }
     }

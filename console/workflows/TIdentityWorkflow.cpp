@@ -34,6 +34,7 @@ TIdentityWorkflow::TIdentityWorkflow(TWorkflowFrontEnd& frontEnd, TPUsbId& usbId
     : frontEnd_(frontEnd), usbId_(usbId), headId_(headId), raster_(raster) {}
 
 ResultCode TIdentityWorkflow::USBIDInputOKBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "USB ID write");
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
     if (Fails(frontEnd_, r)) {
         return r;
@@ -44,6 +45,7 @@ ResultCode TIdentityWorkflow::USBIDInputOKBtnClick() {
     if (Fails(frontEnd_, r)) {
         return r;
     }
+    frontEnd_.Recorder().Written("USB ID", serial + timeCode);
     // Mode 2 reports its own failure.
     r = frontEnd_.ShowStatus(StatusDoneAfterWait,
                              "The USB ID has been written in EEPROM properly.");
@@ -54,6 +56,7 @@ ResultCode TIdentityWorkflow::USBIDInputOKBtnClick() {
 }
 
 ResultCode TIdentityWorkflow::USBIDReadOutBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "USB ID read");
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
     if (Fails(frontEnd_, r)) {
         return r;
@@ -63,6 +66,7 @@ ResultCode TIdentityWorkflow::USBIDReadOutBtnClick() {
     if (Fails(frontEnd_, r)) {
         return r;
     }
+    frontEnd_.Recorder().Read("USB ID", id);
     r = frontEnd_.ShowStatus(StatusDoneAfterWait, "USB ID = ");
     if (r == ResultOk) {
         frontEnd_.ShowStatus(StatusAppend, id);
@@ -71,6 +75,7 @@ ResultCode TIdentityWorkflow::USBIDReadOutBtnClick() {
 }
 
 ResultCode TIdentityWorkflow::HeadIDInputOKBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "Head ID write");
     ResultCode r = BusyEvenInPrinterError(frontEnd_, "Writing now...");
     if (Fails(frontEnd_, r)) {
         return r;
@@ -81,12 +86,14 @@ ResultCode TIdentityWorkflow::HeadIDInputOKBtnClick() {
         frontEnd_.SetFocus("HeadIDInputEdit");
         return r;
     }
+    frontEnd_.Recorder().Written("Head ID", text);
     frontEnd_.ShowStatus(StatusDone, "The head ID has been written properly.");
     frontEnd_.SetSummaryValue("ShowHeadIDPnl", text);
     return ResultOk;
 }
 
 ResultCode TIdentityWorkflow::HeadIDReadBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "Head ID read");
     ResultCode r = BusyEvenInPrinterError(frontEnd_, "Reading now...");
     if (Fails(frontEnd_, r)) {
         return r;
@@ -96,6 +103,7 @@ ResultCode TIdentityWorkflow::HeadIDReadBtnClick() {
     if (Fails(frontEnd_, r)) {
         return r;
     }
+    frontEnd_.Recorder().Read("Head ID", text);
     frontEnd_.ShowStatus(StatusDone, "Head ID = ");
     frontEnd_.ShowStatus(StatusAppend, text);
     return ResultOk;
@@ -110,6 +118,7 @@ void TIdentityWorkflow::HeadIDInputShowBtnClick() {
 }
 
 ResultCode TIdentityWorkflow::HeadCheckPaperFeedBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "Paper feed");
     ResultCode r = raster_.LineFeedSend(PaperFeedLines);
     if (r == ResultOk) {
         r = raster_.FlushSend();

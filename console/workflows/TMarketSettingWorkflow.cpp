@@ -1,6 +1,7 @@
 #include "console/workflows/TMarketSettingWorkflow.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -11,6 +12,20 @@
 #include "platform/portsel/portsel.h"
 
 using namespace Eeprom;
+
+namespace {
+
+const char* MarketName(uint8_t model) {
+    return model == 1 ? "North America / West Euro" : "South America / East Euro / Asia";
+}
+
+std::string Hex(uint8_t byte) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", byte);
+    return text;
+}
+
+}  // namespace
 
 TMarketSettingWorkflow::TMarketSettingWorkflow(TWorkflowFrontEnd& frontEnd) : frontEnd_(frontEnd) {}
 
@@ -27,6 +42,7 @@ bool TMarketSettingWorkflow::StartBusy(const char* text, ResultCode& r) {
 }
 
 ResultCode TMarketSettingWorkflow::DefaultSetOKBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "Market setting");
     ResultCode r = ResultOk;
     if (!StartBusy("Writing now...", r)) {
         return r;
@@ -50,6 +66,8 @@ ResultCode TMarketSettingWorkflow::DefaultSetOKBtnClick() {
         frontEnd_.HandleResultCode(r);
         return r;
     }
+    frontEnd_.Recorder().Written(
+        "Market", model == 1 || model == 2 ? MarketName(model) : "common market bytes only");
     frontEnd_.ShowStatus(StatusDone, "The specific EEPROM data has been written properly.");
     frontEnd_.MessageBox("Information", "Click the [OK] button to restart the printer.",
                          TMsgIcon::Information, TMsgButtons::Ok);
@@ -64,6 +82,7 @@ ResultCode TMarketSettingWorkflow::DefaultSetOKBtnClick() {
 }
 
 ResultCode TMarketSettingWorkflow::DestCheckBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "Market check");
     marketRight_ = false;
     ResultCode r = ResultOk;
     if (!StartBusy("Reading now...", r)) {
@@ -98,6 +117,9 @@ ResultCode TMarketSettingWorkflow::DestCheckBtnClick() {
                                         market == MarketCodeNorthAmericaWestEuro
                                   : destination == DestinationSouthAmericaEastEuroAsia &&
                                         market == MarketCodeSouthAmericaEastEuroAsia;
+        frontEnd_.Recorder().Read("Market", marketRight_ ? std::string(MarketName(model))
+                                                         : "wrong (0x6E = " + Hex(destination) +
+                                                               ", 0x5B = " + Hex(market) + ")");
         if (marketRight_) {
             frontEnd_.ShowStatus(StatusDone, "The market is ");
             frontEnd_.ShowStatus(StatusAppend, model == 1 ? "North America / West Euro."
@@ -114,5 +136,6 @@ ResultCode TMarketSettingWorkflow::DestCheckBtnClick() {
         frontEnd_.ShowStatus(StatusDone, nameLine);
     }
     frontEnd_.ShowStatus(StatusAppend, modelName + ".");
+    frontEnd_.Recorder().Read("Model name", modelName);
     return ResultOk;
 }

@@ -1,5 +1,6 @@
 #include "console/workflows_adjust/TBidWorkflow.h"
 
+#include <cctype>
 #include <string>
 
 #include "console/TWorkflowFrontEnd.h"
@@ -37,6 +38,19 @@ const std::array<TBidWorkflow::TRow, TBidWorkflow::RowCount>& TBidWorkflow::Rows
     return rows;
 }
 
+std::string TBidWorkflow::RecordItem(const TRow& row, bool typ) {
+    // "vsd1-black" -> "Bi-D VSD1 Black Typ"
+    std::string name = row.name;
+    const std::size_t dash = name.find('-');
+    std::string dots = name.substr(0, dash);
+    for (char& c : dots) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    std::string colour = name.substr(dash + 1);
+    colour[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(colour[0])));
+    return "Bi-D " + dots + " " + colour + (typ ? " Typ" : " PG-");
+}
+
 TBidWorkflow::TBidWorkflow(TWorkflowFrontEnd& frontEnd, TPBid& bid, TPrintWorkflows& prints)
     : frontEnd_(frontEnd), bid_(bid), prints_(prints) {}
 
@@ -62,6 +76,7 @@ void TBidWorkflow::BidInputShowPrintBtnClick() {
 }
 
 ResultCode TBidWorkflow::BidInputOKBtnClick(bool typ) {
+    TRecordScope scope(frontEnd_.Recorder(), "Bi-D input");
     const std::size_t count = RowsOf(typ);
     bool any = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -85,6 +100,7 @@ ResultCode TBidWorkflow::BidInputOKBtnClick(bool typ) {
         if (Reported(frontEnd_, r)) {
             return r;
         }
+        frontEnd_.Recorder().Written(RecordItem(row, typ), frontEnd_.EditText(row.edit));
     }
     r = frontEnd_.ShowStatus(StatusDoneAfterWait,
                              "The Bi-D adjustment value has been written properly.");
@@ -102,6 +118,7 @@ ResultCode TBidWorkflow::BidInputOKBtnClick(bool typ) {
 }
 
 ResultCode TBidWorkflow::BidInputCheckBtnClick(bool typ) {
+    TRecordScope scope(frontEnd_.Recorder(), "Bi-D read");
     for (const TRow& row : Rows()) {
         SetCheckedEdit(frontEnd_, row.edit, row.inputBox, "");
     }
@@ -122,6 +139,7 @@ ResultCode TBidWorkflow::BidInputCheckBtnClick(bool typ) {
     frontEnd_.ShowStatus(StatusDone, "The Bi-D adjustment value has been read properly.");
     for (std::size_t i = 0; i < count; ++i) {
         frontEnd_.SetEditText(Rows()[i].edit, texts[i]);
+        frontEnd_.Recorder().Read(RecordItem(Rows()[i], typ), texts[i]);
     }
     // Values read are not yet values to write.
     for (const TRow& row : Rows()) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "link/ResultCode.h"
 
@@ -31,6 +32,8 @@ public:
     static constexpr std::size_t PgRowCount = 6;
     static const std::array<TRow, RowCount>& Rows();
     static std::size_t RowsOf(bool typ) { return typ ? RowCount : PgRowCount; }
+    // The row's value as the service record names it: "Bi-D VSD1 Black Typ".
+    static std::string RecordItem(const TRow& row, bool typ);
 
     TBidWorkflow(TWorkflowFrontEnd& frontEnd, TPBid& bid, TPrintWorkflows& prints);
 

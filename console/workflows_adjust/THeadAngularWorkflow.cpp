@@ -27,6 +27,7 @@ ResultCode THeadAngularWorkflow::HeadAngularPaperFeedBtnClick() {
 }
 
 ResultCode THeadAngularWorkflow::HeadAngularInputBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "Head angular input");
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
     if (r == ResultOk) {
         r = headAngular_.HeadAngularWrite(frontEnd_.EditText(Edit));
@@ -37,6 +38,7 @@ ResultCode THeadAngularWorkflow::HeadAngularInputBtnClick() {
     if (Reported(frontEnd_, r)) {
         return r;
     }
+    frontEnd_.Recorder().Written("Head angular", frontEnd_.EditText(Edit));
     r = frontEnd_.ShowStatus(StatusDoneAfterWait,
                              "The head angular adjustment value has been written properly.");
     if (r == ResultOk) {
@@ -46,6 +48,7 @@ ResultCode THeadAngularWorkflow::HeadAngularInputBtnClick() {
 }
 
 ResultCode THeadAngularWorkflow::HeadAngularReadBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "Head angular read");
     frontEnd_.SetEditText(Edit, "");
     frontEnd_.Repaint();
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
@@ -56,6 +59,7 @@ ResultCode THeadAngularWorkflow::HeadAngularReadBtnClick() {
     if (Reported(frontEnd_, r)) {
         return r;
     }
+    frontEnd_.Recorder().Read("Head angular", text);
     frontEnd_.ShowStatus(StatusDone, "The head angular adjustment value has been read properly.");
     frontEnd_.SetEditText(Edit, text);
     return ResultOk;

@@ -45,6 +45,10 @@ TMarginWorkflow::TMarginWorkflow(TWorkflowFrontEnd& frontEnd, TPFactory& factory
                                  TPrintWorkflows& prints)
     : frontEnd_(frontEnd), factory_(factory), prints_(prints) {}
 
+const char* TMarginWorkflow::RecordItem(const TBar& bar) {
+    return bar.landMargin ? "First dot" : "Top margin";
+}
+
 int TMarginWorkflow::GaugeOffset(int v) {
     if (v == PositionMax) {
         return 50;
@@ -87,10 +91,12 @@ void TMarginWorkflow::Step(const TBar& bar, int delta) {
 }
 
 ResultCode TMarginWorkflow::Input(const TBar& bar) {
+    TRecordScope scope(frontEnd_.Recorder(), std::string(RecordItem(bar)) + " input");
     const int value = DecimalOr(frontEnd_.EditText(bar.edit), NotANumber);
     if (value < PositionMin || value > PositionMax) {
         frontEnd_.SetFocus(bar.edit);
         frontEnd_.ShowStatus(StatusError, bar.rangeMessage);
+        frontEnd_.Recorder().Failed(scope.Name(), InputRefused, bar.rangeMessage);
         return InputRefused;
     }
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
@@ -105,6 +111,7 @@ ResultCode TMarginWorkflow::Input(const TBar& bar) {
     if (Reported(frontEnd_, r)) {
         return r;
     }
+    frontEnd_.Recorder().Written(RecordItem(bar), std::to_string(value));
     r = frontEnd_.ShowStatus(StatusDoneAfterWait, bar.written);
     if (r == ResultOk) {
         frontEnd_.SetSummaryValue(bar.summary, std::to_string(value));
@@ -113,6 +120,7 @@ ResultCode TMarginWorkflow::Input(const TBar& bar) {
 }
 
 ResultCode TMarginWorkflow::Read(const TBar& bar) {
+    TRecordScope scope(frontEnd_.Recorder(), std::string(RecordItem(bar)) + " read");
     frontEnd_.SetEditText(bar.edit, "");
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
     int8_t value = 0;
@@ -122,6 +130,7 @@ ResultCode TMarginWorkflow::Read(const TBar& bar) {
     if (Reported(frontEnd_, r)) {
         return r;
     }
+    frontEnd_.Recorder().Read(RecordItem(bar), std::to_string(value));
     SetPosition(bar, value);
     return frontEnd_.ShowStatus(StatusDoneAfterWait, bar.read);
 }

@@ -42,6 +42,8 @@ public:
 
     // The integer part of v x 100 / 255, with 127 giving 50 and -128 giving -50.
     static int GaugeOffset(int v);
+    // The bar's value as the service record names it: "First dot", "Top margin".
+    static const char* RecordItem(const TBar& bar);
     // "0.0706 mm".
     static std::string MillimetreText(const TBar& bar, int v);
 

@@ -33,6 +33,7 @@ TPWSensorWorkflow::TPWSensorWorkflow(TWorkflowFrontEnd& frontEnd, TPPWAdjust& pw
     : frontEnd_(frontEnd), pw_(pw), factory_(factory), prints_(prints) {}
 
 ResultCode TPWSensorWorkflow::PWSensorInputBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "PW sensor input");
     bool any = false;
     for (const TEdge& edge : Edges()) {
         any = any || frontEnd_.IsChecked(edge.box);
@@ -54,6 +55,8 @@ ResultCode TPWSensorWorkflow::PWSensorInputBtnClick() {
         if (Reported(frontEnd_, r)) {
             return r;
         }
+        frontEnd_.Recorder().Written(std::string("PW sensor ") + edge.name,
+                                     frontEnd_.EditText(edge.edit));
     }
     r = factory_.FinishAdjustmentWrite();
     if (Reported(frontEnd_, r)) {
@@ -74,6 +77,7 @@ ResultCode TPWSensorWorkflow::PWSensorInputBtnClick() {
 }
 
 ResultCode TPWSensorWorkflow::PWSensorCheckBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "PW sensor read");
     for (const TEdge& edge : Edges()) {
         SetCheckedEdit(frontEnd_, edge.edit, edge.box, "");
     }
@@ -90,6 +94,7 @@ ResultCode TPWSensorWorkflow::PWSensorCheckBtnClick() {
     }
     for (std::size_t i = 0; i < Edges().size(); ++i) {
         frontEnd_.SetEditText(Edges()[i].edit, texts[i]);
+        frontEnd_.Recorder().Read(std::string("PW sensor ") + Edges()[i].name, texts[i]);
     }
     // Values read are not yet values to write.
     for (const TEdge& edge : Edges()) {

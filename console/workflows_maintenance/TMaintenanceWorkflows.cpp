@@ -14,6 +14,13 @@ constexpr const char* InformationCaption = "Information";
 constexpr const char* CounterEdit = "ProCounterEdit";
 constexpr uint16_t MinusSeven = 0xFFF9;
 
+// How the service record names the sequences and values.
+constexpr const char* CounterRead = "Waste ink pad counter read";
+constexpr const char* CounterReset = "Waste ink pad counter reset";
+constexpr const char* Exchange = "Transportation liquid exchange";
+constexpr const char* HeatProtect = "CR motor heat protection offset";
+constexpr const char* HeatProtectOffset = "CR heat protection offset";
+
 struct TExchangeStep {
     const char* prompt;
     uint8_t unit;
@@ -61,7 +68,9 @@ ResultCode TMaintenanceWorkflows::Failed(ResultCode r) {
     return r;
 }
 
-ResultCode TMaintenanceWorkflows::Sequence(uint8_t sequence, const char* busy, const char* done) {
+ResultCode TMaintenanceWorkflows::Sequence(const char* name, uint8_t sequence, const char* busy,
+                                           const char* done) {
+    TRecordScope scope(frontEnd_.Recorder(), name);
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, busy);
     if (r == ResultOk) {
         r = modules_.factory.RunMaintenanceSequence(sequence);
@@ -70,15 +79,19 @@ ResultCode TMaintenanceWorkflows::Sequence(uint8_t sequence, const char* busy, c
         return Failed(r);
     }
     // The wait of the done message lasts until the printer has finished the sequence.
-    return frontEnd_.ShowStatus(StatusDoneAfterWait, done);
+    r = frontEnd_.ShowStatus(StatusDoneAfterWait, done);
+    if (r == ResultOk) {
+        frontEnd_.Recorder().Maintenance(name, "completed");
+    }
+    return r;
 }
 
 ResultCode TMaintenanceWorkflows::CleaningOKBtnClick() {
-    return Sequence(2, "Cleaning now...", "The head cleaning has completed.");
+    return Sequence("Head cleaning", 2, "Cleaning now...", "The head cleaning has completed.");
 }
 
 ResultCode TMaintenanceWorkflows::InkChargeOKBtnClick() {
-    return Sequence(7, "Charging now...", "The ink charge has completed.");
+    return Sequence("Ink charge", 7, "Charging now...", "The ink charge has completed.");
 }
 
 bool TMaintenanceWorkflows::StartBusyEvenInError(const char* text, ResultCode& r) {
@@ -95,6 +108,7 @@ bool TMaintenanceWorkflows::StartBusyEvenInError(const char* text, ResultCode& r
 }
 
 ResultCode TMaintenanceWorkflows::ProCounterCheckBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), CounterRead);
     ResultCode r = ResultOk;
     if (!StartBusyEvenInError("Reading now...", r)) {
         return r;
@@ -113,22 +127,33 @@ ResultCode TMaintenanceWorkflows::ProCounterCheckBtnClick() {
     }
     if (limit <= 0) {
         frontEnd_.ShowStatus(StatusAppend, "unknown (the upper limit cannot be read)");
+        frontEnd_.Recorder().Maintenance(CounterRead, counter, "usage rate unknown");
         return ResultOk;
     }
-    frontEnd_.ShowStatus(
-        StatusAppend, std::to_string(TPMaintenance::UsageRate(std::atoi(counter.c_str()), limit)));
+    const std::string rate =
+        std::to_string(TPMaintenance::UsageRate(std::atoi(counter.c_str()), limit));
+    frontEnd_.ShowStatus(StatusAppend, rate);
     frontEnd_.ShowStatus(StatusAppend, "%");
+    frontEnd_.Recorder().Maintenance(
+        CounterRead, counter, "usage rate " + rate + "% of the limit " + std::to_string(limit));
     return ResultOk;
 }
 
 ResultCode TMaintenanceWorkflows::ProCounterClearBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), CounterReset);
     ResultCode r = ResultOk;
     if (!StartBusyEvenInError("Resetting now...", r)) {
         return r;
     }
+    // What the reset throws away, for the record: a warranty claim asks for it.
+    std::string before;
+    if (maintenance.CounterRead(before) != ResultOk) {
+        before = "unknown (the counter cannot be read)";
+    }
     if (r = maintenance.CounterClear(); r != ResultOk) {
         return Failed(r);
     }
+    frontEnd_.Recorder().Maintenance(CounterReset, "0", "value before: " + before);
     frontEnd_.ShowStatus(StatusDone, "The waste ink pad counter has been initialized properly.");
     frontEnd_.SetSummaryValue("ShowProCounterPnl", "0");
     return ResultOk;
@@ -146,6 +171,8 @@ ResultCode TMaintenanceWorkflows::ExchangeSequence() {
     TPFactory& f = modules_.factory;
     for (int step = 0; step < static_cast<int>(std::size(ExchangeSteps)); ++step) {
         const TExchangeStep& s = ExchangeSteps[step];
+        exchangeStage_ = "liquid exchange step " + std::to_string(step + 1) + " of " +
+                         std::to_string(std::size(ExchangeSteps));
         if (s.prompt != nullptr) {
             SVC_TRY(f.CommandC5(19, 0, 200));
             SVC_TRY(f.CommandCD(20, MinusSeven));
@@ -163,6 +190,17 @@ ResultCode TMaintenanceWorkflows::ExchangeSequence() {
 }
 
 ResultCode TMaintenanceWorkflows::ExchangeSequence1PnlClick() {
+    TRecordScope scope(frontEnd_.Recorder(), Exchange);
+    exchangeStage_ = "start";
+    const ResultCode r = RunExchange();
+    if (r != ResultOk) {
+        // How far it got: a unit stopped part-way is neither new nor as it was.
+        frontEnd_.Recorder().Maintenance(Exchange, "stopped", "stopped at: " + exchangeStage_);
+    }
+    return r;
+}
+
+ResultCode TMaintenanceWorkflows::RunExchange() {
     if (const ResultCode r = frontEnd_.ShowStatus(
             StatusBusyAfterWait, "Performing the transportion liquid exchange function now.");
         r != ResultOk) {
@@ -179,6 +217,7 @@ ResultCode TMaintenanceWorkflows::ExchangeSequence1PnlClick() {
         r != ResultOk) {
         return r;
     }
+    exchangeStage_ = "EEPROM reset to the delivery setting";
     ResultCode r =
         frontEnd_.ShowStatus(StatusBusyAfterWait, "Resetting EEPROM data to delivery setting now.");
     if (r == ResultOk) {
@@ -193,6 +232,7 @@ ResultCode TMaintenanceWorkflows::ExchangeSequence1PnlClick() {
     if (window_.enable) {
         window_.enable();
     }
+    exchangeStage_ = "jig removal and head parking (EEPROM already reset)";
     frontEnd_.MessageBox(InformationCaption, "Pull out the Shipment Liquid jig and continue!",
                          TMsgIcon::Information, TMsgButtons::Ok);
     r = [&]() -> ResultCode {
@@ -218,6 +258,10 @@ ResultCode TMaintenanceWorkflows::ExchangeSequence1PnlClick() {
         r != ResultOk) {
         return r;
     }
+    // Recorded before the power-off, which ends by closing the window and with it the session.
+    frontEnd_.Recorder().Maintenance(Exchange, "completed",
+                                     "liquid exchanged, EEPROM reset to the delivery setting, "
+                                     "printer to be switched off");
     return PowerOffAndClose();
 }
 
@@ -256,6 +300,7 @@ ResultCode TMaintenanceWorkflows::PowerOffAndClose() {
 }
 
 ResultCode TMaintenanceWorkflows::APGCheckBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "APG check");
     if (const ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Checking now...");
         r != ResultOk) {
         return Failed(r);
@@ -272,10 +317,13 @@ ResultCode TMaintenanceWorkflows::APGCheckBtnClick() {
             return Failed(r);
         }
     }
+    frontEnd_.Recorder().Maintenance("APG check", "completed",
+                                     "PG++, PG+, PG Typical and PG- in turn");
     return frontEnd_.ShowStatus(StatusDoneAfterWait, "APG check has completed.");
 }
 
 ResultCode TMaintenanceWorkflows::CRHeatProtectOffsetOKBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), HeatProtect);
     frontEnd_.ShowStatus(StatusInfo, "");
     const bool shaft = frontEnd_.IsChecked("ReplaceCRMainShaftCheckBox");
     if (!frontEnd_.IsChecked("ReplaceMainBoardCheckBox") &&
@@ -305,6 +353,7 @@ ResultCode TMaintenanceWorkflows::CRHeatProtectOffsetOKBtnClick() {
         if (r != ResultOk) {
             return Failed(r);
         }
+        RecordMeasurement();
         if (heatProtect.SpreadTooWide()) {
             // The offset is written, but from samples too far apart to trust.
             frontEnd_.ShowStatus(StatusError,
@@ -327,6 +376,25 @@ ResultCode TMaintenanceWorkflows::CRHeatProtectOffsetOKBtnClick() {
     if (r != ResultOk) {
         return Failed(r);
     }
+    frontEnd_.Recorder().Written(HeatProtectOffset, std::to_string(TPHeatProtect::DefaultOffset));
     return frontEnd_.ShowStatus(StatusDoneAfterWait,
                                 "The offset for CR motor calorific limitation has completed.");
+}
+
+void TMaintenanceWorkflows::RecordMeasurement() {
+    const TPHeatProtect::TResults& m = heatProtect.LastResults();
+    std::string samples;
+    for (int32_t t : m.t) {
+        samples += (samples.empty() ? "" : ", ") + std::to_string(t);
+    }
+    for (int32_t u : m.u) {
+        samples += ", " + std::to_string(u);
+    }
+    const std::string details = "samples t1-t3, u1-u3: " + samples +
+                                "; d = " + std::to_string(m.d) + ", s = " + std::to_string(m.s) +
+                                ", offset " + std::to_string(m.b);
+    frontEnd_.Recorder().Maintenance(
+        "CR motor drive dispersion measurement",
+        heatProtect.SpreadTooWide() ? "samples too far apart" : "offset registered", details);
+    frontEnd_.Recorder().Written(HeatProtectOffset, std::to_string(m.b));
 }

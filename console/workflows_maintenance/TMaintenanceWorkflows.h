@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "console/workflows/TModuleErrorKind.h"
 #include "console/workflows_maintenance/TPHeatProtect.h"
@@ -54,10 +55,13 @@ public:
 
 private:
     ResultCode Failed(ResultCode r);
-    ResultCode Sequence(uint8_t sequence, const char* busy, const char* done);
+    ResultCode Sequence(const char* name, uint8_t sequence, const char* busy, const char* done);
     // Busy message that goes on in a printer error state; false when it failed (reported).
     bool StartBusyEvenInError(const char* text, ResultCode& r);
     ResultCode ExchangeSequence();
+    ResultCode RunExchange();
+    // The six samples and the offset of the last dispersion measurement, into the record.
+    void RecordMeasurement();
     ResultCode PowerOffAndClose();
     ResultCode HeadParkCommands();
 
@@ -66,4 +70,6 @@ private:
     TClock& clock_;
     TMaintenanceWindow window_;
     TModuleErrorKind<TPHeatProtect> heatKind_{heatProtect};
+    // Where the liquid exchange is, for the record of how far it got.
+    std::string exchangeStage_;
 };

@@ -65,8 +65,9 @@ public:
     TPPWAdjust& PwAdjust() { return pw_; }
 
 private:
+    // name: the page as the service record lists it.
     template <class TPage>
-    ResultCode Print(const char* done, TPage page);
+    ResultCode Print(const char* name, const char* done, TPage page);
     ResultCode Failed(ResultCode r);
 
     TWorkflowFrontEnd& frontEnd_;

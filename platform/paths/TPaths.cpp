@@ -58,6 +58,23 @@ std::string TPaths::ProgramDir() {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
+std::string TPaths::DataFile(const std::string& name) {
+    const std::string program = ProgramDir();
+    const std::string beside = program + "/" + name;
+    if (::access(beside.c_str(), F_OK) == 0) {
+        return beside;
+    }
+    const size_t slash = program.rfind('/');
+    const std::string prefix =
+        slash == std::string::npos ? std::string("..") : program.substr(0, slash);
+    const std::string folder = prefix + "/" + SVC_INSTALL_DATADIR;
+    struct stat st {};
+    if (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        return folder + "/" + name;
+    }
+    return beside;
+}
+
 bool TPaths::EnsureDirectory(const std::string& path, unsigned mode) {
     if (path.empty()) {
         return false;

@@ -277,6 +277,15 @@ std::unique_ptr<TByteStream> TPortDirectory::ConnectLive(const std::string& name
     return nullptr;
 }
 
+std::string TPortDirectory::PagesFolder(const std::string& name) {
+    return TPaths::StateDir() + "/pages/" + name;
+}
+
+bool TPortDirectory::IsBuiltIn(const std::string& name) {
+    return std::any_of(BuiltIns().begin(), BuiltIns().end(),
+                       [&](const TBuiltIn& b) { return name == b.name; });
+}
+
 bool TPortDirectory::StartBuiltIn(const std::string& name) {
     const auto it = std::find_if(BuiltIns().begin(), BuiltIns().end(),
                                  [&](const TBuiltIn& b) { return name == b.name; });
@@ -295,7 +304,7 @@ bool TPortDirectory::StartBuiltIn(const std::string& name) {
     const std::string state = stateDir + "/" + name + ".state";
     const std::string log = stateDir + "/" + name + ".log";
     // The sheets it prints go beside its state, one folder per port.
-    const std::string pages = stateDir + "/pages/" + name;
+    const std::string pages = PagesFolder(name);
     std::vector<std::string> args = {
         program, "--model",     it->model,       "--port",  name, "--state",
         state,   "--idle-exit", IdleExitSeconds, "--pages", pages};

@@ -56,6 +56,9 @@ public:
     // The default connector of PortOpen. ioError gets the detail when nullptr is returned:
     // -1 no such port, -2 nobody listening, -3 the built-in printer could not be started.
     static std::unique_ptr<TByteStream> Connect(uint16_t portCode, int16_t& ioError);
+    // Where a built-in port's printer draws its sheets: <state folder>/pages/<name>.
+    static std::string PagesFolder(const std::string& name);
+    static bool IsBuiltIn(const std::string& name);
     // Starts vprinter for a built-in port as a detached process; does not wait for it.
     static bool StartBuiltIn(const std::string& name);
     // The process id written in the port's lock file, 0 when unknown.

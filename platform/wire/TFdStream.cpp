@@ -76,25 +76,36 @@ TStreamResult TFdStream::ReadExact(uint8_t* buffer, size_t count, int timeoutMs,
         return TStreamResult::Closed;
     }
     const int64_t deadline = NowMs() + (timeoutMs < 0 ? 0 : timeoutMs);
+    // A socket is read before any wait, without blocking: bytes that are already there cost
+    // no poll. After a short read the rest is waited for as usual.
+    bool tryFirst = isSocket_;
     while (done < count) {
-        int ready = WaitFor(fd_, POLLIN, deadline);
-        if (ready == 0) {
-            if (got != nullptr) {
-                *got = done;
+        if (!tryFirst) {
+            int ready = WaitFor(fd_, POLLIN, deadline);
+            if (ready == 0) {
+                if (got != nullptr) {
+                    *got = done;
+                }
+                return TStreamResult::Timeout;
             }
-            return TStreamResult::Timeout;
+            if (ready < 0) {
+                lastErrno_ = errno;
+                return TStreamResult::Error;
+            }
         }
-        if (ready < 0) {
-            lastErrno_ = errno;
-            return TStreamResult::Error;
-        }
-        ssize_t n = ::read(fd_, buffer + done, count - done);
+        tryFirst = false;
+        ssize_t n = isSocket_ ? ::recv(fd_, buffer + done, count - done, MSG_DONTWAIT)
+                              : ::read(fd_, buffer + done, count - done);
         if (n == 0) {
             lastErrno_ = 0;
             return TStreamResult::Closed;
         }
         if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN) {
+            if (errno == EINTR) {
+                tryFirst = isSocket_;
+                continue;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 continue;
             }
             lastErrno_ = errno;
@@ -115,15 +126,20 @@ TStreamResult TFdStream::WriteAll(const uint8_t* buffer, size_t count, int timeo
     }
     const int64_t deadline = NowMs() + (timeoutMs < 0 ? 0 : timeoutMs);
     size_t done = 0;
+    // A socket with room takes the bytes at once; poll only when it has none.
+    bool tryFirst = isSocket_;
     while (done < count) {
-        int ready = WaitFor(fd_, POLLOUT, deadline);
-        if (ready == 0) {
-            return TStreamResult::Timeout;
+        if (!tryFirst) {
+            int ready = WaitFor(fd_, POLLOUT, deadline);
+            if (ready == 0) {
+                return TStreamResult::Timeout;
+            }
+            if (ready < 0) {
+                lastErrno_ = errno;
+                return TStreamResult::Error;
+            }
         }
-        if (ready < 0) {
-            lastErrno_ = errno;
-            return TStreamResult::Error;
-        }
+        tryFirst = false;
         // MSG_NOSIGNAL: a vanished peer must give EPIPE here, not kill the program.
         // MSG_DONTWAIT: poll only promised some room; a blocking send would wait for room for
         // all of it, past the bound, when the peer has stopped reading.
@@ -131,7 +147,11 @@ TStreamResult TFdStream::WriteAll(const uint8_t* buffer, size_t count, int timeo
                         ? ::send(fd_, buffer + done, count - done, MSG_NOSIGNAL | MSG_DONTWAIT)
                         : ::write(fd_, buffer + done, count - done);
         if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN) {
+            if (errno == EINTR) {
+                tryFirst = isSocket_;
+                continue;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 continue;
             }
             lastErrno_ = errno;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "eepcopy/EepCopyAddressTable.h"
 #include "eepcopy/TPEEPROMCopy.h"
+#include "eepcopy/TSha256.h"
 #include "tests/eepcopy/TFailingFileWriter.h"
 #include "tests/eepcopy/TFileBytes.h"
 #include "tests/link/fake/TFakeLink.h"
@@ -37,8 +39,13 @@ protected:
     TFailingFileWriter writer;
     TPEEPROMCopy copy{writer};
     fs::path file = TPEEPROMCopy::BackupFilePath();
+    fs::path digest = TPEEPROMCopy::DigestFilePath();
     TBytes old = TBytes(60, 0xEE);
 };
+
+std::string Text(const TBytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 TEST_F(TPEEPROMCopyTest, TheWorkFolderLivesUnderTheUsersDataFolder) {
     EXPECT_EQ(TPEEPROMCopy::WorkDirectory(),
@@ -137,6 +144,92 @@ TEST_F(TPEEPROMCopyTest, RestoreWritesTheFileThenTheMarketOfTheModelAndDeletesTh
     EXPECT_EQ(copy.LoadData(1), ResultEepromCopy);
     EXPECT_EQ(copy.GetErrorKind(), TPEEPROMCopy::KindCannotRead);
     EXPECT_TRUE(fake.CallsOf(TFakeOp::WriteEeprom).empty());
+}
+
+TEST_F(TPEEPROMCopyTest, TheDigestBesideTheBackupIsSha256sumsLine) {
+    ASSERT_EQ(copy.BackUpData(), ResultOk);
+    EXPECT_EQ(copy.Notice(), "");
+    EXPECT_EQ(digest.filename(), "bkupdata.eep.sha256");
+    const std::string line = Text(ReadAll(digest));
+    ASSERT_EQ(line.size(), 64u + 2 + 12 + 1);
+    EXPECT_EQ(line.substr(64), "  bkupdata.eep\n");
+    EXPECT_EQ(line.substr(0, 64), TSha256::Hex(ReadAll(file)));
+}
+
+// What a restore does with the digest it finds: the backup as saved, one without a digest (an
+// older version's), and anything else in the backup's place.
+TEST_F(TPEEPROMCopyTest, RestoreChecksTheBackupAgainstItsDigest) {
+    struct TCase {
+        const char* name;
+        int change;              // -1 no digest, 0 as saved, else backup byte 0 raised by it
+        const char* digestText;  // replaces the digest when set
+        ResultCode result;
+        const char* say;  // in the notice (success) or in the file error (refusal)
+    };
+    const TCase cases[] = {
+        {"as saved", 0, nullptr, ResultOk, ""},
+        {"no digest", -1, nullptr, ResultOk, "could not be checked"},
+        {"one byte changed", 1, nullptr, ResultEepromCopy, "does not match its digest"},
+        {"random bytes", 0x55, nullptr, ResultEepromCopy, "does not match its digest"},
+        {"empty digest", 0, "", ResultEepromCopy, "does not match its digest"},
+        {"digest of nothing", 0,
+         "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855  bkupdata.eep\n",
+         ResultEepromCopy, "Nothing was written"},
+    };
+    for (const TCase& c : cases) {
+        fake.Reset();
+        ASSERT_EQ(copy.BackUpData(), ResultOk) << c.name;
+        if (c.change < 0) {
+            fs::remove(digest);
+        }
+        if (c.change > 0) {
+            TBytes bytes = ReadAll(file);
+            bytes[0] = static_cast<uint8_t>(bytes[0] + c.change);
+            WriteAll(file, bytes);
+        }
+        if (c.digestText != nullptr) {
+            WriteAll(digest, TBytes(c.digestText, c.digestText + std::strlen(c.digestText)));
+        }
+        const TBytes before = ReadAll(file);
+        fake.Reset();
+        EXPECT_EQ(copy.LoadData(1), c.result) << c.name;
+        if (c.result == ResultOk) {
+            EXPECT_EQ(fake.CallsOf(TFakeOp::WriteEeprom).size(), 65u) << c.name;
+            EXPECT_NE(copy.Notice().find(c.say), std::string::npos) << c.name;
+            EXPECT_EQ(copy.Notice().empty(), *c.say == 0) << c.name;
+            EXPECT_FALSE(fs::exists(file)) << c.name;
+            EXPECT_FALSE(fs::exists(digest)) << c.name;
+        } else {
+            EXPECT_EQ(copy.GetErrorKind(), TPEEPROMCopy::KindCannotRead) << c.name;
+            EXPECT_NE(copy.LastFileError().find(c.say), std::string::npos) << c.name;
+            EXPECT_TRUE(fake.CallsOf(TFakeOp::WriteEeprom).empty()) << c.name;
+            EXPECT_EQ(ReadAll(file), before) << c.name << ": kept";
+            EXPECT_TRUE(fs::exists(digest)) << c.name;
+        }
+    }
+}
+
+TEST_F(TPEEPROMCopyTest, AFailedBackupKeepsTheOldBackupAndItsDigestRestorable) {
+    ASSERT_EQ(copy.BackUpData(), ResultOk);
+    const TBytes saved = ReadAll(file);
+    const TBytes savedDigest = ReadAll(digest);
+    for (int a = 0; a < 256; ++a) {
+        fake.eeprom[a] = 0x11;
+    }
+    writer.failAfter = writer.written + 30;
+    EXPECT_EQ(copy.BackUpData(), ResultEepromCopy);
+    EXPECT_EQ(ReadAll(file), saved);
+    EXPECT_EQ(ReadAll(digest), savedDigest);
+
+    // A disk that fills up between the backup and its digest: the new backup stands, unchecked.
+    writer.failAfter = writer.written + 60;
+    EXPECT_EQ(copy.BackUpData(), ResultOk);
+    EXPECT_NE(copy.Notice().find("restored without a check"), std::string::npos);
+    EXPECT_EQ(ReadAll(file), TBytes(60, 0x11));
+    EXPECT_FALSE(fs::exists(digest));
+    writer.failAfter = TFailingFileWriter::Never;
+    EXPECT_EQ(copy.LoadData(1), ResultOk);
+    EXPECT_NE(copy.Notice().find("could not be checked"), std::string::npos);
 }
 
 TEST_F(TPEEPROMCopyTest, FilesOfAnyOtherLengthAreRefusedWithNothingWritten) {

@@ -96,6 +96,38 @@ TEST_F(WireStreams, BrokenFramesAreToldApart) {
     EXPECT_EQ(TWireCodec::Read(*b_, frame, 100, 100), TFrameRead::Closed);
 }
 
+// The printer reads with no wait once poll said the socket is readable: whatever is there is
+// taken, and a zero bound still tells how much came.
+TEST_F(WireStreams, AZeroBoundTakesWhatIsThereAndCountsIt) {
+    struct TCase {
+        size_t there;
+        TStreamResult expected;
+    };
+    for (const TCase& c : {TCase{8, TStreamResult::Ok}, TCase{5, TStreamResult::Timeout},
+                           TCase{0, TStreamResult::Timeout}}) {
+        const std::vector<uint8_t> bytes(c.there, 0x5A);
+        if (!bytes.empty()) {
+            ASSERT_EQ(a_->WriteAll(bytes.data(), bytes.size(), 100), TStreamResult::Ok);
+        }
+        uint8_t buffer[8] = {};
+        size_t got = 99;
+        EXPECT_EQ(b_->ReadExact(buffer, sizeof(buffer), 0, &got), c.expected) << c.there;
+        EXPECT_EQ(got, c.there);
+        EXPECT_EQ(b_->Pending(), 0u) << c.there;
+    }
+    // The rest of a frame that comes in two pieces is waited for within the bound.
+    const std::vector<uint8_t> frame = TWireCodec::Encode(TWireFrame{0x05, 3, {1, 2, 3}});
+    std::thread late([&] {
+        ASSERT_EQ(a_->WriteAll(frame.data(), 4, 100), TStreamResult::Ok);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_EQ(a_->WriteAll(frame.data() + 4, frame.size() - 4, 100), TStreamResult::Ok);
+    });
+    TWireFrame got;
+    EXPECT_EQ(TWireCodec::Read(*b_, got, 2000, 2000), TFrameRead::Ok);
+    late.join();
+    EXPECT_EQ(got.payload, (std::vector<uint8_t>{1, 2, 3}));
+}
+
 TEST(WireCodec, ReplyPayloadCarriesResultLinkErrorAndData) {
     const auto payload = TWireCodec::ReplyPayload(0x2000, 0x33, {9});
     EXPECT_EQ(payload, (std::vector<uint8_t>{0x00, 0x20, 0x33, 9}));

@@ -61,6 +61,26 @@ TEST_F(EepromCopyWorkflow, FileFailuresCarryTheirKindAndTheReason) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(60, '\x09'));
 }
 
+TEST_F(EepromCopyWorkflow, ABackupThatIsNotTheSavedOneIsRefusedAndOneWithoutDigestSaysSo) {
+    ASSERT_EQ(w.copy.EepDataCopyBackUpStartPnlClick(), ResultOk);
+    WriteAll(TPEEPROMCopy::BackupFilePath(), 60, 0x5A);
+    fake.Reset();
+    EXPECT_EQ(w.copy.EepDataCopyLoadStartPnlClick(), ResultEepromCopy);
+    ExpectHandled(ResultEepromCopy, TPEEPROMCopy::KindCannotRead);
+    EXPECT_NE(fe.statusText.find("does not match its digest bkupdata.eep.sha256"),
+              std::string::npos);
+    EXPECT_TRUE(Writes().empty());
+
+    fs::remove(TPEEPROMCopy::DigestFilePath());
+    fe.handled.clear();
+    ASSERT_EQ(w.copy.EepDataCopyLoadStartPnlClick(), ResultOk);
+    EXPECT_EQ(fe.statusText,
+              "The specific EEPROM data has been written properly.\n"
+              "Perform A4 normal paper print and A4 photo quality ink jet paper print.\n"
+              "The backup has no digest bkupdata.eep.sha256 beside it (made by an older "
+              "version); it could not be checked.");
+}
+
 TEST_F(EepromCopyWorkflow, AFailedReadIsReportedWithTheLinksCode) {
     fake.Script(TFakeOp::ReadEeprom, {1, 0x1100});
     EXPECT_EQ(w.copy.EepDataCopyBackUpStartPnlClick(), ResultNoConnection);

@@ -61,6 +61,7 @@ TEST_F(FailedWait, PrinterErrorLetsSomeItemsGoOnALinkFailureNone) {
             }
             fs::create_directories(file.parent_path());
             std::ofstream(file, std::ios::binary) << kept;
+            fs::remove(TPEEPROMCopy::DigestFilePath());  // an earlier row's backup left one
 
             const ResultCode r = h.click();
 

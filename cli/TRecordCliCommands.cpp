@@ -1,0 +1,285 @@
+#include "cli/TRecordCliCommands.h"
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/TEepromCliCommands.h"
+#include "console/TAdjustFrame.h"
+#include "platform/time/TClock.h"
+#include "record/TReportFile.h"
+#include "record/TServiceRecord.h"
+#include "record/TServiceReport.h"
+
+namespace {
+
+ResultCode Usage(TCliContext& context, const std::string& text) {
+    context.usageError = text;
+    return ResultOk;
+}
+
+std::string Json(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string JsonOrNull(const std::string& text, bool present) {
+    return present ? Json(text) : "null";
+}
+
+// The record's own notice (a damaged file kept aside) and its failures go to standard error.
+ResultCode RecordFailed(TCliContext& context, TServiceRecord& record) {
+    context.err << "svcadjust-cli: the service record cannot be read: " << record.LastError()
+                << ".\n";
+    return TEepromCliCommands::CliNothingDone;
+}
+
+void Notice(TCliContext& context, TServiceRecord& record) {
+    if (const std::string notice = record.TakeNotice(); !notice.empty()) {
+        context.err << "svcadjust-cli: " << notice << "\n";
+    }
+}
+
+std::string EntryLine(const TRecordedEntry& e) {
+    std::string line = e.at + "  " + TServiceRecord::KindName(e.kind);
+    line.resize(std::max<size_t>(line.size() + 1, 34), ' ');
+    line += e.item;
+    switch (e.kind) {
+        case TRecordKind::Read:
+            line += " = " + e.value;
+            break;
+        case TRecordKind::Write:
+            line += " = " + e.value;
+            if (e.hasBefore) {
+                line += " (was " + e.before + ")";
+            }
+            break;
+        case TRecordKind::Failure: {
+            std::string message = e.message;
+            for (char& c : message) {
+                c = c == '\n' ? ' ' : c;
+            }
+            line +=
+                ": " + TServiceReport::CodeText(e.code) + (message.empty() ? "" : " " + message);
+            break;
+        }
+        case TRecordKind::Print:
+            break;
+        case TRecordKind::Maintenance:
+            line += ": " + e.value + (e.message.empty() ? "" : " (" + e.message + ")");
+            break;
+        case TRecordKind::Backup:
+        case TRecordKind::Restore:
+        case TRecordKind::Dump:
+            line += ": " + e.path + (e.digest.empty() ? "" : " (SHA-256 " + e.digest + ")");
+            break;
+    }
+    return line;
+}
+
+void SessionText(std::ostream& out, const TRecordSession& s,
+                 const std::vector<TRecordedEntry>& entries) {
+    out << "Session " << s.id << ": " << (s.model.empty() ? "no model" : s.model) << " on "
+        << (s.portName.empty() ? "port code " + std::to_string(s.portCode) : s.portName) << ", "
+        << (s.usbId.empty() ? "unidentified" : "USB ID " + s.usbId)
+        << (s.headId.empty() ? "" : ", head ID " + s.headId) << "\n  " << s.started << " to "
+        << (s.ended.empty() ? "(not closed)" : s.ended) << "\n";
+    for (const TRecordedEntry& e : entries) {
+        out << "  " << EntryLine(e) << "\n";
+    }
+}
+
+std::string SessionJson(const TRecordSession& s, const std::vector<TRecordedEntry>& entries) {
+    std::string json = "{\"id\":" + std::to_string(s.id) + ",\"model\":" + Json(s.model) +
+                       ",\"port\":" + Json(s.portName) +
+                       ",\"portCode\":" + std::to_string(s.portCode) +
+                       ",\"usbId\":" + JsonOrNull(s.usbId, !s.usbId.empty()) +
+                       ",\"headId\":" + JsonOrNull(s.headId, !s.headId.empty()) +
+                       ",\"started\":" + Json(s.started) +
+                       ",\"ended\":" + JsonOrNull(s.ended, !s.ended.empty()) + ",\"entries\":[";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const TRecordedEntry& e = entries[i];
+        json += std::string(i == 0 ? "" : ",") + "{\"at\":" + Json(e.at) +
+                ",\"kind\":" + Json(TServiceRecord::KindName(e.kind)) +
+                ",\"item\":" + Json(e.item) + ",\"value\":" + Json(e.value) +
+                ",\"before\":" + JsonOrNull(e.before, e.hasBefore) + ",\"code\":" +
+                (e.kind == TRecordKind::Failure ? std::to_string(e.code) : std::string("null")) +
+                ",\"message\":" + Json(e.message) + ",\"path\":" + Json(e.path) +
+                ",\"digest\":" + Json(e.digest) + "}";
+    }
+    return json + "]}";
+}
+
+// The value after option i, or a usage error.
+bool OptionValue(TCliContext& context, size_t& i, std::string& value) {
+    if (i + 1 >= context.args.size() || context.args[i + 1].empty()) {
+        Usage(context, context.args[i] + " needs a value.");
+        return false;
+    }
+    value = context.args[++i];
+    return true;
+}
+
+ResultCode RunHistory(TCliContext& context) {
+    TSessionFilter filter;
+    bool json = false;
+    for (size_t i = 0; i < context.args.size(); ++i) {
+        const std::string& arg = context.args[i];
+        if (arg == "--json") {
+            json = true;
+        } else if (arg == "--printer") {
+            if (!OptionValue(context, i, filter.usbId)) {
+                return ResultOk;
+            }
+        } else if (arg == "--since") {
+            if (!OptionValue(context, i, filter.since)) {
+                return ResultOk;
+            }
+            if (!TServiceRecord::IsDate(filter.since)) {
+                return Usage(context,
+                             "--since takes a date as YYYY-MM-DD or \"YYYY-MM-DD HH:MM:SS\".");
+            }
+        } else {
+            return Usage(context, "history takes --printer USBID, --since DATE and --json.");
+        }
+    }
+    TServiceRecord record(TServiceRecord::DefaultPath(), context.frame.Clock());
+    std::vector<TRecordSession> sessions;
+    const bool read = record.Sessions(filter, sessions);
+    Notice(context, record);
+    if (!read) {
+        return RecordFailed(context, record);
+    }
+    if (json) {
+        context.out << "{\"sessions\":[";
+    }
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        std::vector<TRecordedEntry> entries;
+        if (!record.Entries(sessions[i].id, entries)) {
+            return RecordFailed(context, record);
+        }
+        if (json) {
+            context.out << (i == 0 ? "" : ",") << SessionJson(sessions[i], entries);
+        } else {
+            SessionText(context.out, sessions[i], entries);
+        }
+    }
+    if (json) {
+        context.out << "]}\n";
+    } else if (sessions.empty()) {
+        context.out << "No repair session matches.\n";
+    }
+    return ResultOk;
+}
+
+ResultCode RunReport(TCliContext& context) {
+    TReportSelection selection;
+    std::string output;
+    for (size_t i = 0; i < context.args.size(); ++i) {
+        const std::string& arg = context.args[i];
+        std::string value;
+        if (arg == "--session") {
+            if (!OptionValue(context, i, value)) {
+                return ResultOk;
+            }
+            if (value.find_first_not_of("0123456789") != std::string::npos || value.size() > 15) {
+                return Usage(context, "--session takes a session number (see 'history').");
+            }
+            selection.sessionId = std::stoll(value);
+        } else if (arg == "--printer") {
+            if (!OptionValue(context, i, selection.usbId)) {
+                return ResultOk;
+            }
+        } else if (arg == "--output") {
+            if (!OptionValue(context, i, output)) {
+                return ResultOk;
+            }
+        } else {
+            return Usage(context,
+                         "report takes --session N or --printer USBID, and --output FILE.");
+        }
+    }
+    if (selection.sessionId != 0 && !selection.usbId.empty()) {
+        return Usage(context, "report takes --session or --printer, not both.");
+    }
+    if (output.empty()) {
+        return Usage(context, "report needs --output FILE.html or FILE.pdf.");
+    }
+    if (TReportFile::FormatOf(output) == TReportFile::TFormat::Unknown) {
+        return Usage(context, "the report file must end in .html or .pdf.");
+    }
+    TServiceRecord record(TServiceRecord::DefaultPath(), context.frame.Clock());
+    TReportContent content;
+    std::string error;
+    const bool gathered = TServiceReport::Gather(
+        record, selection, TServiceRecord::Stamp(context.frame.Clock().LocalTime()), content,
+        error);
+    Notice(context, record);
+    if (!gathered) {
+        context.err << "svcadjust-cli: no report: " << error << ".\n";
+        return TEepromCliCommands::CliNothingDone;
+    }
+    if (!TReportFile::Save(content, output, error)) {
+        context.err << "svcadjust-cli: no report: " << error << ".\n";
+        return ResultFileOpenError;
+    }
+    context.out << "The service report";
+    if (content.sessions.size() == 1) {
+        context.out << " of session " << content.sessions.front().id;
+    } else {
+        context.out << " of " << content.sessions.size() << " sessions";
+    }
+    context.out << " has been written to " << output << ".\n";
+    return ResultOk;
+}
+
+}  // namespace
+
+TCliCommand TRecordCliCommands::History() {
+    return {"history",
+            "[--printer USBID] [--since DATE] [--json]",
+            "the service record: repair sessions (newest first) and their entries",
+            0,
+            5,
+            false,
+            RunHistory};
+}
+
+TCliCommand TRecordCliCommands::Report() {
+    return {"report",
+            "[--session N | --printer USBID] --output FILE",
+            "write the service report (FILE.html or FILE.pdf) of a session, a printer's "
+            "sessions, or the newest session",
+            0,
+            6,
+            false,
+            RunReport};
+}

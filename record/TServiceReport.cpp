@@ -1,0 +1,341 @@
+#include "record/TServiceReport.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "record/TReportTemplate.h"
+
+namespace {
+
+// How wide a sheet is shown, in pixels of the page (about 11 cm in the PDF).
+constexpr int PageImageWidth = 320;
+
+struct TValueRow {
+    std::string found;
+    std::string final;
+    std::string when;
+};
+
+std::string Cell(const std::string& text, const char* cls = nullptr) {
+    return std::string("<td") + (cls != nullptr ? std::string(" class=\"") + cls + "\"" : "") +
+           ">" + TServiceReport::Escape(text) + "</td>";
+}
+
+std::string Table(const std::vector<std::string>& heads, const std::vector<std::string>& rows,
+                  const char* none) {
+    if (rows.empty()) {
+        return std::string("<p>") + none + "</p>\n";
+    }
+    std::string html =
+        "<table class=\"data\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">\n";
+    if (!heads.empty()) {
+        html += "<tr>";
+        for (const std::string& head : heads) {
+            html += "<th>" + TServiceReport::Escape(head) + "</th>";
+        }
+        html += "</tr>\n";
+    }
+    for (const std::string& row : rows) {
+        html += "<tr>" + row + "</tr>\n";
+    }
+    return html + "</table>\n";
+}
+
+// "2026-12-20 15:04:05" as the pages folder writes it: "20261220-150405".
+std::string FileTime(const std::string& at) {
+    std::string digits;
+    for (char c : at) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    return digits.size() == 14 ? digits.substr(0, 8) + "-" + digits.substr(8) : std::string();
+}
+
+// One pass over the template, so nothing a value brings along is taken for a placeholder.
+std::string Fill(const std::string& page, const std::map<std::string, std::string>& values) {
+    std::string out;
+    size_t at = 0;
+    for (size_t open = page.find("{{"); open != std::string::npos; open = page.find("{{", at)) {
+        const size_t close = page.find("}}", open);
+        if (close == std::string::npos) {
+            break;
+        }
+        out += page.substr(at, open - at);
+        const auto value = values.find(page.substr(open + 2, close - open - 2));
+        out += value != values.end() ? value->second : page.substr(open, close + 2 - open);
+        at = close + 2;
+    }
+    return out + page.substr(at);
+}
+
+std::string Base64(const std::vector<uint8_t>& bytes) {
+    static constexpr char Alphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const uint32_t n = uint32_t{bytes[i]} << 16 |
+                           (i + 1 < bytes.size() ? uint32_t{bytes[i + 1]} << 8 : 0) |
+                           (i + 2 < bytes.size() ? uint32_t{bytes[i + 2]} : 0);
+        text += Alphabet[(n >> 18) & 63];
+        text += Alphabet[(n >> 12) & 63];
+        text += i + 1 < bytes.size() ? Alphabet[(n >> 6) & 63] : '=';
+        text += i + 2 < bytes.size() ? Alphabet[n & 63] : '=';
+    }
+    return text;
+}
+
+// The size a PNG file's header gives.
+bool PngSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()) || head[1] != 'P' ||
+        head[2] != 'N' || head[3] != 'G') {
+        return false;
+    }
+    const auto word = [&](int at) {
+        return static_cast<int>(uint32_t{head[at]} << 24 | uint32_t{head[at + 1]} << 16 |
+                                uint32_t{head[at + 2]} << 8 | uint32_t{head[at + 3]});
+    };
+    width = word(16);
+    height = word(20);
+    return width > 0 && height > 0;
+}
+
+std::string SessionDates(const TRecordSession& s) {
+    return s.started + " to " + (s.ended.empty() ? std::string("(not closed)") : s.ended);
+}
+
+}  // namespace
+
+std::string TServiceReport::Escape(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string TServiceReport::CodeText(int code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%s0x%04X", code < 0 ? "-" : "",
+                  static_cast<unsigned>(code < 0 ? -code : code));
+    return text;
+}
+
+std::string TServiceReport::DataUri(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    return "data:image/png;base64," + Base64(bytes);
+}
+
+std::vector<TReportPage> TServiceReport::PagesOf(const TRecordSession& session,
+                                                 const std::string& until) {
+    std::vector<TReportPage> pages;
+    const std::string from = FileTime(session.started);
+    const std::string to = FileTime(session.ended.empty() ? until : session.ended);
+    std::error_code error;
+    if (session.pagesDir.empty() || from.empty() || to.empty() ||
+        !std::filesystem::is_directory(session.pagesDir, error)) {
+        return pages;
+    }
+    for (const auto& file : std::filesystem::directory_iterator(session.pagesDir, error)) {
+        // "0007-20261220-063512-page.png": the sheets, not their close-up details.
+        const std::string name = file.path().filename().string();
+        if (name.size() < 25 || name[4] != '-' || name[13] != '-' || name[20] != '-' ||
+            !name.ends_with(".png") || name.find("-detail") != std::string::npos) {
+            continue;
+        }
+        const std::string time = name.substr(5, 15);
+        if (time >= from && time <= to) {
+            pages.push_back({file.path().string(), name});
+        }
+    }
+    std::sort(pages.begin(), pages.end(),
+              [](const TReportPage& a, const TReportPage& b) { return a.file < b.file; });
+    return pages;
+}
+
+bool TServiceReport::Gather(TServiceRecord& record, const TReportSelection& selection,
+                            const std::string& now, TReportContent& content, std::string& error) {
+    content = {};
+    content.generated = now;
+    TSessionFilter filter;
+    filter.sessionId = selection.sessionId;
+    filter.usbId = selection.usbId;
+    std::vector<TRecordSession> sessions;
+    if (!record.Sessions(filter, sessions)) {
+        error = record.LastError();
+        return false;
+    }
+    if (sessions.empty()) {
+        error =
+            selection.sessionId != 0 ? "there is no session " + std::to_string(selection.sessionId)
+            : !selection.usbId.empty() ? "no session of a printer with USB ID " + selection.usbId
+                                       : "the record holds no session yet";
+        return false;
+    }
+    if (selection.sessionId == 0 && selection.usbId.empty()) {
+        sessions.resize(1);  // the newest
+    }
+    std::reverse(sessions.begin(), sessions.end());
+    for (const TRecordSession& session : sessions) {
+        std::vector<TRecordedEntry> entries;
+        if (!record.Entries(session.id, entries)) {
+            error = record.LastError();
+            return false;
+        }
+        content.entries.push_back(std::move(entries));
+        for (TReportPage& page : PagesOf(session, now)) {
+            content.pages.push_back(std::move(page));
+        }
+    }
+    content.sessions = std::move(sessions);
+    return true;
+}
+
+std::string TServiceReport::Html(const TReportContent& content) {
+    return Html(content, [](size_t, const TReportPage& page) { return DataUri(page.path); });
+}
+
+std::string TServiceReport::Html(const TReportContent& content, const TImageSource& imageSource) {
+    const TRecordSession& first = content.sessions.front();
+    const TRecordSession& last = content.sessions.back();
+
+    // Adjustment values over all sessions in order; identities follow their writes.
+    std::vector<std::string> order;
+    std::map<std::string, TValueRow> values;
+    std::vector<std::string> prints, maintenance, files, failures;
+    std::string usbId = first.usbId;
+    std::string headId = first.headId;
+    for (size_t s = 0; s < content.sessions.size(); ++s) {
+        for (const TRecordedEntry& e : content.entries[s]) {
+            const bool isNew = !values.contains(e.item);
+            switch (e.kind) {
+                case TRecordKind::Read:
+                case TRecordKind::Write: {
+                    if (isNew) {
+                        order.push_back(e.item);
+                    }
+                    TValueRow& row = values[e.item];
+                    if (isNew) {
+                        row.found = e.kind == TRecordKind::Read ? e.value : e.before;
+                    }
+                    if (e.kind == TRecordKind::Write) {
+                        row.final = e.value;
+                        row.when = e.at;
+                        if (e.item == "USB ID") {
+                            usbId = e.value;
+                        } else if (e.item == "Head ID") {
+                            headId = e.value;
+                        }
+                    }
+                    break;
+                }
+                case TRecordKind::Print:
+                    prints.push_back(Cell(e.at) + Cell(e.item));
+                    break;
+                case TRecordKind::Maintenance:
+                    maintenance.push_back(Cell(e.at) + Cell(e.item) + Cell(e.value) +
+                                          Cell(e.message));
+                    break;
+                case TRecordKind::Backup:
+                case TRecordKind::Restore:
+                case TRecordKind::Dump:
+                    files.push_back(Cell(e.at) + Cell(e.item) + Cell(e.path) + Cell(e.digest));
+                    break;
+                case TRecordKind::Failure:
+                    failures.push_back(Cell(e.at) + Cell(e.item) + Cell(CodeText(e.code)) +
+                                       Cell(e.message));
+                    break;
+            }
+        }
+    }
+    std::vector<std::string> adjustments;
+    for (const std::string& item : order) {
+        const TValueRow& row = values[item];
+        const bool written = !row.when.empty();
+        adjustments.push_back(Cell(item) + Cell(row.found.empty() ? "-" : row.found) +
+                              (written ? Cell(row.final, "changed") : Cell("not changed")) +
+                              Cell(row.when));
+    }
+
+    std::vector<std::string> printer = {
+        Cell("Model") + Cell(last.model.empty() ? "-" : last.model),
+        Cell("USB ID") + Cell(usbId.empty() ? "unidentified" : usbId),
+        Cell("Head ID") + Cell(headId.empty() ? "-" : headId),
+        Cell("Port") +
+            Cell(last.portName.empty() ? "code " + std::to_string(last.portCode) : last.portName),
+    };
+    for (const TRecordSession& s : content.sessions) {
+        printer.push_back(Cell("Session " + std::to_string(s.id)) + Cell(SessionDates(s)));
+    }
+
+    std::string pages;
+    for (size_t i = 0; i < content.pages.size(); ++i) {
+        const TReportPage& page = content.pages[i];
+        // Width and height given, so the text layout of the PDF keeps the sheet's shape.
+        int width = 0;
+        int height = 0;
+        std::string size;
+        if (PngSize(page.path, width, height) && width > 0) {
+            size = " width=\"" + std::to_string(PageImageWidth) + "\" height=\"" +
+                   std::to_string(static_cast<int64_t>(PageImageWidth) * height / width) + "\"";
+        }
+        pages += "<p class=\"page\"><img src=\"" + Escape(imageSource(i, page)) + "\"" + size +
+                 " alt=\"" + Escape(page.file) + "\"><br>" + Escape(page.file) + "</p>\n";
+    }
+    if (pages.empty()) {
+        pages = "<p>No sheets of a virtual printer.</p>\n";
+    }
+
+    const std::string who = usbId.empty() ? "unidentified printer" : "USB ID " + usbId;
+    const std::string title =
+        "Service report: " + (last.model.empty() ? std::string("printer") : last.model) + ", " +
+        who;
+    return Fill(TReportTemplate::Html(),
+                {
+                    {"title", Escape(title)},
+                    {"generated", Escape(content.generated)},
+                    {"printer", Table({}, printer, "")},
+                    {"adjustments", Table({"Item", "Found", "Final", "Written"}, adjustments,
+                                          "No value was read or written.")},
+                    {"prints", Table({"Time", "Page"}, prints, "No page was printed.")},
+                    {"maintenance", Table({"Time", "Sequence", "Outcome", "Details"}, maintenance,
+                                          "No maintenance was done.")},
+                    {"files", Table({"Time", "File", "Path", "SHA-256"}, files,
+                                    "No EEPROM file was written or read.")},
+                    {"failures", Table({"Time", "Workflow", "Code", "Message"}, failures,
+                                       "No workflow failed.")},
+                    {"pages", pages},
+                });
+}

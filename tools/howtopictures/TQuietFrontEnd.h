@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/TWorkflowFrontEnd.h"
+
+// The front end of the picture tool's print workflows: no window. Status texts are kept (so a
+// failure can be told), message boxes are answered OK, and the codes a workflow reports are
+// kept for the caller to check.
+class TQuietFrontEnd : public TWorkflowFrontEnd {
+public:
+    ResultCode ShowStatus(int, const std::string& text) override {
+        lastStatus = text;
+        return ResultOk;
+    }
+    void Repaint() override {}
+    void SetItemAvailability(int) override {}
+    TMsgAnswer MessageBox(const std::string&, const std::string&, TMsgIcon, TMsgButtons) override {
+        return TMsgAnswer::Ok;
+    }
+    void HandleResultCode(ResultCode code) override { handled.push_back(code); }
+    void RegisterErrorKindSource(ResultCode, const TErrorKindSource*) override {}
+    void SetSummaryValue(const std::string&, const std::string&) override {}
+    std::string EditText(const std::string&) const override { return {}; }
+    void SetEditText(const std::string&, const std::string&) override {}
+    bool IsChecked(const std::string&) const override { return false; }
+    void SetChecked(const std::string&, bool) override {}
+    void SetFocus(const std::string&) override {}
+    void SetControlEnabled(const std::string&, bool) override {}
+    void ShowPanel(const std::string&) override {}
+    bool AskSaveFileName(const TSaveDialogRequest&, std::string&) override { return false; }
+    uint8_t ModelIndex() const override { return 1; }
+    uint16_t PortCode() const override { return 0; }
+    void SetPrinterOffFlag() override {}
+
+    std::string lastStatus;
+    std::vector<ResultCode> handled;
+};

@@ -1,0 +1,183 @@
+// Takes the screenshots of docs/screenshots/: the boot window, the main window on each tab,
+// three item panels and three how-to windows, all against an in-process virtual printer. Under
+// a window manager (scripts/screenshots.sh runs it under Xvfb with openbox) each window is
+// taken from the screen with its frame; on the offscreen platform it is rendered by itself.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/TApplicationWindows.h"
+#include "app/TFormBoot.h"
+#include "console/TFormAdjust.h"
+#include "console/TItemCatalogue.h"
+#include "guides/THowToBidAdjustForm.h"
+#include "guides/THowToCheckA4Pad2Form.h"
+#include "guides/THowToCheckA4PatForm.h"
+#include "guides/THowToFirstDotAdjustForm.h"
+#include "platform/portsel/TPortConnector.h"
+#include "platform/portsel/portsel.h"
+#include "platform/time/TManualClock.h"
+#include "vprinter/TInProcessPrinter.h"
+
+namespace {
+
+std::string folder;
+bool failed = false;
+
+// Lets the window manager map and frame the window, then takes it.
+void Take(QWidget& widget, const char* name) {
+    QApplication::processEvents();
+    if (widget.isWindow()) {
+        widget.raise();
+        widget.activateWindow();
+        (void)QTest::qWaitForWindowExposed(&widget, 2000);
+        QTest::qWait(400);
+    }
+    QPixmap shot;
+    QScreen* screen = widget.screen();
+    if (widget.isWindow() && QGuiApplication::platformName() != "offscreen" && screen != nullptr) {
+        const QRect frame = widget.frameGeometry();
+        shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    } else {
+        shot = widget.grab();
+    }
+    const std::string path = folder + "/" + name + ".png";
+    if (shot.isNull() || !shot.save(QString::fromStdString(path), "PNG")) {
+        std::fprintf(stderr, "screenshots: cannot write %s\n", path.c_str());
+        failed = true;
+    }
+}
+
+template <typename T = QWidget>
+T& Find(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(name);
+    if (child == nullptr) {
+        std::fprintf(stderr, "screenshots: no control %s\n", name);
+        std::exit(1);
+    }
+    return *child;
+}
+
+void Choose(TFormAdjust& adjust, TItemList list, int index) {
+    Find<QTabWidget>(adjust, "AdjustmentTab").setCurrentIndex(static_cast<int>(list));
+    auto& group = Find<QGroupBox>(adjust, TItemCatalogue::List(list).name);
+    group.findChildren<QRadioButton*>().at(index)->click();
+    adjust.Frame().DisableTimerTimer();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool everyHowTo = argc == 3 && std::string(argv[2]) == "--every-howto";
+    if (argc != 2 && !everyHowTo) {
+        std::fprintf(stderr, "usage: svcscreens FOLDER [--every-howto]\n");
+        return 2;
+    }
+    folder = argv[1];
+    std::filesystem::create_directories(folder);
+    // A home of its own: no printer or state of the person running it is touched.
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("svcscreens-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home / "run");
+    std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Adjustment program");
+    TManualClock clock;
+    int result = 0;
+    {
+        TInProcessPrinter printer(TPrinterModel::T500, clock);
+        printer.AttachAsPort(1025);  // the port code of USB001
+        clock.Advance(10000);
+        TApplicationWindows windows(nullptr, &clock);
+        windows.Start();
+        TFormBoot& boot = windows.FormBoot();
+        Find<QComboBox>(boot, "ModelNameCombo").setCurrentIndex(0);
+        auto& ports = Find<QComboBox>(boot, "InterfaceCombo");
+        ports.setCurrentIndex(ports.findText("USB001"));
+        Take(boot, "boot-window");
+        Find<QPushButton>(boot, "PortSelectOKBtn").click();
+
+        TFormAdjust& adjust = windows.FormAdjust();
+        Choose(adjust, ListAdjustment, 4);
+        Take(adjust, "main-adjustment");
+        Choose(adjust, ListMaintenance, 3);
+        Take(adjust, "main-maintenance");
+        Choose(adjust, ListCheckPattern, 1);
+        Take(adjust, "main-check-pattern");
+        Choose(adjust, ListAppendix, 0);
+        Take(adjust, "main-appendix");
+
+        Choose(adjust, ListAdjustment, 2);
+        Take(Find(adjust, "HeadIDInputPnl"), "panel-head-id-input");
+        Choose(adjust, ListAdjustment, 6);
+        Take(Find(adjust, "LandMarginAdjustPnl"), "panel-first-dot-adjustment");
+        Choose(adjust, ListCheckPattern, 3);
+        Take(Find(adjust, "CDRPrintPnl"), "panel-cdr-print");
+
+        Choose(adjust, ListAdjustment, 4);
+        Find<QPushButton>(adjust, "BidPrintHowToAdjustBtn").click();
+        Take(windows.HowToBidAdjustForm(), "howto-bid-adjustment");
+        windows.HowToBidAdjustForm().close();
+        Choose(adjust, ListCheckPattern, 1);
+        Find<QPushButton>(adjust, "HowToCheckA4Pat").click();
+        Take(windows.HowToCheckA4PatForm(), "howto-a4-photo-quality-check");
+        windows.HowToCheckA4PatForm().close();
+        Choose(adjust, ListAdjustment, 6);
+        Find<QPushButton>(adjust, "Button3").click();
+        Take(windows.HowToFirstDotAdjustForm(), "howto-first-dot-adjustment");
+        windows.HowToFirstDotAdjustForm().close();
+        if (everyHowTo) {
+            // For a look at every window: each how-to button in turn, page 2 through Next.
+            const std::vector<std::tuple<TItemList, int, const char*>> buttons = {
+                {ListAdjustment, 3, "HeadAngularAdjustHowToBtn"},
+                {ListAdjustment, 5, "PWSensorHowToAdjustBtn"},
+                {ListAdjustment, 7, "Button1"},
+                {ListCheckPattern, 0, "HowToCheckA4PatNormal"},
+                {ListCheckPattern, 2, "HowToPhotoPaperPrint"},
+                {ListCheckPattern, 3, "HowToCheckCDRBtn"}};
+            for (const auto& [list, item, button] : buttons) {
+                Choose(adjust, list, item);
+                Find<QPushButton>(adjust, button).click();
+                QWidget* shown = QApplication::activeWindow();
+                for (QWidget* w : windows.CreationOrder()) {
+                    if (w->isVisible() && w != &adjust) {
+                        shown = w;
+                    }
+                }
+                Take(*shown, (std::string("every-") + button).c_str());
+                if (std::string(button) == "HowToPhotoPaperPrint") {
+                    Find<QPushButton>(*shown, "A4SFCheckNextBtn").click();
+                    Take(windows.HowToCheckA4Pad2Form(), "every-A4SFCheckNextBtn");
+                    windows.HowToCheckA4Pad2Form().close();
+                }
+                shown->close();
+            }
+        }
+        adjust.close();
+        result = failed ? 1 : 0;
+    }
+    PortClose();
+    std::filesystem::remove_all(home);
+    return result;
+}
