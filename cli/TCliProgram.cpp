@@ -216,6 +216,10 @@ int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCl
     if (!context.usageError.empty()) {
         return UsageError(context.usageError);
     }
+    if (result == ResultNotDone) {
+        err_ << "svcadjust-cli: " << command.name << " did not succeed (see above).\n";
+        return ExitFailed;
+    }
     if (result != ResultOk) {
         // An entry refused before anything was sent has no code of its own: its message says it.
         err_ << "svcadjust-cli: " << command.name << " failed";
