@@ -221,12 +221,8 @@ int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCl
         return ExitFailed;
     }
     if (result != ResultOk) {
-        // An entry refused before anything was sent has no code of its own: its message says it.
-        err_ << "svcadjust-cli: " << command.name << " failed";
-        if (result != 0) {
-            err_ << " (result code " << CodeText(result) << ")";
-        }
-        err_ << ".\n";
+        err_ << "svcadjust-cli: " << command.name << " failed (result code " << CodeText(result)
+             << ").\n";
         return ExitFailed;
     }
     return ExitOk;
