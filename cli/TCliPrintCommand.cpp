@@ -16,7 +16,7 @@ constexpr std::array<const char*, 8> BidItemNames = {"vsd1-black", "vsd1-color",
 
 constexpr const char* PageNames =
     "a4-normal, head-check, a4-photo-quality, a4-photo-paper, cdr, nozzle-check, "
-    "firmware-version, head-angular, first-dot, top-margin, bid, pw-sensor";
+    "firmware-version, head-angular, first-dot, top-margin, bid, pw-sensor, paper-feed";
 
 ResultCode Usage(TCliContext& context, const std::string& message) {
     context.usageError = message;
@@ -113,6 +113,10 @@ ResultCode RunPrint(TCliContext& context) {
     if (page == "top-margin") {
         return prints.TopMarginPrint();
     }
+    if (page == "paper-feed") {
+        // The nozzle check page's Paper feed button.
+        return prints.PaperFeed(TPrintWorkflows::NozzleCheckFeedLines);
+    }
     if (page == "pw-sensor") {
         return prints.PwSensorPrint();
     }
@@ -134,7 +138,8 @@ TCliCommand PrintCliCommand() {
             "PAGE [--kind typ|pg-] [ITEM ...]",
             "print a check or adjustment page: a4-normal, head-check, a4-photo-quality, "
             "a4-photo-paper, cdr, nozzle-check, firmware-version, head-angular, first-dot, "
-            "top-margin, pw-sensor, or bid with its kind and items (default all)",
+            "top-margin, pw-sensor, or bid with its kind and items (default all); paper-feed "
+            "feeds 15 lines",
             1,
             10,
             true,

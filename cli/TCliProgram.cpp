@@ -216,6 +216,10 @@ int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCl
     if (!context.usageError.empty()) {
         return UsageError(context.usageError);
     }
+    if (result == ResultNotDone) {
+        err_ << "svcadjust-cli: " << command.name << " did not succeed (see above).\n";
+        return ExitFailed;
+    }
     if (result != ResultOk) {
         err_ << "svcadjust-cli: " << command.name << " failed (result code " << CodeText(result)
              << ").\n";

@@ -7,6 +7,9 @@
 using ResultCode = int16_t;
 
 inline constexpr ResultCode ResultOk = 1;
+// Not a success, but reported already: the handler ended with its own error message and has
+// no code to add (a CR measurement whose samples lay too far apart).
+inline constexpr ResultCode ResultNotDone = 0;
 
 // Port and communication failures.
 inline constexpr ResultCode ResultPortError = 0x1000;

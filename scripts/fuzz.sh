@@ -15,7 +15,6 @@ fi
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 8 ] && jobs=8
 jobs=${SVC_JOBS:-$jobs}
-cmake --build --preset fuzz -j "$jobs"
 
 runs=${SVC_FUZZ_RUNS:-20000}
 seed=${SVC_FUZZ_SEED:-1}
@@ -25,6 +24,12 @@ if [ ${#harnesses[@]} -eq 0 ]; then
         harnesses+=("$(basename "$dir")")
     done
 fi
+# Only the harnesses: the programs of this build (no window, fuzzer flags) are of no use here.
+targets=()
+for name in "${harnesses[@]}"; do
+    targets+=("fuzz_$name")
+done
+cmake --build --preset fuzz -j "$jobs" --target "${targets[@]}"
 work=build-fuzz/runs
 crashes=build-fuzz/crashes
 mkdir -p "$crashes"

@@ -35,7 +35,7 @@ bool TCarriageLoad::Set(int series, int value, std::string& error) {
 }
 
 std::string TCarriageLoad::Describe() const {
-    return FormatText("cr-first: true %d (measured %d..%d)\ncr-second: true %d (measured %d..%d)\n",
+    return FormatText("cr-first true=%d measured=%d..%d\ncr-second true=%d measured=%d..%d\n",
                       first_, FirstMin, FirstMax, second_, SecondMin, SecondMax);
 }
 

@@ -29,7 +29,9 @@ public:
     // series 1 (first drive) or 2; false with a message for a load outside its accepted range.
     bool Set(int series, int value, std::string& error);
 
-    // "cr-first: true 386 (measured 274..502)" and the same for cr-second.
+    // "cr-first true=386 measured=274..502" and the same for cr-second: the name first, as the
+    // mechanism's lines have it, and no stored value (the EEPROM keeps none), but the range a
+    // measurement accepts.
     std::string Describe() const;
     // "cr-load 386 678", the line of the state file; Parse takes what follows "cr-load ".
     std::string Format() const;

@@ -197,11 +197,13 @@ TMechanism::TLanding TMechanism::PrintShift(const TEepromImage& eeprom) const {
 }
 
 TMechanism::TLanding TMechanism::Landing(const TEepromImage& eeprom, const TPageBlock& block,
-                                         bool narrowGap) const {
+                                         bool narrowGap, int64_t placementUnit) const {
     TLanding landing = PrintShift(eeprom);
     landing.dx += PassShift(eeprom, block, narrowGap);
     const TValue* tilt = FindAddress(L::HeadAngular);
-    landing.tiltSpan = (True(*tilt) - static_cast<int8_t>(eeprom[L::HeadAngular])) * TiltUnit;
+    const int correction =
+        placementUnit < FinePlacement ? 0 : static_cast<int8_t>(eeprom[L::HeadAngular]);
+    landing.tiltSpan = (True(*tilt) - correction) * TiltUnit;
     return landing;
 }
 
@@ -216,6 +218,33 @@ int64_t TMechanism::SensorPassX(const TEepromImage& eeprom, bool rightEdge,
     const int64_t mark = SensorMarkDot * block.dotPitch;
     return rightEdge ? RightEdgeX - SensorInset - mark - error
                      : LeftEdgeX + SensorInset - mark - error;
+}
+
+int64_t TMechanism::SensorPassY(bool topEdge, const TPageBlock& block) const {
+    // One value is one line of the pass; the top rows count down the page from the mark line,
+    // the bottom ones up it (the PW sensor page's lower scale runs 10 to -10).
+    if (topEdge) {
+        const int line = SensorMarkLine + True(*FindAddress(L::PwTop));
+        return TopEdgeY + SensorInset - line * block.linePitch;
+    }
+    const int line = SensorMarkLine - True(*FindAddress(L::PwBottom));
+    return BottomEdgeY - SensorInset - line * block.linePitch;
+}
+
+void TMechanism::PlaceFromEdge(const TEepromImage& eeprom, TSensorEdge edge,
+                               const TPageBlock& block, TLanding& landing) const {
+    switch (edge) {
+        case TSensorEdge::Right:
+        case TSensorEdge::Left:
+            landing.dx = SensorPassX(eeprom, edge == TSensorEdge::Right, block) - block.x;
+            break;
+        case TSensorEdge::Top:
+        case TSensorEdge::Bottom:
+            landing.dy = SensorPassY(edge == TSensorEdge::Top, block) - block.y;
+            break;
+        case TSensorEdge::None:
+            break;
+    }
 }
 
 std::string TMechanism::AddressName(uint8_t address) {

@@ -86,22 +86,40 @@ public:
         int64_t tiltSpan = 0;  // nozzle 89 lands this far right of nozzle 0
         bool Moves() const { return dx != 0 || dy != 0 || tiltSpan != 0; }
     };
-    TLanding Landing(const TEepromImage& eeprom, const TPageBlock& block, bool narrowGap) const;
+    // The head angular value corrects the tilt of a pass the printer places in its own
+    // positions; a pass placed in steps finer than FinePlacement (the head angular page and the
+    // photo quality page's head angular check place theirs in 1/2880 inch) is laid without the
+    // correction and shows the head's own tilt.
+    static constexpr int64_t FinePlacement = PageUnitsPerInch / 1440;
+    TLanding Landing(const TEepromImage& eeprom, const TPageBlock& block, bool narrowGap,
+                     int64_t placementUnit) const;
     // The whole-print part alone, for the text.
     TLanding PrintShift(const TEepromImage& eeprom) const;
 
-    // Under a paper width sensor setting the printer places a black pass from the paper edge
-    // its sensor found (the right edge, or the left one): its dot SensorMarkDot + 2 x true
-    // value then stands SensorInset inside that edge. The stored value does not move it: the
-    // jobs apply it (the A4 normal page's dot stands at SensorMarkDot + 2 x stored). Page
-    // units from the left margin, where the pass's first dot lands.
+    // The paper width sensor's edges. Under a sensor setting the printer places the next black
+    // pass from the paper edge its sensor found, and the sensor finds each edge off by its true
+    // value; the stored values are the jobs' to apply. Right and left (CommandF2): the pass's
+    // dot SensorMarkDot + 2 x true stands SensorInset inside that edge (the A4 normal page puts
+    // its dot at SensorMarkDot + 2 x stored). Top and bottom (CommandF1): its line
+    // SensorMarkLine + true (top) or SensorMarkLine - true (bottom) does (the A4 normal page's
+    // marks stand on line SensorMarkLine +- stored). Page units from the left margin and the
+    // top of the page, where the pass's first dot and line land; the edges are those of the A4
+    // sheet these pages print on, which set no margin of their own.
+    enum class TSensorEdge : uint8_t { None, Right, Left, Top, Bottom };
     static constexpr int SensorMarkDot = 71;
+    static constexpr int SensorMarkLine = 47;
     static constexpr int64_t SensorInset = (50 * PageUnitsPerInch + 127) / 254;  // 5 mm
     static constexpr int64_t SensorStep = 2 * PageUnitsPerInch / 360;
-    // The A4 sheet's edges in page units from the left margin (42/360 inch inside the paper).
     static constexpr int64_t LeftEdgeX = -42 * PageUnitsPerInch / 360;
     static constexpr int64_t RightEdgeX = (2976 - 42) * PageUnitsPerInch / 360;
+    static constexpr int64_t TopEdgeY = -42 * PageUnitsPerInch / 360;
+    static constexpr int64_t BottomEdgeY = (4209 - 42) * PageUnitsPerInch / 360;
     int64_t SensorPassX(const TEepromImage& eeprom, bool rightEdge, const TPageBlock& block) const;
+    int64_t SensorPassY(bool topEdge, const TPageBlock& block) const;
+    // How far a black pass printed under the sensor setting edge lands from where the job put
+    // it (in place of the first dot and top margin shift, which the found edge makes moot).
+    void PlaceFromEdge(const TEepromImage& eeprom, TSensorEdge edge, const TPageBlock& block,
+                       TLanding& landing) const;
 
     // One line per value: "first-dot stored=12 true=5".
     std::string Describe(const TEepromImage& eeprom) const;

@@ -448,13 +448,17 @@ void TPrinterExecution::FactoryCommandAccepted(const TFactoryCommand& command) {
         args += FormatText(" %02X", command.args[i]);
     }
     printer_.Log(std::string("factory command ") + FactoryCommandName(command.kind) + args);
-    // CommandF2 selects a sensor setting; CommandF1, or CommandCD (1, 0x117), sets them back.
+    // The sensor settings: CommandF2 (s1, s2) the right edge for s1 = 1, else the left one;
+    // CommandF1 (0, w1, w2, b) the top edge for b = 0, the bottom one for b = 1; CommandF1
+    // (1, ...) and CommandCD (1, 0x117) set them back.
+    using E = TMechanism::TSensorEdge;
     if (command.kind == TFactoryCommandKind::CommandF2) {
-        sensorEdge_ = command.args[0] == 1 ? 1 : 0;
-    } else if (command.kind == TFactoryCommandKind::CommandF1 ||
-               (command.kind == TFactoryCommandKind::CommandCD && command.args[0] == 1 &&
-                command.Word(1) == 0x117)) {
-        sensorEdge_ = -1;
+        sensorEdge_ = command.args[0] == 1 ? E::Right : E::Left;
+    } else if (command.kind == TFactoryCommandKind::CommandF1) {
+        sensorEdge_ = command.args[0] != 0 ? E::None : command.args[5] == 0 ? E::Top : E::Bottom;
+    } else if (command.kind == TFactoryCommandKind::CommandCD && command.args[0] == 1 &&
+               command.Word(1) == 0x117) {
+        sensorEdge_ = E::None;
     }
     motion_.Accept(command);
     Keep(factory_, command, MaxKeptRecords);
@@ -476,10 +480,11 @@ void TPrinterExecution::RemoteCommandAccepted(const TRemoteCommand& command) {
 void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
     const TMechanism mechanism = printer_.Mechanism();
     TMechanism::TLanding landing =
-        mechanism.Landing(printer_.EepromImage(), block, gapInForce_ == PlatenGapNarrow);
-    if (sensorEdge_ >= 0 && block.color == 0) {
-        landing.dx =
-            mechanism.SensorPassX(printer_.EepromImage(), sensorEdge_ == 1, block) - block.x;
+        mechanism.Landing(printer_.EepromImage(), block, gapInForce_ == PlatenGapNarrow,
+                          interpreter_.Settings().horizontalUnit);
+    if (sensorEdge_ != TMechanism::TSensorEdge::None && block.color == 0) {
+        mechanism.PlaceFromEdge(printer_.EepromImage(), sensorEdge_, block, landing);
+        sensorEdge_ = TMechanism::TSensorEdge::None;
     }
     if (landing.Moves()) {
         shifts_.emplace_back(interpreter_.CurrentPage().Blocks().size() - 1, landing);
@@ -508,7 +513,7 @@ void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
 }
 
 void TPrinterExecution::PageEjected(TPageModel page) {
-    sensorEdge_ = -1;
+    sensorEdge_ = TMechanism::TSensorEdge::None;
     if (page.Empty() && page.PaperTravel() == 0 && ownPrints_.empty()) {
         shifts_.clear();
         return;  // nothing printed or fed: no sheet moves

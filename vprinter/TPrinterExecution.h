@@ -126,8 +126,9 @@ private:
     uint8_t gapInForce_ = 2;  // platen gap the job prints at, set by a move or a mode table
     // Blocks of the current page that landed off their position: index and how.
     std::vector<std::pair<size_t, TMechanism::TLanding>> shifts_;
-    // The paper width sensor setting of CommandF2 in force: 1 right edge, 0 left, -1 none.
-    int sensorEdge_ = -1;
+    // The paper width sensor setting that places the next black pass (CommandF2 right or
+    // left, CommandF1 top or bottom), until that pass prints or a setting is taken back.
+    TMechanism::TSensorEdge sensorEdge_ = TMechanism::TSensorEdge::None;
     std::array<uint64_t, 6> dots_{};  // inked dots per colour not yet counted as a percent
     bool ejectedInBlock_ = false;
     bool heldAtLastLook_ = false;

@@ -45,6 +45,8 @@ public:
     // Writes a measurement that has ended into EEPROM.
     void Settle(int64_t nowMs);
     bool Busy(int64_t nowMs) const { return nowMs < endsMs_; }
+    // When the last queued motion ends (on the printer's clock).
+    int64_t EndsMs() const { return endsMs_; }
     bool Measuring(int64_t nowMs) const { return measureSeries_ != 0 && nowMs < measureEndsMs_; }
     // Power off or a reset: whatever was queued stops.
     void Reset();

@@ -420,13 +420,16 @@ std::string TVirtualPrinter::PagesFolder() const {
 }
 
 void TVirtualPrinter::FinishWork() {
-    // Each step ends one thing: the activity under way, then the print work after it (which
-    // may end in an eject). An error stops the print work, as it stops the head.
+    // Each step ends one thing: the activity under way, the service motion queued, then the
+    // print work after it (which may end in an eject). An error stops the print work, as it
+    // stops the head.
     for (int step = 0; step < 8; ++step) {
         const int64_t now = clock_.NowMs();
         int64_t until = now;
         if (activityEndMs_ > now) {
             until = activityEndMs_;
+        } else if (execution_->Motion().Busy(now)) {
+            until = execution_->Motion().EndsMs();
         } else if (EffectiveError() < 0 && interpreter_) {
             until = now + interpreter_->WorkLeftMs(now);
         }

@@ -12,10 +12,12 @@ class TAdjustFrame;
 class TPHeadID;
 class TPUsbId;
 
-// Connects the print buttons of the panels to their print workflows; so far the head check
-// page's Print. The buttons are found in window by objectName; each click runs as one handler
-// of the frame. The A4 normal page reads the head ID and USB ID through the identity modules
-// given, which must outlive it; it must be destroyed before the frame.
+// Holds the print workflows of the window, the one set of page jobs (and their Bi-D and PW
+// sensor modules) for the run, and wires the head check page's Print itself. The adjustment
+// and maintenance wirings take Workflows() for their panels' Print buttons, so they must be
+// destroyed before this. Buttons are found in window by objectName; each click runs as one
+// handler of the frame. The A4 normal page reads the head ID and USB ID through the identity
+// modules given, which must outlive it; it must be destroyed before the frame.
 class TPrintPanelWiring : public QObject {
 public:
     TPrintPanelWiring(QWidget& window, TAdjustFrame& frame, TPHeadID& headId, TPUsbId& usbId);

@@ -28,7 +28,7 @@ struct TMaintenanceWindow {
 class TMaintenanceWorkflows {
 public:
     // A CR measurement that ran but whose samples were too far apart.
-    static constexpr ResultCode ResultMeasureAgain = 0;
+    static constexpr ResultCode ResultMeasureAgain = ResultNotDone;
     static constexpr int64_t PowerOffPollMs = 1000;
     static constexpr int64_t PowerDownSettleMs = 5000;
     static constexpr int CountdownFrom = 9;

@@ -49,23 +49,28 @@ ResultCode TPHeatProtect::Idle() {
 }
 
 ResultCode TPHeatProtect::WaitForReady() {
-    const int64_t start = clock_.NowMs();
-    ResultCode last = ResultOk;
+    // A printer at work (busy, printing, cleaning) is waited for as long as it says so; one
+    // that stops answering, or answers with an error, is given up on after the bound.
+    int64_t lastAtWork = clock_.NowMs();
     for (;;) {
-        last = QueryStatus(reply_);
-        if (last != ResultOk) {
+        const ResultCode r = QueryStatus(reply_);
+        if (r != ResultOk) {
             frontEnd_.ShowStatus(StatusError, "Communication error occurred.");
             frontEnd_.SetItemAvailability(ItemsNoLink);
         }
         // After a failed query the state is the last one the printer gave.
-        if (reply_.State() == PrinterStateReady) {
+        const uint8_t state = reply_.State();
+        if (state == PrinterStateReady) {
             return ResultOk;
         }
-        if (clock_.NowMs() - start >= ReadyWaitLimitMs) {
-            if (last != ResultOk) {
-                return last;
+        const bool atWork = state == PrinterStateBusy || state == PrinterStatePrinting ||
+                            state == PrinterStateCleaning;
+        if (r == ResultOk && atWork) {
+            lastAtWork = clock_.NowMs();
+        } else if (clock_.NowMs() - lastAtWork >= ReadyWaitLimitMs) {
+            if (r != ResultOk) {
+                return r;
             }
-            const uint8_t state = reply_.State();
             return state == PrinterStateError || state == PrinterStateBeforeInkCharge
                        ? ResultPrinterError
                        : ResultCommunicationError;

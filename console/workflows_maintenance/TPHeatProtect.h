@@ -29,8 +29,10 @@ public:
     static constexpr int64_t ReadRetryPauseMs = 200;
     static constexpr int ReadRetries = 11;
     static constexpr int MaxSpread = 10;
-    // The ready wait after the warm-up asks again after this pause, and gives up once it has
-    // waited ReadyWaitLimitMs: a printer that stops answering must not hold the window forever.
+    // The ready wait after the warm-up asks again after this pause. It waits for a printer that
+    // says it is at work as long as it says so, and gives up once the printer has not answered,
+    // or answered only with an error, for ReadyWaitLimitMs: a printer that stops answering must
+    // not hold the window forever.
     static constexpr int64_t ReadyPollMs = 100;
     static constexpr int64_t ReadyWaitLimitMs = 60000;
     // ErrorKind after a sample out of range twice.

@@ -24,6 +24,8 @@ constexpr uint8_t FirstDotAddress = 0x59;
 constexpr uint8_t TopMarginAddress = 0x57;
 constexpr uint8_t PwRightAddress = 0x70;
 constexpr uint8_t PwLeftAddress = 0x72;
+constexpr uint8_t PwTopAddress = 0x71;
+constexpr uint8_t PwBottomAddress = 0x73;
 constexpr uint8_t DirectionReturn = 3;
 // Pixels of paper between two columns of a column picture.
 constexpr int ColumnGap = 10;
@@ -642,9 +644,11 @@ bool THowToPictures::CdrPictures(TPictureSession& session, std::vector<THowToPic
 }
 
 bool THowToPictures::PwSheet(TPictureSession& session, THowToPicture& picture, std::string& error) {
-    // The sensor's true values as the window reads them: Left 0, Right 5.
+    // The sensor's true values as the window reads them: Top 0, Bottom 2, Left 0, Right 5.
     if (!session.SetStoredAndTrue(PwLeftAddress, 0, 0, error) ||
-        !session.SetStoredAndTrue(PwRightAddress, 0, 5, error)) {
+        !session.SetStoredAndTrue(PwRightAddress, 0, 5, error) ||
+        !session.SetStoredAndTrue(PwTopAddress, 0, 0, error) ||
+        !session.SetStoredAndTrue(PwBottomAddress, 0, 2, error)) {
         return false;
     }
     TPageModel page;
@@ -653,7 +657,8 @@ bool THowToPictures::PwSheet(TPictureSession& session, THowToPicture& picture, s
     }
     picture.name = "pw-sheet";
     return WholeSheet(page, 45, picture, error) &&
-           session.SetStoredAndTrue(PwRightAddress, 0, 0, error);
+           session.SetStoredAndTrue(PwRightAddress, 0, 0, error) &&
+           session.SetStoredAndTrue(PwBottomAddress, 0, 0, error);
 }
 
 bool THowToPictures::A4NormalSheet(TPictureSession& session, THowToPicture& picture,

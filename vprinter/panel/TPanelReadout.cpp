@@ -67,15 +67,24 @@ bool TPanelReadout::ReadSpeed(const std::vector<uint8_t>& data) {
 
 void TPanelReadout::ReadMechanism(const std::string& text) {
     static const std::regex value(R"(^\s*(.*?):?\s+stored[ =](-?\d+),?\s+true[ =](-?\d+))");
+    static const std::regex load(R"(^\s*(cr-first|cr-second)\s+true=(\d+)(?:\s+measured=(\S+))?)");
     mechanism.clear();
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
         std::smatch m;
+        TMechanismValue v;
+        if (std::regex_search(line, m, load)) {
+            v.name = m[1];
+            v.trueValue = std::atoi(m[2].str().c_str());
+            v.crDrive = v.name == "cr-first" ? 1 : 2;
+            v.measured = m[3];
+            mechanism.push_back(v);
+            continue;
+        }
         if (!std::regex_search(line, m, value)) {
             continue;
         }
-        TMechanismValue v;
         v.name = m[1];
         v.stored = std::atoi(m[2].str().c_str());
         v.trueValue = std::atoi(m[3].str().c_str());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,11 @@
 // stored value and the true one, and the address that sets it (0 when none can be told).
 struct TMechanismValue {
     std::string name;
-    int stored = 0;
+    std::optional<int> stored;  // none for a value the EEPROM does not keep (the CR loads)
     int trueValue = 0;
-    uint8_t address = 0;
+    uint8_t address = 0;   // the address of a stored value, for setting its true one
+    uint8_t crDrive = 0;   // 1 or 2 for the CR load of that measuring drive
+    std::string measured;  // a CR load's accepted range, "274..502"
 };
 
 // What the panel shows of a printer, read from the replies of its control messages. Free of
@@ -37,8 +40,9 @@ struct TPanelReadout {
     // The "key: value" lines of the execution report.
     bool ReadReport(const std::string& report);
     bool ReadSpeed(const std::vector<uint8_t>& data);
-    // Every line of the mechanism text that names a stored and a true value, whatever values
-    // the printer models: "0x34 VSD1 Typ black: stored 5, true 3" or "NAME stored=5 true=3".
+    // Every line of the mechanism text that names a true value, whatever values the printer
+    // models: "0x34 VSD1 Typ black: stored 5, true 3", "NAME stored=5 true=3", or a CR load's
+    // "cr-first true=386 measured=274..502".
     void ReadMechanism(const std::string& text);
 
     // A value of the report ("waste ink pad counter"), empty when it has no such line.

@@ -375,7 +375,7 @@ void TPrinterPanel::ShowMechanism() {
     mechanism_->setRowCount(static_cast<int>(values.size()));
     for (int row = 0; row < static_cast<int>(values.size()); ++row) {
         const TMechanismValue& v = values[static_cast<size_t>(row)];
-        const bool off = v.stored != v.trueValue;
+        const bool off = v.stored && *v.stored != v.trueValue;
         auto cell = [&](int column, const QString& text, bool editable) {
             QTableWidgetItem* item = mechanism_->item(row, column);
             if (item == nullptr) {
@@ -388,8 +388,12 @@ void TPrinterPanel::ShowMechanism() {
             item->setForeground(off ? QColor("#b02010") : palette().text().color());
         };
         cell(0, QString::fromStdString(v.name) + (off ? "  (needs adjusting)" : ""), false);
-        cell(1, QString::number(v.stored), false);
-        cell(2, QString::number(v.trueValue), v.address != 0);
+        // A CR load has no stored value: the range a measurement of it accepts instead.
+        cell(1,
+             v.stored ? QString::number(*v.stored)
+                      : "measured " + QString::fromStdString(v.measured),
+             false);
+        cell(2, QString::number(v.trueValue), v.address != 0 || v.crDrive != 0);
     }
 }
 
@@ -400,9 +404,17 @@ void TPrinterPanel::MechanismEdited(int row, int column) {
     const TMechanismValue& v = readout_.mechanism[static_cast<size_t>(row)];
     bool ok = false;
     const int value = mechanism_->item(row, column)->text().trimmed().toInt(&ok);
-    if (!ok || value < -128 || value > 127 ||
-        !Send(TMsgType::Mechanism, {TVirtualPrinter::MechanismSet, v.address,
-                                    static_cast<uint8_t>(static_cast<int8_t>(value))})) {
+    const bool sent =
+        ok &&
+        (v.crDrive != 0
+             ? value >= 0 && value <= 0xFFFF &&
+                   Send(TMsgType::MotionControl,
+                        {TVirtualPrinter::MotionSetLoad, v.crDrive,
+                         static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)})
+             : value >= -128 && value <= 127 &&
+                   Send(TMsgType::Mechanism, {TVirtualPrinter::MechanismSet, v.address,
+                                              static_cast<uint8_t>(static_cast<int8_t>(value))}));
+    if (!sent) {
         Failed(QString("The printer does not take %1 as the true value of %2.")
                    .arg(mechanism_->item(row, column)->text(), QString::fromStdString(v.name)));
     }

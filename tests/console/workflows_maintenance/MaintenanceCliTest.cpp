@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <istream>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "cli/TCliCommand.h"
+#include "cli/TCliProgram.h"
 #include "cli/TCliView.h"
 #include "cli/TMaintenanceCliCommands.h"
 #include "console/TAdjustFrame.h"
@@ -144,6 +146,47 @@ TEST_F(MaintenanceCliTest, WasteInkReadPrintsTheLimitThenTheCounterLines) {
     EXPECT_EQ(out_.str(),
               "limit=46750\nReading now...\nWaste ink pad counter value = 12345\nWaste ink pad "
               "usage rate: 27%\n");
+}
+
+TEST_F(MaintenanceCliTest, CrOffsetExitsOneUnlessTheOffsetWasRegistered) {
+    struct TCase {
+        const char* parts;
+        int outOfRange;  // CR samples the printer leaves out of range
+        bool wide;       // samples too far apart
+        int exit;
+        const char* says;  // on standard error
+    };
+    const TCase cases[] = {
+        {"ps-board", 0, false, 0, ""},
+        {"main-board,cr-guide-shaft", 0, false, 0, ""},
+        {"cr-motor,cr-guide-shaft", 0, true, 1,
+         "error: Perform the measurement again.\nsvcadjust-cli: cr-offset did not succeed (see "
+         "above).\n"},
+        {"cr-motor,cr-guide-shaft", 2, false, 1,
+         "error: Ave_Ti value out of range.\nsvcadjust-cli: cr-offset failed (result code "
+         "-0x2000).\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.parts);
+        {
+            std::lock_guard lock(Printer().Mutex());
+            Printer().Execution().Motion().SetOutOfRangeSamples(c.outOfRange);
+            Printer().Execution().Motion().SetWideSpread(c.wide);
+        }
+        out_.str("");
+        err_.str("");
+        TCliProgram program(out_, err_, nullptr, clock_);
+        EXPECT_EQ(program.Run({"--model", "t500", "--port", "USB001", "--yes", "cr-offset",
+                               "--replaced", c.parts}),
+                  c.exit);
+        const std::string err = err_.str();
+        const std::string says = c.says;
+        EXPECT_EQ(err.compare(err.size() - std::min(err.size(), says.size()), says.size(), says), 0)
+            << err;
+        if (c.exit == 0) {
+            EXPECT_EQ(err.find("svcadjust-cli:"), std::string::npos) << err;
+        }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tests/console/TRecordingAdjustView.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "vprinter/TInProcessPrinter.h"
+#include "vprinter/TPrinterClock.h"
 #include "vprinter/TPrinterExecution.h"
 
 namespace {
@@ -148,6 +149,30 @@ TEST_F(MaintenancePrinterTest, ReadyWaitGivesUpOnAPrinterThatStopsAnswering) {
     EXPECT_LE(waited, TPHeatProtect::ReadyWaitLimitMs + TPHeatProtect::ReadyPollMs);
     EXPECT_EQ(view_.statusText.rfind("Communication error occurred.", 0), 0u);
     EXPECT_EQ(Measurements(3), 0u);
+}
+
+TEST_F(MaintenancePrinterTest, ReadyWaitWaitsForABusyPrinterAndGivesUpOnAnError) {
+    struct TCase {
+        const char* what;
+        uint32_t speed;  // 3000: every duration three times as long, the warm-up about 95 s
+        int errorCode;   // raised while the warm-up runs, -1 none
+        ResultCode result;
+    };
+    const TCase cases[] = {
+        {"slow printer", 3000, -1, ResultOk},
+        {"paper jam", TPrinterClock::NormalSpeed, 4, ResultPrinterError},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_TRUE(Printer().SetSpeed(c.speed));
+        if (c.errorCode >= 0) {
+            Printer().RaiseError(static_cast<uint8_t>(c.errorCode));
+        }
+        TPHeatProtect::TResults r;
+        EXPECT_EQ(w_.heatProtect.MeasureDispersion(r), c.result) << c.what;
+        EXPECT_EQ(Measurements(3), c.result == ResultOk ? 3u : 0u) << c.what;
+        Printer().ClearError();
+        Printer().Execution().ClearRecords();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,33 @@
 #include "tests/link/fake/TFakeLink.h"
 
 namespace {
+
+// The manual clock, telling the test of every pause: the CR measurement's pause after its
+// command names the series it measures (2000 ms the first, 1500 ms the second).
+class TPausingClock : public TManualClock {
+public:
+    void SleepMs(int64_t ms) override {
+        TManualClock::SleepMs(ms);
+        pauses.push_back(ms);
+        if (onPause) {
+            onPause(ms);
+        }
+    }
+    std::vector<int64_t> pauses;
+    std::function<void(int64_t)> onPause;
+};
+
+// "C5 13 00 C8 00": bytes as two hexadecimal digits (an EEPROM write as "W" and its address
+// and value).
+std::string Hex(const std::vector<int>& bytes) {
+    std::string text;
+    for (const int b : bytes) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, b >= 0x100 ? "W" : "%02X", b);
+        text += (text.empty() ? "" : " ") + std::string(digits);
+    }
+    return text;
+}
 
 class MaintenanceWorkflowTest : public ::testing::Test {
 protected:
@@ -49,8 +80,33 @@ protected:
         return texts;
     }
 
+    // The printer leaves the sample of the series its last pause stood for.
+    void LeaveSamples(int first, int second) {
+        clock.onPause = [this, first, second](int64_t ms) {
+            const int v = ms == TPHeatProtect::FirstSettleMs    ? first
+                          : ms == TPHeatProtect::SecondSettleMs ? second
+                                                                : -1;
+            if (v >= 0) {
+                fake.eeprom[0x52] = static_cast<uint8_t>(v >> 8);
+                fake.eeprom[0x53] = static_cast<uint8_t>(v & 0xFF);
+            }
+        };
+    }
+    // Every factory packet sent: its command byte and arguments.
+    std::vector<std::vector<int>> Packets() const {
+        std::vector<std::vector<int>> packets;
+        for (const auto& send : fake.Sends()) {
+            if (send.size() >= 10 && send[0] == 0x1B && send[1] == 0x7C) {
+                std::vector<int> packet = {send[7]};
+                packet.insert(packet.end(), send.begin() + 10, send.end());
+                packets.push_back(packet);
+            }
+        }
+        return packets;
+    }
+
     TFakeLink& fake = TFakeLink::Instance();
-    TManualClock clock;
+    TPausingClock clock;
     TMaintenanceFrontEnd fe{clock};
     TPrinterModules modules{fe, clock};
     TMaintenanceWorkflows w{fe, modules, clock};
@@ -217,6 +273,84 @@ TEST_F(MaintenanceWorkflowTest, ExchangeRunsItsPromptsResetsTheEepromAndCountsDo
     EXPECT_EQ(fe.statusText, "");
 }
 
+TEST_F(MaintenanceWorkflowTest, ExchangeSendsEveryStepInOrder) {
+    // What the printer saw, in order: factory packets as their command byte and argument bytes,
+    // EEPROM writes, status queries and (between them) the boxes shown.
+    std::vector<std::pair<size_t, std::string>> boxes;
+    fe.onBox = [&](const std::string& text) { boxes.emplace_back(fake.Calls().size(), text); };
+    fake.Script(TFakeOp::InquireStatus, {1, 1, 1, 1, 0x1100});
+    ASSERT_EQ(w.ExchangeSequence1PnlClick(), ResultOk);
+    std::vector<std::string> seen;
+    const auto& calls = fake.Calls();
+    size_t box = 0;
+    for (size_t i = 0; i <= calls.size(); ++i) {
+        for (; box < boxes.size() && boxes[box].first == i; ++box) {
+            seen.push_back("box " + boxes[box].second);
+        }
+        if (i == calls.size()) {
+            break;
+        }
+        const TFakeCall& call = calls[i];
+        if (call.op == TFakeOp::InquireStatus) {
+            seen.push_back("status");
+        } else if (call.op == TFakeOp::WriteEeprom) {
+            seen.push_back(Hex({0x100, call.args[0], call.args[1]}));
+        } else if (call.op == TFakeOp::SendData && call.data.size() >= 10 && call.data[0] == 0x1B &&
+                   call.data[1] == 0x7C) {
+            std::vector<int> packet = {call.data[7]};
+            packet.insert(packet.end(), call.data.begin() + 10, call.data.end());
+            seen.push_back(Hex(packet));
+        }
+    }
+
+    auto W = [](int w) { return std::vector<int>{w & 0xFF, (w >> 8) & 0xFF}; };
+    auto C5 = [&](int unit, int mode, int w) { return Hex({0xC5, unit, mode, W(w)[0], W(w)[1]}); };
+    auto CD = [&](int parameter, int w) { return Hex({0xCD, parameter, 0, W(w)[0], W(w)[1]}); };
+    auto CA = [](int v) { return Hex({0xCA, v}); };
+    std::vector<std::string> expected;
+    auto add = [&](std::initializer_list<std::string> items) {
+        expected.insert(expected.end(), items);
+    };
+    auto lift = [&] { add({C5(19, 0, 200), CD(20, 0xFFF9), C5(19, 0, 200), CD(20, 0)}); };
+    auto park = [&] { add({C5(36, 0, 200), CD(20, 72), CD(16, 510), CD(16, 313)}); };
+    auto drive = [&](int unit, int amount, int value) {
+        add({C5(36, 0, 200), CD(20, 0xFFDF)});
+        for (int n = 0; n < amount / 30000; ++n) {
+            add({C5(unit, 1, 30000)});
+        }
+        add({C5(unit, 1, amount % 30000), CA(value), C5(36, 0, 200)});
+    };
+    auto followUp = [&](int w1, int w2) {
+        add({CD(20, 72), C5(34, 1, w1), C5(36, 0, 200), CA(5), CD(16, 367), CD(20, 466),
+             CD(16, 510), C5(34, 1, w2), C5(36, 0, 200), CD(16, 118)});
+    };
+    lift();
+    park();
+    add({"status", "box Pull out the ink cartrige and continue!"});
+    lift();
+    park();
+    add({"status", "box Put on the Shipment Liquid jig and continue!"});
+    drive(0x23, 60000, 0);
+    drive(0x21, 400000, 50);
+    followUp(7000, 0);
+    drive(0x24, 40000, 30);
+    followUp(7000, 0);
+    drive(0x22, 200000, 50);
+    followUp(7000, 0);
+    add({CD(16, 313), "status"});
+    for (const auto& [address, value] : TPMaintenance::DeliveryTable()) {
+        expected.push_back(Hex({0x100, address, value}));
+    }
+    add({Hex({0x50}), "box Pull out the Shipment Liquid jig and continue!", "status"});
+    lift();
+    lift();
+    park();
+    add({Hex({0x81}), C5(34, 1, 120), CD(20, 0xFFF9), C5(19, 1, 200), CD(20, 0)});
+    add({"box Trun off the printer. Don't disconnect AC cable.", "status",
+         "box Disconnect AC cable."});
+    EXPECT_EQ(seen, expected);
+}
+
 TEST_F(MaintenanceWorkflowTest, PowerOffWaitAsksAgainWhileThePrinterStaysReady) {
     fake.Script(TFakeOp::InquireStatus, {1, 1, 1, 1, 1, 1, 0x1100});
     EXPECT_EQ(w.ExchangeSequence1PnlClick(), ResultOk);
@@ -267,6 +401,84 @@ TEST(HeatProtectOffsetTest, OffsetFollowsTheSamplesWithItsClamps) {
         EXPECT_EQ(r.d, c.d) << c.t << " " << c.u;
         EXPECT_EQ(r.s, c.s) << c.t << " " << c.u;
         EXPECT_EQ(r.b, c.b) << c.t << " " << c.u;
+    }
+}
+
+TEST_F(MaintenanceWorkflowTest, MeasurementSendsItsSequenceAndWritesTheDerivedOffset) {
+    LeaveSamples(300, 600);
+    TPHeatProtect::TResults r;
+    ASSERT_EQ(w.heatProtect.MeasureDispersion(r), ResultOk);
+    EXPECT_EQ(r.t, (std::array<int32_t, 3>{300, 300, 300}));
+    EXPECT_EQ(r.u, (std::array<int32_t, 3>{600, 600, 600}));
+    EXPECT_EQ(r.b, 0x3B);
+
+    auto C4 = [](int unit, int mode, int w) {
+        return std::vector<int>{0xC4, unit, mode, w & 0xFF, w >> 8};
+    };
+    auto C5 = [](int unit, int mode, int w) {
+        return std::vector<int>{0xC5, unit, mode, w & 0xFF, w >> 8};
+    };
+    auto CD = [](int parameter, int w) {
+        return std::vector<int>{0xCD, parameter, 0, w & 0xFF, w >> 8};
+    };
+    std::vector<std::vector<int>> expected = {C4(20, 0, 2),   C5(19, 0, 200), C4(20, 1, 4),
+                                              C5(19, 0, 200), C4(20, 0, 2),   CD(20, 193)};
+    for (int i = 0; i < 30; ++i) {
+        expected.push_back(CD(0, 1993));
+        expected.push_back(CD(0, 193));
+    }
+    for (int unit : {3, 3, 3, 1, 1, 1}) {
+        expected.push_back(C4(unit, 0, 1800));
+        expected.push_back(CD(0, 193));
+    }
+    for (const auto& closing : std::vector<std::vector<int>>{{0x42, 0x56, 0x3B},
+                                                             {0x4C, 0x56, 0x3B},
+                                                             {0x81},
+                                                             C4(20, 1, 2),
+                                                             C5(19, 1, 200),
+                                                             C4(20, 0, 2)}) {
+        expected.push_back(closing);
+    }
+    EXPECT_EQ(Packets(), expected);
+    // The warm-up's pause, then each sample's after its command.
+    EXPECT_EQ(clock.pauses, (std::vector<int64_t>{30000, 2000, 2000, 2000, 1500, 1500, 1500}));
+    // Low byte first, each sample.
+    const auto reads = fake.CallsOf(TFakeOp::ReadEeprom);
+    ASSERT_EQ(reads.size(), 12u);
+    EXPECT_EQ(reads[0].args[0], 0x53);
+    EXPECT_EQ(reads[1].args[0], 0x52);
+}
+
+TEST_F(MaintenanceWorkflowTest, SampleReadIsRetriedElevenTimesAfterItsPause) {
+    struct TCase {
+        int failures;  // of the first sample's low byte read
+        ResultCode result;
+    };
+    for (const TCase& c : {TCase{11, ResultOk}, TCase{12, ResultLinkError}}) {
+        fake.Reset();
+        clock.pauses.clear();
+        LeaveSamples(300, 600);
+        fake.Script(TFakeOp::ReadEeprom, std::vector<uint16_t>(c.failures, ResultLinkError));
+        TPHeatProtect::TResults r;
+        EXPECT_EQ(w.heatProtect.MeasureDispersion(r), c.result) << c.failures;
+        // One read, then a retry after each failure up to the eleventh.
+        const size_t lowReads = static_cast<size_t>(std::min(c.failures + 1, 12));
+        const auto reads = fake.CallsOf(TFakeOp::ReadEeprom);
+        ASSERT_GE(reads.size(), lowReads);
+        for (size_t i = 0; i < lowReads; ++i) {
+            EXPECT_EQ(reads[i].args[0], 0x53) << c.failures;
+        }
+        EXPECT_EQ(
+            std::count(clock.pauses.begin(), clock.pauses.end(), TPHeatProtect::ReadRetryPauseMs),
+            11)
+            << c.failures;
+        // Each retry brings the carriage to rest first.
+        const auto packets = Packets();
+        const std::vector<int> rest = {0xCD, 0, 0, 193, 0};
+        EXPECT_GE(std::count(packets.begin(), packets.end(), rest), 30 + 11);
+        const bool offsetWritten =
+            std::count(packets.begin(), packets.end(), std::vector<int>{0x4C, 0x56, 0x3B}) == 1;
+        EXPECT_EQ(offsetWritten, c.result == ResultOk) << c.failures;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,8 +9,8 @@
 #include "platform/time/TClock.h"
 #include "tests/console/workflows_eeprom/TScriptedWorkflowFrontEnd.h"
 
-// The scripted front end with the panels' check boxes, the exchange's flag and the clock time
-// of every status message.
+// The scripted front end with the panels' check boxes, the exchange's flag, the clock time
+// of every status message and a hook on every message box.
 class TMaintenanceFrontEnd : public TScriptedWorkflowFrontEnd {
 public:
     explicit TMaintenanceFrontEnd(const TClock& clock) : clock_(clock) {}
@@ -23,10 +24,18 @@ public:
         on ? (void)checked.insert(box) : (void)checked.erase(box);
     }
     void SetPrinterOffFlag() override { printerOff = true; }
+    TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
+                          TMsgButtons buttons) override {
+        if (onBox) {
+            onBox(text);
+        }
+        return TScriptedWorkflowFrontEnd::MessageBox(caption, text, icon, buttons);
+    }
 
     std::set<std::string> checked;
     std::vector<int64_t> times;  // of each entry of statusCalls
     bool printerOff = false;
+    std::function<void(const std::string&)> onBox;
 
 private:
     const TClock& clock_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -121,6 +122,15 @@ TEST_F(CliPrintTest, WrongPagesKindsAndItemsAreUsageErrorsThatPrintNothing) {
         EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
     }
     EXPECT_TRUE(printer->Printer().ReceivedData().empty());
+    EXPECT_EQ(Execution().PagesPrinted(), 0u);
+}
+
+TEST_F(CliPrintTest, PaperFeedFeedsFifteenLinesAndSaysNothing) {
+    printer->Printer().ClearReceivedData();
+    ASSERT_EQ(Print({"paper-feed"}), 0) << err.str();
+    const auto data = printer->Printer().ReceivedData();
+    EXPECT_EQ(std::count(data.begin(), data.end(), uint8_t{0x0A}), 15);
+    EXPECT_EQ(out.str(), "");
     EXPECT_EQ(Execution().PagesPrinted(), 0u);
 }
 

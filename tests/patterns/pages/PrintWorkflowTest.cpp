@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -172,6 +173,32 @@ TEST_F(PrintWorkflowTest, PaperFeedSendsItsLinesAndNoMessage) {
     fake.Script(TFakeOp::SendData, {ResultNoConnection});
     EXPECT_EQ(prints.PaperFeed(5), ResultNoConnection);
     EXPECT_EQ(frontEnd.handled, std::vector<ResultCode>{ResultNoConnection});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintWorkflowTest, PhotoPagesSendTheirRemoteBlockOnItsOwnBeforeThePage) {
+    const std::vector<std::pair<std::string, std::function<ResultCode(TPrintWorkflows&)>>> cases = {
+        {"A4 photo quality", [](TPrintWorkflows& p) { return p.A4PhotoQualityPrint(); }},
+        {"A4 photo paper", [](TPrintWorkflows& p) { return p.A4PhotoPaperPrint(); }},
+    };
+    const std::vector<uint8_t> exit = {0x1B, 0x00, 0x00, 0x00};
+    for (const auto& [name, run] : cases) {
+        SCOPED_TRACE(name);
+        fake.Reset();
+        ASSERT_EQ(run(prints), ResultOk);
+        // The block is flushed before the page begins: the first send ends with the exit from
+        // remote mode.
+        const auto sends = fake.Sends();
+        ASSERT_FALSE(sends.empty());
+        const std::vector<uint8_t>& first = sends[0];
+        ASSERT_GE(first.size(), exit.size());
+        EXPECT_TRUE(std::equal(exit.begin(), exit.end(), first.end() - 4));
+        const std::vector<uint8_t> sn = {'S', 'N', 0x50};
+        EXPECT_NE(std::search(first.begin(), first.end(), sn.begin(), sn.end()), first.end());
+    }
 }
 
 }  // namespace

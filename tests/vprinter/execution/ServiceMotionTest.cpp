@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "tests/vprinter/execution/ExecutionFixture.h"
+#include "vprinter/TPrinterClock.h"
 #include "vprinter/TPrinterStateFile.h"
 
 namespace {
@@ -100,6 +102,46 @@ TEST_F(ExecutionTest, SampleFaultsFallBelowTheRangeOrSpreadWide) {
         hi = std::max(hi, Sample(printer));
     }
     EXPECT_GT(hi - lo, 10);
+}
+
+TEST_F(ExecutionTest, BusyRefusesDataOnlyWhileStartingUp) {
+    struct TCase {
+        const char* what;
+        std::function<void()> make;
+        int64_t busyMs;
+        bool taken;
+    };
+    const TCase cases[] = {
+        {"reset", [&] { Link(TMsgType::Reset, {}); }, TVirtualPrinter::ResetBusyMs, false},
+        {"power on",
+         [&] {
+             printer.SetPower(false);
+             printer.SetPower(true);
+             Link(TMsgType::Negotiate, {1, 1, 0, 0});
+         },
+         TVirtualPrinter::PowerOnBusyMs, false},
+        {"drive", [&] { Send(C5(0x21, 1, 30000)); }, 3000, true},
+    };
+    for (const TCase& c : cases) {
+        c.make();
+        ASSERT_EQ(printer.State(), TVirtualPrinter::StateBusy) << c.what;
+        const TLinkAnswer a = Send(TJobBytes().Factory(0xCD, {20, 0, 72, 0}));
+        EXPECT_EQ(Taken(a), c.taken) << c.what;
+        EXPECT_EQ(NotNow(a), !c.taken) << c.what;
+        clock.Advance(c.busyMs);
+        EXPECT_EQ(printer.State(), TVirtualPrinter::StateReady) << c.what;
+    }
+}
+
+TEST_F(ExecutionTest, InstantPrinterHasEndedItsMotionBeforeItAnswersAgain) {
+    ASSERT_TRUE(printer.SetSpeed(TPrinterClock::InstantSpeed));
+    ASSERT_TRUE(Taken(Send(C5(0x21, 1, 30000))));
+    ASSERT_TRUE(Taken(Send(C4(3))));
+    const TLinkAnswer status = Link(TMsgType::Status, {});
+    ASSERT_TRUE(Taken(status));
+    EXPECT_EQ(status.data.at(0), TVirtualPrinter::StateReady);
+    ASSERT_TRUE(Taken(Link(TMsgType::EepromRead, {0x53, 0x7C, 0x9A})));
+    EXPECT_NEAR(Sample(printer), TCarriageLoad::FactoryFirst, TServiceMotion::NoiseUnits);
 }
 
 TEST_F(ExecutionTest, PowerOffStopsTheQueue) {

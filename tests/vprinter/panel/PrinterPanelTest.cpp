@@ -192,6 +192,13 @@ TEST_F(PrinterPanelTest, MechanismShowsEveryValueTheMessageNamesAndEditsOne) {
     const TMechanismValue first = panel_->Readout().mechanism.front();
     table->item(0, 2)->setText(QString::number(first.trueValue + 3));
     EXPECT_EQ(printer_.Mechanism().TrueValue(first.address), first.trueValue + 3);
+    // The CR loads are rows too, the last two, with their measured range for a stored value.
+    ASSERT_TRUE(panel_->Refresh());
+    const int last = table->rowCount() - 1;
+    ASSERT_EQ(panel_->Readout().mechanism.back().name, "cr-second");
+    EXPECT_EQ(table->item(last, 1)->text(), "measured 546..870");
+    table->item(last, 2)->setText("700");
+    EXPECT_EQ(printer_.CarriageLoad().Second(), 700);
 
     Click("adjustedButton");
     EXPECT_TRUE(printer_.Mechanism().Matches(printer_.EepromImage()));
@@ -205,8 +212,9 @@ TEST(PanelReadout, MechanismLinesOfEitherShapeAreRead) {
         "drifted with seed 7\n"
         "0x34 VSD1 Typ black: stored 5, true 3  (needs adjusting)\n"
         "head-angular stored=1 true=-2\n"
-        "no values here\n");
-    ASSERT_EQ(r.mechanism.size(), 2u);
+        "no values here\n"
+        "cr-second true=700 measured=546..870\n");
+    ASSERT_EQ(r.mechanism.size(), 3u);
     EXPECT_EQ(r.mechanism[0].name, "0x34 VSD1 Typ black");
     EXPECT_EQ(r.mechanism[0].address, 0x34);
     EXPECT_EQ(r.mechanism[0].stored, 5);
@@ -214,6 +222,12 @@ TEST(PanelReadout, MechanismLinesOfEitherShapeAreRead) {
     EXPECT_EQ(r.mechanism[1].name, "head-angular");
     EXPECT_EQ(r.mechanism[1].stored, 1);
     EXPECT_EQ(r.mechanism[1].trueValue, -2);
+    // A CR load: no stored value, the drive it belongs to and the range it is measured in.
+    EXPECT_EQ(r.mechanism[2].name, "cr-second");
+    EXPECT_FALSE(r.mechanism[2].stored.has_value());
+    EXPECT_EQ(r.mechanism[2].trueValue, 700);
+    EXPECT_EQ(r.mechanism[2].crDrive, 2);
+    EXPECT_EQ(r.mechanism[2].measured, "546..870");
 }
 
 TEST(PanelReadout, SheetsNewestFirstWithTheirDetailsInOrder) {
