@@ -44,7 +44,7 @@ enum class TFiles {
 struct TMatrixRow {
     const char* name;
     std::vector<std::string> command;  // after the model and port
-    const char* done;                  // the line that says the work is done
+    const char* done;                  // the line that says the work is done ("": none)
     TFiles files = TFiles::None;
     std::function<void(TVirtualPrinter&)> prepare = nullptr;
     // A workflow that reports every link failure in words of its own; otherwise the result
@@ -237,6 +237,8 @@ const std::vector<TMatrixRow>& Rows() {
          .command = {"print", "bid", "--kind", "pg-"},
          .done = "The Bi-D pattern print has been completed.",
          .mended = BidPg},
+        // The paper feed says nothing when it is done.
+        {"PrintPaperFeed", {"print", "paper-feed"}, ""},
         {"PrintPwSensor",
          {"print", "pw-sensor"},
          "The PW sensor adjustment pattern print has been completed."},
@@ -432,7 +434,13 @@ protected:
         const bool mustGoOn = identityRead && fault.kind != TFaultKind::HangUp;
         // Past the done line only letting go of the printer is left (or, after the exchange,
         // its switching off), whose failure does not undo the work.
-        const bool workDone = k > good.callsAtDone;
+        // A workflow that says nothing when done is done once only the release is left.
+        const bool silentDone = *row.done == '\0';
+        const std::size_t doneAt = !silentDone ? good.callsAtDone
+                                   : calls.back().type == static_cast<uint8_t>(TMsgType::Terminate)
+                                       ? calls.size() - 1
+                                       : calls.size();
+        const bool workDone = k > doneAt;
 
         if (run.hung) {
             problems.push_back("the run did not end by itself");
@@ -469,7 +477,7 @@ protected:
         if (run.exitStatus != 1) {
             problems.push_back("exit status " + std::to_string(run.exitStatus));
         }
-        if (Has(run.out, row.done)) {
+        if (*row.done != '\0' && Has(run.out, row.done)) {
             problems.push_back("the done message was shown");
         }
         if (k <= connected) {
