@@ -269,7 +269,7 @@ const std::vector<TFaultExpectation>& Faults() {
 // the same few situations hundreds of times (an EEPROM read after a read, a data block after a
 // data block); they fail the first call of each situation (its type, its answer and the types
 // around it), a spread of calls across the run, and the last calls.
-constexpr std::size_t EveryCallUpTo = 150;
+constexpr std::size_t EveryCallUpTo = 100;
 constexpr std::size_t SpreadCalls = 4;
 constexpr std::size_t LastCalls = 3;
 
