@@ -58,7 +58,10 @@ ResultCode TPAdjustPattern::HeadAngularPatternPrint() {
     const ResultCode page = HeadAngularPage();
     // The page prints at 0; whether it went through or not, the technician's value goes back
     // once, and the first failure stays the result.
-    ResultCode back = factory_.SetHeadAngular(value);
+    ResultCode back = raster_.AbandonJob();
+    if (back == ResultOk) {
+        back = factory_.SetHeadAngular(value);
+    }
     if (back == ResultOk) {
         back = factory_.FinishAdjustmentWrite();
     }

@@ -164,7 +164,8 @@ ResultCode TPBid::SideBlock(TSide side, uint8_t kind, uint8_t dotType, int x) {
         // A candidate may still be in force in place of the technician's value: one try to put
         // the stored value back; the first failure stays the result.
         const uint8_t head = side == TSide::Black ? 1 : 0;
-        if (factory_.SetBidValue(head, dotType, static_cast<int16_t>(x), kind) != ResultOk) {
+        if (raster_.AbandonJob() != ResultOk ||
+            factory_.SetBidValue(head, dotType, static_cast<int16_t>(x), kind) != ResultOk) {
             unrestored_ = UnrestoredText(side == TSide::Black ? Black : Color, dotType, kind, x);
         }
     }

@@ -643,7 +643,8 @@ ResultCode TPCheckPattern::BidCheckBlock(TBidSide side, uint8_t dotType, uint8_t
         // A candidate may still be in force in place of the technician's value: one try to put
         // the stored value back; the first failure stays the result.
         const bool black = side == TBidSide::Black;
-        if (factory_.SetBidValue(black ? 1 : 0, dotType, x, kind) != ResultOk) {
+        if (raster_.AbandonJob() != ResultOk ||
+            factory_.SetBidValue(black ? 1 : 0, dotType, x, kind) != ResultOk) {
             unrestored_ =
                 TPBid::UnrestoredText(black ? TPBid::Black : TPBid::Color, dotType,
                                       kind == KindTyp ? TPBid::KindTyp : TPBid::KindPg, x);

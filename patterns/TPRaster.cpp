@@ -83,6 +83,30 @@ ResultCode TPRaster::FlushSend() {
     return SendPath();
 }
 
+ResultCode TPRaster::AbandonJob() {
+    if (count_ == 0) {
+        return ResultOk;
+    }
+    data_.fill(0);
+    count_ = 0;
+    uint8_t flag = 0;
+    if (const ResultCode r = FromLink(LinkReset(&flag)); r != ResultOk) {
+        return r;
+    }
+    // The printer starts again and takes nothing until it is up: a factory packet sent now
+    // would be turned away.
+    for (int waited = 0; waited < ResetSettleMs; waited += RetryIntervalMs) {
+        clock_.SleepMs(RetryIntervalMs);
+        if (const ResultCode r = QueryStatus(status_); r != ResultOk) {
+            return r;
+        }
+        if (status_.State() != PrinterStateBusy) {
+            break;
+        }
+    }
+    return ResultOk;
+}
+
 ResultCode TPRaster::LabelSend(std::string_view text, std::size_t n) {
     if (text.size() > n) {
         return ResultBadRequest;

@@ -22,6 +22,8 @@ class TPRaster : public TJobSink {
 public:
     static constexpr int32_t SendThreshold = 1000;
     static constexpr int RetryIntervalMs = 500;
+    // How long AbandonJob waits at most for the reset printer to be up again.
+    static constexpr int ResetSettleMs = 10000;
     static constexpr int MaxRunCount = 129;
     static constexpr int LongRunPiece = 120;
 
@@ -35,9 +37,18 @@ public:
     // The buffer never holds more than 1000 bytes, so no send exceeds what one LinkSendData call
     // takes and the 1024-byte storage is never overrun: when an earlier send failed and the
     // buffer is still full, the next append first offers the buffered bytes again, and if that
-    // fails too it returns the failure and appends nothing. Nothing buffered is ever dropped.
+    // fails too it returns the failure and appends nothing. Nothing buffered is dropped but by
+    // AbandonJob.
     ResultCode DataSend(const uint8_t* bytes, std::size_t n) override;
     ResultCode FlushSend() override;
+
+    // After a job that failed part-way, before anything more is sent: bytes of the job still
+    // waiting here mean the printer stopped in the middle of the job's stream (a raster block
+    // half received), where it would take whatever comes next as more of it. They are dropped
+    // and the printer is reset, which forgets the half-received job, and is waited for until
+    // it is up again (at most ResetSettleMs). ResultOk at once when nothing was waiting;
+    // otherwise the first failing call's code.
+    ResultCode AbandonJob();
 
     // Text appended as exactly n bytes: the text, then zeros up to n (a label with its
     // terminating zero, or a zero-filled field). A text longer than n is refused.

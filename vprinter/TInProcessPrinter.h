@@ -28,9 +28,11 @@ public:
     void Detach();
     TVirtualPrinter& Printer() { return printer_; }
     TPrinterServer& Server() { return server_; }
+    // The host end of a new connection, as PortOpen(portCode) gets it after AttachAsPort; null
+    // for another port code or when detached. For a test that sets its own connector around it.
+    std::unique_ptr<TByteStream> Connect(uint16_t portCode);
 
 private:
-    std::unique_ptr<TByteStream> Connect(uint16_t portCode);
     void Run();
 
     TVirtualPrinter printer_;

@@ -156,6 +156,9 @@ void AddLanded(TPageModel& page, TPageBlock block, const TMechanism::TLanding& l
         return RoundedDiv(landing.tiltSpan * line, TMechanism::NozzleSpan);
     };
     const size_t width = block.width;
+    // Out of the block, so that no part is a copy of all of it: a part keeps its own lines.
+    const std::vector<uint8_t> data = std::move(block.data);
+    block.data.clear();
     int start = 0;
     for (int line = 1; line <= block.lines; ++line) {
         if (line < block.lines && offset(line) == offset(start)) {
@@ -165,8 +168,8 @@ void AddLanded(TPageModel& page, TPageBlock block, const TMechanism::TLanding& l
         part.lines = static_cast<uint16_t>(line - start);
         part.x = block.x + offset(start);
         part.y = block.LineY(start);
-        part.data.assign(block.data.begin() + static_cast<std::ptrdiff_t>(start * width),
-                         block.data.begin() + static_cast<std::ptrdiff_t>(line * width));
+        part.data.assign(data.begin() + static_cast<std::ptrdiff_t>(start * width),
+                         data.begin() + static_cast<std::ptrdiff_t>(line * width));
         page.AddBlock(std::move(part));
         start = line;
     }
