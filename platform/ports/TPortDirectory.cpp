@@ -159,7 +159,7 @@ std::vector<std::string> TPortDirectory::LiveNames() {
     std::vector<std::string> candidates;
     while (dirent* entry = ::readdir(dir)) {
         const std::string file = entry->d_name;
-        for (const std::string suffix : {std::string(SocketSuffix), std::string(LockSuffix)}) {
+        for (const std::string& suffix : {std::string(SocketSuffix), std::string(LockSuffix)}) {
             if (EndsWith(file, suffix)) {
                 candidates.push_back(file.substr(0, file.size() - suffix.size()));
             }
