@@ -14,11 +14,6 @@
 
 namespace {
 
-ResultCode Usage(TCliContext& context, const std::string& text) {
-    context.usageError = text;
-    return ResultOk;
-}
-
 // The workflows for one command run, on the frame of the run.
 struct TRun {
     explicit TRun(TCliContext& context)
@@ -77,7 +72,7 @@ ResultCode RunSingle(TCliContext& context, const TSingle& single) {
         context.frame.SetEditText(single.edit, SingleValue(args[1], single.name));
         return single.write(run.adjust);
     }
-    return Usage(context, std::string(single.name) + " takes read or write VALUE.");
+    return context.Usage(std::string(single.name) + " takes read or write VALUE.");
 }
 
 }  // namespace
@@ -108,14 +103,14 @@ ResultCode TAdjustmentCliCommands::Bid(TCliContext& context) {
     const std::vector<std::string>& args = context.args;
     const bool read = args[0] == "read";
     if (!read && args[0] != "write") {
-        return Usage(context, "bid takes read or write ITEM=VALUE ...");
+        return context.Usage("bid takes read or write ITEM=VALUE ...");
     }
     bool typ = true;
     std::vector<std::string> assignments;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--kind") {
             if (i + 1 >= args.size() || (args[i + 1] != "typ" && args[i + 1] != "pg-")) {
-                return Usage(context, "--kind needs typ or pg-.");
+                return context.Usage("--kind needs typ or pg-.");
             }
             typ = args[++i] == "typ";
         } else {
@@ -123,8 +118,8 @@ ResultCode TAdjustmentCliCommands::Bid(TCliContext& context) {
         }
     }
     if (read != assignments.empty()) {
-        return Usage(context, read ? "bid read takes only --kind."
-                                   : "bid write needs at least one ITEM=VALUE.");
+        return context.Usage(read ? "bid read takes only --kind."
+                                  : "bid write needs at least one ITEM=VALUE.");
     }
     TRun run(context);
     TBidWorkflow& bid = run.adjust.bid;
@@ -146,7 +141,7 @@ ResultCode TAdjustmentCliCommands::Bid(TCliContext& context) {
         std::string name;
         std::string value;
         if (!Assignment(arg, name, value)) {
-            return Usage(context, "bid write takes ITEM=VALUE, not " + arg + ".");
+            return context.Usage("bid write takes ITEM=VALUE, not " + arg + ".");
         }
         std::size_t found = count;
         for (std::size_t i = 0; i < count; ++i) {
@@ -155,9 +150,9 @@ ResultCode TAdjustmentCliCommands::Bid(TCliContext& context) {
             }
         }
         if (found == count) {
-            return Usage(context, "unknown Bi-D item " + name +
-                                      (typ ? " (vsd1-black ... eco-color)."
-                                           : " (vsd1-black ... vsd3-color; PG- has no ECO)."));
+            return context.Usage("unknown Bi-D item " + name +
+                                 (typ ? " (vsd1-black ... eco-color)."
+                                      : " (vsd1-black ... vsd3-color; PG- has no ECO)."));
         }
         context.frame.SetEditText(rows[found].edit, value);
         context.frame.SetChecked(rows[found].inputBox, true);
@@ -180,7 +175,7 @@ ResultCode TAdjustmentCliCommands::PwSensor(TCliContext& context) {
         return r;
     }
     if (args[0] != "write" || args.size() < 2) {
-        return Usage(context, "pw-sensor takes read or write EDGE=VALUE ...");
+        return context.Usage("pw-sensor takes read or write EDGE=VALUE ...");
     }
     for (const TPWSensorWorkflow::TEdge& edge : edges) {
         context.frame.SetChecked(edge.box, false);
@@ -197,10 +192,10 @@ ResultCode TAdjustmentCliCommands::PwSensor(TCliContext& context) {
             }
         }
         if (found == nullptr) {
-            return Usage(context,
-                         "pw-sensor write takes EDGE=VALUE with EDGE right, left, top or "
-                         "bottom, not " +
-                             args[i] + ".");
+            return context.Usage(
+                "pw-sensor write takes EDGE=VALUE with EDGE right, left, top or "
+                "bottom, not " +
+                args[i] + ".");
         }
         context.frame.SetEditText(found->edit, value);
         context.frame.SetChecked(found->box, true);

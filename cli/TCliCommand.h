@@ -21,6 +21,11 @@ struct TCliContext {
     // A command that finds its arguments wrong says why here and returns; the program then
     // exits with the usage status instead of a result code.
     std::string usageError;
+
+    ResultCode Usage(const std::string& why) {
+        usageError = why;
+        return ResultOk;
+    }
 };
 
 // One subcommand of svcadjust-cli.

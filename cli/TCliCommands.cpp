@@ -4,8 +4,8 @@
 #include "cli/TCliCommand.h"
 #include "cli/TCliPrintCommand.h"
 #include "cli/TEepromCliCommands.h"
-#include "cli/TRecordCliCommands.h"
 #include "cli/TMaintenanceCliCommands.h"
+#include "cli/TRecordCliCommands.h"
 #include "console/TAdjustFrame.h"
 
 namespace {

@@ -18,11 +18,6 @@ constexpr const char* PageNames =
     "a4-normal, head-check, a4-photo-quality, a4-photo-paper, cdr, nozzle-check, "
     "firmware-version, head-angular, first-dot, top-margin, bid, pw-sensor, paper-feed";
 
-ResultCode Usage(TCliContext& context, const std::string& message) {
-    context.usageError = message;
-    return ResultOk;
-}
-
 // The Bi-D kind and items of "print bid"; false (with the usage error set) when they are wrong.
 bool BidArguments(TCliContext& context, bool& typ, TBidItems& items) {
     typ = true;
@@ -32,12 +27,12 @@ bool BidArguments(TCliContext& context, bool& typ, TBidItems& items) {
         const std::string& arg = context.args[i];
         if (arg == "--kind") {
             if (i + 1 >= context.args.size()) {
-                Usage(context, "--kind needs typ or pg-.");
+                context.Usage("--kind needs typ or pg-.");
                 return false;
             }
             const std::string& kind = context.args[++i];
             if (kind != "typ" && kind != "pg-") {
-                Usage(context, "unknown Bi-D kind " + kind + " (typ or pg-).");
+                context.Usage("unknown Bi-D kind " + kind + " (typ or pg-).");
                 return false;
             }
             typ = kind == "typ";
@@ -51,15 +46,15 @@ bool BidArguments(TCliContext& context, bool& typ, TBidItems& items) {
             }
         }
         if (!known) {
-            Usage(context, "unknown Bi-D item " + arg +
-                               " (vsd1-black, vsd1-color, vsd2-black, vsd2-color, vsd3-black, "
-                               "vsd3-color, eco-black, eco-color).");
+            context.Usage("unknown Bi-D item " + arg +
+                          " (vsd1-black, vsd1-color, vsd2-black, vsd2-color, vsd3-black, "
+                          "vsd3-color, eco-black, eco-color).");
             return false;
         }
         any = true;
     }
     if (!typ && (items[6] || items[7])) {
-        Usage(context, "PG- has no ECO items.");
+        context.Usage("PG- has no ECO items.");
         return false;
     }
     if (!any) {
@@ -74,7 +69,7 @@ bool BidArguments(TCliContext& context, bool& typ, TBidItems& items) {
 ResultCode RunPrint(TCliContext& context) {
     const std::string& page = context.args.at(0);
     if (page != "bid" && context.args.size() > 1) {
-        return Usage(context, "print " + page + " takes no further arguments.");
+        return context.Usage("print " + page + " takes no further arguments.");
     }
     TAdjustFrame& frame = context.frame;
     // The identity modules read the head ID and USB ID of the A4 normal page, their ErrorKinds
@@ -128,7 +123,7 @@ ResultCode RunPrint(TCliContext& context) {
         }
         return prints.BidPrint(typ, items);
     }
-    return Usage(context, "unknown page " + page + " (" + PageNames + ").");
+    return context.Usage("unknown page " + page + " (" + PageNames + ").");
 }
 
 }  // namespace

@@ -24,11 +24,6 @@ bool Is(const TCliContext& context, const char* name, bool withArgument) {
     return context.args[0] == name && context.args.size() == (withArgument ? 2u : 1u);
 }
 
-ResultCode Usage(TCliContext& context, const std::string& text) {
-    context.usageError = text;
-    return ResultOk;
-}
-
 // The workflows for one command run, on the frame of the run.
 struct TRun {
     explicit TRun(TCliContext& context)
@@ -53,7 +48,7 @@ ResultCode TEepromCliCommands::Market(TCliContext& context) {
         }
         return r;
     }
-    return Usage(context, "market takes write or check.");
+    return context.Usage("market takes write or check.");
 }
 
 ResultCode TEepromCliCommands::UsbId(TCliContext& context) {
@@ -65,7 +60,7 @@ ResultCode TEepromCliCommands::UsbId(TCliContext& context) {
     if (Is(context, "read", false)) {
         return run.workflows.identity.USBIDReadOutBtnClick();
     }
-    return Usage(context, "usbid takes write SERIAL or read.");
+    return context.Usage("usbid takes write SERIAL or read.");
 }
 
 ResultCode TEepromCliCommands::HeadId(TCliContext& context) {
@@ -77,7 +72,7 @@ ResultCode TEepromCliCommands::HeadId(TCliContext& context) {
     if (Is(context, "read", false)) {
         return run.workflows.identity.HeadIDReadBtnClick();
     }
-    return Usage(context, "headid takes write ID or read.");
+    return context.Usage("headid takes write ID or read.");
 }
 
 ResultCode TEepromCliCommands::Eeprom(TCliContext& context) {
@@ -97,5 +92,5 @@ ResultCode TEepromCliCommands::Eeprom(TCliContext& context) {
         }
         return r;
     }
-    return Usage(context, "eeprom takes backup, restore or save FILE.");
+    return context.Usage("eeprom takes backup, restore or save FILE.");
 }

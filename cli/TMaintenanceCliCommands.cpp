@@ -15,11 +15,6 @@
 
 namespace {
 
-ResultCode Usage(TCliContext& context, const std::string& text) {
-    context.usageError = text;
-    return ResultOk;
-}
-
 // The handlers for one command run, on the frame of the run; the terminal has no window to
 // enable or close.
 struct TRun {
@@ -63,7 +58,7 @@ ResultCode TMaintenanceCliCommands::WasteInk(TCliContext& context) {
     if (context.args[0] == "reset") {
         return run.workflows.ProCounterClearBtnClick();
     }
-    return Usage(context, "waste-ink takes read or reset.");
+    return context.Usage("waste-ink takes read or reset.");
 }
 
 ResultCode TMaintenanceCliCommands::Exchange(TCliContext& context) {
@@ -84,7 +79,7 @@ ResultCode TMaintenanceCliCommands::ApgCheck(TCliContext& context) {
 
 ResultCode TMaintenanceCliCommands::CrOffset(TCliContext& context) {
     if (context.args.size() != 2 || context.args[0] != "--replaced") {
-        return Usage(context, "cr-offset takes --replaced PART[,PART...].");
+        return context.Usage("cr-offset takes --replaced PART[,PART...].");
     }
     for (const auto& part : Parts) {
         context.frame.SetChecked(part.second, false);
@@ -100,8 +95,8 @@ ResultCode TMaintenanceCliCommands::CrOffset(TCliContext& context) {
             }
         }
         if (!known) {
-            return Usage(context, "unknown part \"" + name +
-                                      "\" (main-board, ps-board, cr-motor, cr-guide-shaft).");
+            return context.Usage("unknown part \"" + name +
+                                 "\" (main-board, ps-board, cr-motor, cr-guide-shaft).");
         }
     }
     return TRun(context).workflows.CRHeatProtectOffsetOKBtnClick();

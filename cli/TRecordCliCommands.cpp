@@ -14,11 +14,6 @@
 
 namespace {
 
-ResultCode Usage(TCliContext& context, const std::string& text) {
-    context.usageError = text;
-    return ResultOk;
-}
-
 std::string Json(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
@@ -141,7 +136,7 @@ std::string SessionJson(const TRecordSession& s, const std::vector<TRecordedEntr
 // The value after option i, or a usage error.
 bool OptionValue(TCliContext& context, size_t& i, std::string& value) {
     if (i + 1 >= context.args.size() || context.args[i + 1].empty()) {
-        Usage(context, context.args[i] + " needs a value.");
+        context.Usage(context.args[i] + " needs a value.");
         return false;
     }
     value = context.args[++i];
@@ -164,11 +159,11 @@ ResultCode RunHistory(TCliContext& context) {
                 return ResultOk;
             }
             if (!TServiceRecord::IsDate(filter.since)) {
-                return Usage(context,
-                             "--since takes a date as YYYY-MM-DD or \"YYYY-MM-DD HH:MM:SS\".");
+                return context.Usage(
+                    "--since takes a date as YYYY-MM-DD or \"YYYY-MM-DD HH:MM:SS\".");
             }
         } else {
-            return Usage(context, "history takes --printer USBID, --since DATE and --json.");
+            return context.Usage("history takes --printer USBID, --since DATE and --json.");
         }
     }
     TServiceRecord record(TServiceRecord::DefaultPath(), context.frame.Clock());
@@ -211,7 +206,7 @@ ResultCode RunReport(TCliContext& context) {
                 return ResultOk;
             }
             if (value.find_first_not_of("0123456789") != std::string::npos || value.size() > 15) {
-                return Usage(context, "--session takes a session number (see 'history').");
+                return context.Usage("--session takes a session number (see 'history').");
             }
             selection.sessionId = std::stoll(value);
         } else if (arg == "--printer") {
@@ -223,18 +218,17 @@ ResultCode RunReport(TCliContext& context) {
                 return ResultOk;
             }
         } else {
-            return Usage(context,
-                         "report takes --session N or --printer USBID, and --output FILE.");
+            return context.Usage("report takes --session N or --printer USBID, and --output FILE.");
         }
     }
     if (selection.sessionId != 0 && !selection.usbId.empty()) {
-        return Usage(context, "report takes --session or --printer, not both.");
+        return context.Usage("report takes --session or --printer, not both.");
     }
     if (output.empty()) {
-        return Usage(context, "report needs --output FILE.html or FILE.pdf.");
+        return context.Usage("report needs --output FILE.html or FILE.pdf.");
     }
     if (TReportFile::FormatOf(output) == TReportFile::TFormat::Unknown) {
-        return Usage(context, "the report file must end in .html or .pdf.");
+        return context.Usage("the report file must end in .html or .pdf.");
     }
     TServiceRecord record(TServiceRecord::DefaultPath(), context.frame.Clock());
     TReportContent content;

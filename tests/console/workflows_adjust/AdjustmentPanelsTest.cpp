@@ -8,74 +8,29 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include <cstdlib>
 #include <memory>
 
-#include "console/TConnectSequence.h"
-#include "console/TFormAdjust.h"
 #include "console/panels/TAdjustmentPanelWiring.h"
-#include "console/panels/TEepromPanelWiring.h"
-#include "console/panels/TPrintPanelWiring.h"
 #include "console/panels/TUpDown.h"
-#include "platform/portsel/TPortConnector.h"
-#include "platform/portsel/portsel.h"
-#include "platform/time/TManualClock.h"
-#include "tests/support/TScopedXdgHome.h"
-#include "vprinter/TInProcessPrinter.h"
+#include "tests/support/TPanelWindowFixture.h"
 
 namespace {
 
-constexpr uint16_t Port = 1025;
-
-class TAnswerOk : public TMessageBoxes {
-public:
-    TMsgAnswer MessageBox(const std::string&, const std::string&, TMsgIcon, TMsgButtons) override {
-        return TMsgAnswer::Ok;
-    }
-};
-
-class AdjustmentPanels : public ::testing::Test {
+class AdjustmentPanels : public TPanelWindowFixture {
 protected:
     void SetUp() override {
-        printer_ = std::make_unique<TInProcessPrinter>(TPrinterModel::T500, clock_);
-        printer_->AttachAsPort(Port);
-        PortSetTimeouts(300, 300);
-        clock_.Advance(10000);
-        ASSERT_EQ(TConnectSequence::Run(0, Port).result, ResultOk);
-        form_ = std::make_unique<TFormAdjust>(boxes_, nullptr, &clock_);
-        form_->SetModelIndexSource([] { return uint8_t{1}; });
-        form_->SetPortCodeSource([] { return Port; });
-        eeprom_ = std::make_unique<TEepromPanelWiring>(*form_, form_->Frame());
-        prints_ = std::make_unique<TPrintPanelWiring>(
-            *form_, form_->Frame(), eeprom_->Workflows().headId, eeprom_->Workflows().usbId);
+        TPanelWindowFixture::SetUp();
         wiring_ =
             std::make_unique<TAdjustmentPanelWiring>(*form_, form_->Frame(), prints_->Workflows());
     }
     void TearDown() override {
         wiring_.reset();
-        prints_.reset();
-        eeprom_.reset();
-        form_.reset();
-        PortClose();
-        printer_.reset();
-        PortSetTimeouts(0, 0);
-    }
-    template <typename T>
-    T* Find(const char* name) {
-        auto* control = form_->findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-    // A click as the technician makes it, then the window's re-enable timer.
-    void Click(const char* name) {
-        Find<QPushButton>(name)->click();
-        form_->Frame().DisableTimerTimer();
+        TPanelWindowFixture::TearDown();
     }
     void Arrow(const char* upDown, bool up) {
         Find<TUpDown>(upDown)->findChild<QToolButton*>(up ? "Up" : "Down")->click();
@@ -88,18 +43,8 @@ protected:
     std::string Text(const char* edit) { return Find<QLineEdit>(edit)->text().toStdString(); }
     std::string Label(const char* label) { return Find<QLabel>(label)->text().toStdString(); }
     bool Checked(const char* box) { return Find<QCheckBox>(box)->isChecked(); }
-    std::string Status() const {
-        return form_->findChild<QPlainTextEdit*>("StatusMemo")->toPlainText().toStdString();
-    }
-    uint8_t Eeprom(uint8_t address) { return printer_->Printer().Eeprom(address); }
+    uint8_t Eeprom(uint8_t address) { return Printer().Eeprom(address); }
 
-    TScopedXdgHome home_;
-    TManualClock clock_;
-    std::unique_ptr<TInProcessPrinter> printer_;
-    TAnswerOk boxes_;
-    std::unique_ptr<TFormAdjust> form_;
-    std::unique_ptr<TEepromPanelWiring> eeprom_;
-    std::unique_ptr<TPrintPanelWiring> prints_;
     std::unique_ptr<TAdjustmentPanelWiring> wiring_;
 };
 
@@ -113,7 +58,7 @@ TEST_F(AdjustmentPanels, HeadAngularArrowsGiveMinusThreeZeroThreeAndInputWritesI
     Click("HeadAngularInputBtn");
     EXPECT_EQ(Eeprom(0x75), 0xFD) << Status();
     EXPECT_EQ(Label("ShowHeadAngularAdjustValuePnl"), "-3");
-    printer_->Printer().SetEeprom(0x75, 3);
+    Printer().SetEeprom(0x75, 3);
     Click("HeadAngularReadBtn");
     EXPECT_EQ(Text("HeadAngularInputEdit"), "3");
     EXPECT_EQ(Status(), "The head angular adjustment value has been read properly.");
@@ -123,7 +68,7 @@ TEST_F(AdjustmentPanels, BidPagesFollowTheirPgSelectionAndWriteTheCheckedRows) {
     ChooseRadio("PGSelectRadioGrp", 1);
     EXPECT_FALSE(Find<QCheckBox>("BidECOBkPrnRequestCheckBox")->isEnabled());
     EXPECT_TRUE(Checked("BidECOBkPrnRequestCheckBox"));
-    printer_->Printer().SetEeprom(0x34, 0xFB);
+    Printer().SetEeprom(0x34, 0xFB);
     Click("BidPrintShowInputBtn");
     EXPECT_TRUE(Find<QWidget>("BidInputPnl")->isVisibleTo(form_.get()));
     EXPECT_EQ(Text("BidVSD1BkInputEdit"), "-5");
@@ -173,7 +118,7 @@ TEST_F(AdjustmentPanels, PositionBarsMoveWithTheirButtonsAndArrows) {
     EXPECT_EQ(Text("TopMarginInputEdit"), "121");
     Click("TopMarginInputValueBtn");
     EXPECT_EQ(Eeprom(0x57), 121) << Status();
-    printer_->Printer().SetEeprom(0x57, 0xFA);
+    Printer().SetEeprom(0x57, 0xFA);
     Click("TopMarginCheckValueBtn");
     EXPECT_EQ(Label("TopMarginInputRealValuePnl"), "-0.2117 mm");
 }

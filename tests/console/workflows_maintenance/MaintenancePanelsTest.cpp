@@ -7,89 +7,30 @@
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 
-#include "console/TConnectSequence.h"
-#include "console/TFormAdjust.h"
-#include "console/panels/TEepromPanelWiring.h"
 #include "console/panels/TMaintenancePanelWiring.h"
-#include "console/panels/TPrintPanelWiring.h"
-#include "platform/portsel/TPortConnector.h"
-#include "platform/portsel/portsel.h"
-#include "platform/time/TManualClock.h"
-#include "tests/support/TScopedXdgHome.h"
-#include "vprinter/TInProcessPrinter.h"
+#include "tests/support/TPanelWindowFixture.h"
 #include "vprinter/TPrinterExecution.h"
 
 namespace {
 
-constexpr uint16_t Port = 1025;
-
-class TBoxes : public TMessageBoxes {
-public:
-    TMsgAnswer MessageBox(const std::string&, const std::string& text, TMsgIcon,
-                          TMsgButtons) override {
-        texts.push_back(text);
-        if (onBox) {
-            onBox(text);
-        }
-        return TMsgAnswer::Ok;
-    }
-    std::vector<std::string> texts;
-    std::function<void(const std::string&)> onBox;
-};
-
-class MaintenancePanels : public ::testing::Test {
+class MaintenancePanels : public TPanelWindowFixture {
 protected:
     void SetUp() override {
-        printer_ = std::make_unique<TInProcessPrinter>(TPrinterModel::T500, clock_);
-        printer_->AttachAsPort(Port);
-        PortSetTimeouts(300, 300);
-        clock_.Advance(10000);
-        ASSERT_EQ(TConnectSequence::Run(0, Port).result, ResultOk);
-        form_ = std::make_unique<TFormAdjust>(boxes_, nullptr, &clock_);
-        form_->SetModelIndexSource([] { return uint8_t{1}; });
-        form_->SetPortCodeSource([] { return Port; });
-        eeprom_ = std::make_unique<TEepromPanelWiring>(*form_, form_->Frame());
-        prints_ = std::make_unique<TPrintPanelWiring>(
-            *form_, form_->Frame(), eeprom_->Workflows().headId, eeprom_->Workflows().usbId);
+        TPanelWindowFixture::SetUp();
         wiring_ =
             std::make_unique<TMaintenancePanelWiring>(*form_, form_->Frame(), prints_->Workflows());
     }
     void TearDown() override {
         wiring_.reset();
-        prints_.reset();
-        eeprom_.reset();
-        form_.reset();
-        PortClose();
-        printer_.reset();
-        PortSetTimeouts(0, 0);
+        TPanelWindowFixture::TearDown();
     }
-    void Click(const char* name) {
-        auto* button = form_->findChild<QPushButton*>(name);
-        ASSERT_NE(button, nullptr) << name;
-        button->click();
-        form_->Frame().DisableTimerTimer();
-    }
-    std::string Status() const {
-        return form_->findChild<QPlainTextEdit*>("StatusMemo")->toPlainText().toStdString();
-    }
-    TVirtualPrinter& Printer() { return printer_->Printer(); }
 
-    TScopedXdgHome home_;
-    TManualClock clock_;
-    std::unique_ptr<TInProcessPrinter> printer_;
-    TBoxes boxes_;
-    std::unique_ptr<TFormAdjust> form_;
-    std::unique_ptr<TEepromPanelWiring> eeprom_;
-    std::unique_ptr<TPrintPanelWiring> prints_;
     std::unique_ptr<TMaintenancePanelWiring> wiring_;
 };
 
