@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "workflows/maintenance/TMaintenanceWorkflows.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
-#include "tests/workflows/maintenance/TMaintenanceFrontEnd.h"
 #include "tests/commands/fake/TFakeLink.h"
+#include "tests/workflows/maintenance/TMaintenanceFrontEnd.h"
+#include "workflows/maintenance/TMaintenanceWorkflows.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ TEST_F(MaintenanceWorkflowTest, ExchangeRunsItsPromptsResetsTheEepromAndCountsDo
                                                "Pull out the Shipment Liquid jig and continue!",
                                                "Trun off the printer. Don't disconnect AC cable.",
                                                "Disconnect AC cable."}));
-    EXPECT_EQ(Writes().size(), TPMaintenance::DeliveryWrites);
+    EXPECT_EQ(Writes().size(), 53u);
     // The drives: step 1 two full 30000 and the rest, step 2 thirteen and 10000.
     int drives = 0;
     for (const auto& send : fake.Sends()) {
@@ -338,8 +338,15 @@ TEST_F(MaintenanceWorkflowTest, ExchangeSendsEveryStepInOrder) {
     drive(0x22, 200000, 50);
     followUp(7000, 0);
     add({CD(16, 313), "status"});
-    for (const auto& [address, value] : TPMaintenance::DeliveryTable()) {
-        expected.push_back(Hex({0x100, address, value}));
+    // The delivery setting: address ranges and their value, in table order.
+    const int delivery[][3] = {{0x02, 0x02, 0x10}, {0x03, 0x0B, 0x00}, {0x0E, 0x29, 0x00},
+                               {0x3C, 0x3D, 0x00}, {0x40, 0x41, 0x00}, {0x52, 0x53, 0x00},
+                               {0x78, 0x7D, 0x00}, {0x2A, 0x2A, 0x03}, {0x30, 0x30, 0x04},
+                               {0x6F, 0x6F, 0x00}};
+    for (const auto& [first, last, value] : delivery) {
+        for (int address = first; address <= last; ++address) {
+            expected.push_back(Hex({0x100, address, value}));
+        }
     }
     add({Hex({0x50}), "box Pull out the Shipment Liquid jig and continue!", "status"});
     lift();

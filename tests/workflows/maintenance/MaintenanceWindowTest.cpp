@@ -1,0 +1,129 @@
+// The liquid exchange and the CR offset in the main window (offscreen) against an in-process
+// virtual printer: whether the window takes input at each of the exchange's boxes, and what the
+// CR offset leaves in the printer and the status area for the samples the printer gives.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/panels/TMaintenancePanelWiring.h"
+#include "tests/support/TPanelWindowFixture.h"
+#include "vprinter/TPrinterExecution.h"
+#include "vprinter/TServiceMotion.h"
+
+namespace {
+
+class MaintenanceWindow : public TPanelWindowFixture {
+protected:
+    void SetUp() override {
+        TPanelWindowFixture::SetUp();
+        wiring_ =
+            std::make_unique<TMaintenancePanelWiring>(*form_, form_->Frame(), prints_->Workflows());
+    }
+    void TearDown() override {
+        wiring_.reset();
+        TPanelWindowFixture::TearDown();
+    }
+    void Check(const std::vector<const char*>& boxes) {
+        for (const char* name : {"ReplaceMainBoardCheckBox", "ReplacePSBoardCheckBox",
+                                 "ReplaceCRMotorCheckBox", "ReplaceCRMainShaftCheckBox"}) {
+            Find<QCheckBox>(name)->setChecked(false);
+        }
+        for (const char* name : boxes) {
+            Find<QCheckBox>(name)->setChecked(true);
+        }
+    }
+    void Samples(const std::vector<int>& values) {
+        std::lock_guard lock(Printer().Mutex());
+        Printer().Execution().Motion().QueueSamples(values);
+    }
+
+    std::unique_ptr<TMaintenancePanelWiring> wiring_;
+};
+
+// Busy from its first message on, the window takes input again only from the jig's removal.
+TEST_F(MaintenanceWindow, ExchangeEnablesTheWindowForItsLastBoxesOnly) {
+    std::vector<std::pair<std::string, bool>> seen;
+    boxes_.onBox = [&](const std::string& text) {
+        seen.emplace_back(text, form_->isEnabled());
+        if (text == "Trun off the printer. Don't disconnect AC cable.") {
+            Printer().SetPower(false);
+        }
+    };
+    Click("ExchangeSequence1Pnl");
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
+                        {"Pull out the ink cartrige and continue!", false},
+                        {"Put on the Shipment Liquid jig and continue!", false},
+                        {"Pull out the Shipment Liquid jig and continue!", true},
+                        {"Trun off the printer. Don't disconnect AC cable.", true},
+                        {"Disconnect AC cable.", true}}));
+}
+
+TEST_F(MaintenanceWindow, CrOffsetWritesWhatItsSamplesGive) {
+    struct TCase {
+        std::vector<const char*> replaced;
+        std::vector<int> samples;
+        uint8_t offset;  // at 0x56 afterwards
+        const char* status;
+        std::vector<std::string> boxes;
+    };
+    const std::string measure =
+        "Once you select OK button, the CR motor drive dispersion measurement sequence will be "
+        "run.";
+    const std::string fixed =
+        "Once you select OK button, the offset for CR motor calorific limitation will "
+        "automatically be registered.";
+    const TCase cases[] = {
+        {{"ReplacePSBoardCheckBox"},
+         {},
+         0x42,
+         "The offset for CR motor calorific limitation has completed.",
+         {fixed}},
+        {{"ReplaceCRMainShaftCheckBox", "ReplaceMainBoardCheckBox"},
+         {300, 300, 300, 600, 600, 600},
+         0x3B,
+         "A value for the CR motor drive dispersion has successfully registered.",
+         {measure}},
+        {{"ReplaceCRMainShaftCheckBox", "ReplaceCRMotorCheckBox"},
+         {274, 274, 274, 870, 870, 870},
+         0xE7,
+         "A value for the CR motor drive dispersion has successfully registered.",
+         {measure}},
+        {{"ReplaceCRMainShaftCheckBox", "ReplacePSBoardCheckBox"},
+         {273, 502, 502, 502, 546, 546, 546},
+         0x50,
+         "A value for the CR motor drive dispersion has successfully registered.",
+         {measure}},
+        {{"ReplaceCRMainShaftCheckBox", "ReplaceMainBoardCheckBox"},
+         {300, 273, 273},
+         0x11,
+         "Ave_Ti value out of range.",
+         {measure}},
+        {{"ReplaceCRMainShaftCheckBox"},
+         {},
+         0x11,
+         "It's not necessary to execute this function in case when you've not replaced 1.main "
+         "board, 2.PS board, and 3.CR motor with new one.",
+         {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.status);
+        Printer().SetEeprom(0x56, 0x11);
+        boxes_.texts.clear();
+        Check(c.replaced);
+        Samples(c.samples);
+        Click("CRHeatProtectOffsetOKBtn");
+        EXPECT_EQ(Printer().Eeprom(0x56), c.offset);
+        EXPECT_EQ(Status(), c.status);
+        EXPECT_EQ(boxes_.texts, c.boxes);
+        EXPECT_TRUE(form_->isEnabled());
+    }
+}
+
+}  // namespace
