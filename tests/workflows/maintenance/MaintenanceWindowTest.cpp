@@ -65,6 +65,51 @@ TEST_F(MaintenanceWindow, ExchangeEnablesTheWindowForItsLastBoxesOnly) {
                         {"Disconnect AC cable.", true}}));
 }
 
+// At "Trun off the printer": a printer that is off ends the wait at once, one still ready is
+// asked again after its prompt, one that answers busy while it shuts down is given 5 s more.
+TEST_F(MaintenanceWindow, PowerOffWaitFollowsWhatThePrinterStillAnswers) {
+    enum class TAtBox { Off, StaysOn, ShutsDownBusy };
+    struct TCase {
+        std::vector<TAtBox> atBoxes;  // what the technician does at each power-off prompt
+        int64_t msToTheLastBox;       // from the first power-off prompt to "Disconnect AC cable."
+    };
+    const TCase cases[] = {
+        {{TAtBox::Off}, 1000 + 10 * 1000},
+        {{TAtBox::StaysOn, TAtBox::Off}, 2 * 1000 + 10 * 1000},
+        {{TAtBox::ShutsDownBusy}, 1000 + 5000 + 10 * 1000},
+    };
+    const std::string prompt = "Trun off the printer. Don't disconnect AC cable.";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.msToTheLastBox);
+        TearDown();
+        SetUp();
+        std::size_t prompts = 0;
+        int64_t firstPromptMs = -1;
+        int64_t lastBoxMs = -1;
+        boxes_.onBox = [&](const std::string& text) {
+            if (text == "Disconnect AC cable.") {
+                lastBoxMs = clock_.NowMs();
+            }
+            if (text != prompt) {
+                return;
+            }
+            if (firstPromptMs < 0) {
+                firstPromptMs = clock_.NowMs();
+            }
+            const TAtBox action = prompts < c.atBoxes.size() ? c.atBoxes[prompts] : TAtBox::Off;
+            ++prompts;
+            if (action == TAtBox::Off) {
+                Printer().SetPower(false);
+            } else if (action == TAtBox::ShutsDownBusy) {
+                Printer().StartActivity(TVirtualPrinter::StateBusy, 3000);
+            }
+        };
+        Click("ExchangeSequence1Pnl");
+        EXPECT_EQ(prompts, c.atBoxes.size());
+        EXPECT_EQ(lastBoxMs - firstPromptMs, c.msToTheLastBox);
+    }
+}
+
 TEST_F(MaintenanceWindow, CrOffsetWritesWhatItsSamplesGive) {
     struct TCase {
         std::vector<const char*> replaced;

@@ -1,6 +1,6 @@
-// The waste ink pad counter and the liquid exchange over the recording fake, held to their
-// tables: the counter's limit from its three bytes, the usage rate, the busy message's failures,
-// the delivery setting and the power-off wait with a printer that still answers.
+// The maintenance sequences over the recording fake, held to their tables: head cleaning and ink
+// charge, the counter's limit from its three bytes, the usage rate, the busy message's failures,
+// the delivery setting, the power-off wait with a printer that still answers, the APG check.
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ public:
     std::vector<int64_t> pauses;
 };
 
-class WasteInkAndExchange : public ::testing::Test {
+class MaintenanceSequences : public ::testing::Test {
 protected:
     void SetUp() override {
         fake.Reset();
@@ -86,7 +86,7 @@ protected:
 
 // B > 50: 46750 - 350 A - 200 C + 200 (B - 50); else 20000 + 500 B - 350 A - 200 C; then kept
 // within 20000..46750. A = 0x3F, B = 0x2B, C = 0x3E, read in that order.
-TEST_F(WasteInkAndExchange, LimitComesFromItsThreeBytesReadInOrder) {
+TEST_F(MaintenanceSequences, LimitComesFromItsThreeBytesReadInOrder) {
     struct TCase {
         int a, b, c;
         int32_t limit;
@@ -111,7 +111,7 @@ TEST_F(WasteInkAndExchange, LimitComesFromItsThreeBytesReadInOrder) {
     }
 }
 
-TEST_F(WasteInkAndExchange, LimitReadThatFailsGivesItsCodeAndReadsNoFurther) {
+TEST_F(MaintenanceSequences, LimitReadThatFailsGivesItsCodeAndReadsNoFurther) {
     for (const uint16_t code : {0x1000, 0x1100, 0x2000}) {
         for (std::size_t failing = 0; failing < 3; ++failing) {
             SCOPED_TRACE(testing::Message() << std::hex << code << " read " << failing);
@@ -127,7 +127,7 @@ TEST_F(WasteInkAndExchange, LimitReadThatFailsGivesItsCodeAndReadsNoFurther) {
 }
 
 // rate = counter x 100 / limit, rounded up when there is a remainder.
-TEST_F(WasteInkAndExchange, CounterReadShowsTheCounterAndItsRateRoundedUp) {
+TEST_F(MaintenanceSequences, CounterReadShowsTheCounterAndItsRateRoundedUp) {
     struct TCase {
         uint8_t high, low;
         const char* limit;
@@ -156,7 +156,7 @@ TEST_F(WasteInkAndExchange, CounterReadShowsTheCounterAndItsRateRoundedUp) {
 }
 
 // Only the printer's error state lets the counter's read and reset go on past their busy message.
-TEST_F(WasteInkAndExchange, CounterItemsStopAtABusyMessageFailingOtherwiseThanInErrorState) {
+TEST_F(MaintenanceSequences, CounterItemsStopAtABusyMessageFailingOtherwiseThanInErrorState) {
     using THandler = ResultCode (TMaintenanceWorkflows::*)();
     struct TCase {
         const char* name;
@@ -194,7 +194,7 @@ TEST_F(WasteInkAndExchange, CounterItemsStopAtABusyMessageFailingOtherwiseThanIn
     }
 }
 
-TEST_F(WasteInkAndExchange, CounterResetWritesZeroToTheCounterAndTheLimitBytesInOrder) {
+TEST_F(MaintenanceSequences, CounterResetWritesZeroToTheCounterAndTheLimitBytesInOrder) {
     fake.eeprom[0x0C] = 0x1B;
     fake.eeprom[0x0D] = 0xE4;
     fake.eeprom[0x2B] = 40;
@@ -219,7 +219,7 @@ TEST_F(WasteInkAndExchange, CounterResetWritesZeroToTheCounterAndTheLimitBytesIn
     }
 }
 
-TEST_F(WasteInkAndExchange, DeliveryResetWritesItsTableAndStopsAtTheFirstFailure) {
+TEST_F(MaintenanceSequences, DeliveryResetWritesItsTableAndStopsAtTheFirstFailure) {
     const auto expected = DeliveryWrites();
     ASSERT_EQ(expected.size(), 53u);
     fake.eeprom.fill(0x77);
@@ -247,7 +247,7 @@ TEST_F(WasteInkAndExchange, DeliveryResetWritesItsTableAndStopsAtTheFirstFailure
     }
 }
 
-TEST_F(WasteInkAndExchange, ExchangeResetsTheEepromToTheDeliverySetting) {
+TEST_F(MaintenanceSequences, ExchangeResetsTheEepromToTheDeliverySetting) {
     fake.Script(TFakeOp::InquireStatus, {1, 1, 1, 1, 0x1100});
     ASSERT_EQ(w.ExchangeSequence1PnlClick(), ResultOk);
     EXPECT_EQ(Writes(), DeliveryWrites());
@@ -255,7 +255,7 @@ TEST_F(WasteInkAndExchange, ExchangeResetsTheEepromToTheDeliverySetting) {
 
 // After "Trun off the printer": no answer is a printer that is off; an answer other than ready
 // is one switching off, waited for 5 s; ready asks again.
-TEST_F(WasteInkAndExchange, PowerOffWaitTellsAPrinterSwitchingOffFromOneStillOn) {
+TEST_F(MaintenanceSequences, PowerOffWaitTellsAPrinterSwitchingOffFromOneStillOn) {
     constexpr int Off = -1;
     struct TCase {
         std::vector<int> states;  // the answers to the queries after the prompt; Off: none
@@ -309,7 +309,7 @@ TEST_F(WasteInkAndExchange, PowerOffWaitTellsAPrinterSwitchingOffFromOneStillOn)
     }
 }
 
-TEST_F(WasteInkAndExchange, ExchangeStoppedByAFailedCommandLeavesTheFlagAndWritesNothing) {
+TEST_F(MaintenanceSequences, ExchangeStoppedByAFailedCommandLeavesTheFlagAndWritesNothing) {
     for (const uint16_t code : {0x1000, 0x1100, 0x2000}) {
         for (const int failAt : {1, 8, 9, 20}) {
             SCOPED_TRACE(testing::Message() << std::hex << code << std::dec << " send " << failAt);
@@ -329,6 +329,97 @@ TEST_F(WasteInkAndExchange, ExchangeStoppedByAFailedCommandLeavesTheFlagAndWrite
             // Each of the two prompts comes after eight commands and a ready wait.
             EXPECT_EQ(fe.boxes.size(), failAt <= 8 ? 0u : failAt <= 16 ? 1u : 2u);
         }
+    }
+}
+
+// Factory packets sent, as their command byte and arguments.
+std::vector<std::vector<int>> PacketsOf(const TFakeLink& fake) {
+    std::vector<std::vector<int>> packets;
+    for (const auto& send : fake.Sends()) {
+        if (send.size() >= 10 && send[0] == 0x1B && send[1] == 0x7C) {
+            std::vector<int> packet = {send[7]};
+            packet.insert(packet.end(), send.begin() + 10, send.end());
+            packets.push_back(packet);
+        }
+    }
+    return packets;
+}
+
+TEST_F(MaintenanceSequences, CleaningAndInkChargeRunTheirSequenceBetweenTheirMessages) {
+    using THandler = ResultCode (TMaintenanceWorkflows::*)();
+    struct TCase {
+        THandler handler;
+        int sequence;
+        const char* busy;
+        const char* done;
+    };
+    const TCase cases[] = {
+        {&TMaintenanceWorkflows::CleaningOKBtnClick, 2, "Cleaning now...",
+         "The head cleaning has completed."},
+        {&TMaintenanceWorkflows::InkChargeOKBtnClick, 7, "Charging now...",
+         "The ink charge has completed."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.busy);
+        fake.Reset();
+        fe.statusCalls.clear();
+        fe.handled.clear();
+        EXPECT_EQ((w.*c.handler)(), ResultOk);
+        EXPECT_EQ(PacketsOf(fake), (std::vector<std::vector<int>>{{0x84, c.sequence}}));
+        ASSERT_EQ(fe.statusCalls.size(), 2u);
+        EXPECT_EQ(fe.statusCalls[0].mode, StatusBusyAfterWait);
+        EXPECT_EQ(fe.statusCalls[0].text, c.busy);
+        EXPECT_EQ(fe.statusCalls[1].mode, StatusDoneAfterWait);
+        EXPECT_EQ(fe.statusCalls[1].text, c.done);
+
+        // A printer in an error state: reported, and no sequence started.
+        for (const ResultCode code : {ResultPrinterError, ResultNoConnection}) {
+            fake.Reset();
+            fe.handled.clear();
+            fe.waitResults = {code};
+            EXPECT_EQ((w.*c.handler)(), code);
+            ASSERT_EQ(fe.handled.size(), 1u);
+            EXPECT_EQ(fe.handled[0].code, code);
+            EXPECT_TRUE(fake.Sends().empty());
+        }
+        // The sequence refused: no done message.
+        fake.Reset();
+        fe.handled.clear();
+        fe.statusCalls.clear();
+        fake.Script(TFakeOp::SendData, {0x2000});
+        EXPECT_EQ((w.*c.handler)(), ResultLinkError);
+        ASSERT_EQ(fe.handled.size(), 1u);
+        EXPECT_EQ(fe.statusCalls.size(), 1u);
+    }
+}
+
+// PG++ (4), PG+ (3), PG Typical (2), PG- (1), each after its box; a failed move ends the check.
+TEST_F(MaintenanceSequences, ApgCheckMovesThroughTheFourGapsAndStopsAtAFailedMove) {
+    const std::vector<std::string> prompts = {"Move to PG++ (4.2mm)", "Move to PG+ (2.35mm)",
+                                              "Move to PG Typical (1.7mm)", "Move to PG- (1.2mm)"};
+    const std::vector<std::vector<int>> moves = {{0xD5, 4}, {0xD5, 3}, {0xD5, 2}, {0xD5, 1}};
+    ASSERT_EQ(w.APGCheckBtnClick(), ResultOk);
+    EXPECT_EQ(PacketsOf(fake), moves);
+    ASSERT_EQ(fe.boxes.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(fe.boxes[i].caption, "confirm");
+        EXPECT_EQ(fe.boxes[i].text, prompts[i]);
+    }
+    EXPECT_EQ(fe.statusText, "APG check has completed.");
+    for (std::size_t failing = 0; failing < 4; ++failing) {
+        SCOPED_TRACE(failing);
+        fake.Reset();
+        fe.boxes.clear();
+        fe.handled.clear();
+        fe.statusCalls.clear();
+        std::vector<uint16_t> results(failing, 1);
+        results.push_back(0x1100);
+        fake.Script(TFakeOp::SendData, results);
+        EXPECT_EQ(w.APGCheckBtnClick(), ResultNoConnection);
+        EXPECT_EQ(PacketsOf(fake).size(), failing + 1);
+        EXPECT_EQ(fe.boxes.size(), failing + 1);
+        ASSERT_EQ(fe.handled.size(), 1u);
+        EXPECT_EQ(fe.statusCalls.size(), 1u);  // the busy message only
     }
 }
 
