@@ -1,69 +1,72 @@
 // The PW sensor, first dot and top margin values at both ends of their ranges and one beyond,
-// entered through Input and read back through Read, over the recording fake.
+// entered through the panels' Input and read back through Read, in the main window (offscreen)
+// against an in-process virtual printer.
 
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/workflows/adjust/AdjustFixture.h"
+#include "console/panels/TAdjustmentPanelWiring.h"
+#include "tests/support/TPanelWindowFixture.h"
 
 namespace {
 
-constexpr int SetLandMargin = 0x06;
-constexpr int SetEepromByte = 0x42;
-constexpr int Finish = 0x50;
+class PositionInput : public TPanelWindowFixture {
+protected:
+    void SetUp() override {
+        TPanelWindowFixture::SetUp();
+        wiring_ =
+            std::make_unique<TAdjustmentPanelWiring>(*form_, form_->Frame(), prints_->Workflows());
+    }
+    void TearDown() override {
+        wiring_.reset();
+        TPanelWindowFixture::TearDown();
+    }
+    std::string Text(const char* edit) { return Find<QLineEdit>(edit)->text().toStdString(); }
+    std::string Label(const char* label) { return Find<QLabel>(label)->text().toStdString(); }
+    int Gauge(const char* gauge) { return Find<QProgressBar>(gauge)->value(); }
 
-using PositionInput = AdjustFixture;
+    std::unique_ptr<TAdjustmentPanelWiring> wiring_;
+};
 
 TEST_F(PositionInput, FirstDotAndTopMarginTakeTheirRangeEndsAndRefuseOneBeyond) {
     struct TCase {
         bool firstDot;
         const char* text;
-        std::vector<TFactorySend> sent;  // empty: refused
+        int byte;  // written; -1: refused
     };
-    const char* firstDotRange = "A range of input value is -56 to 56.";
-    const char* topMarginRange = "A range of input value is -128 to 127.";
     const TCase cases[] = {
-        {true, "127", {{SetLandMargin, {0x7F}}, {Finish, {}}}},
-        {true, "-128", {{SetLandMargin, {0x80}}, {Finish, {}}}},
-        {true, "0", {{SetLandMargin, {0x00}}, {Finish, {}}}},
-        {true, "-1", {{SetLandMargin, {0xFF}}, {Finish, {}}}},
-        {true, "128", {}},
-        {true, "-129", {}},
-        {true, "abc", {}},  // 300
-        {true, "", {}},
-        {false, "127", {{SetEepromByte, {0x57, 0x7F}}, {Finish, {}}}},
-        {false, "-128", {{SetEepromByte, {0x57, 0x80}}, {Finish, {}}}},
-        {false, "-6", {{SetEepromByte, {0x57, 0xFA}}, {Finish, {}}}},
-        {false, "128", {}},
-        {false, "-129", {}},
-        {false, "1x", {}},
+        {true, "127", 0x7F},  {true, "-128", 0x80},  {true, "0", 0x00},   {true, "-1", 0xFF},
+        {true, "128", -1},    {true, "-129", -1},    {true, "abc", -1},   {true, "", -1},
+        {false, "127", 0x7F}, {false, "-128", 0x80}, {false, "-6", 0xFA}, {false, "128", -1},
+        {false, "-129", -1},  {false, "1x", -1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.firstDot ? "first dot " : "top margin ") << c.text);
-        fake.Reset();
-        fe.focus.clear();
-        fe.summary.clear();
-        fe.statusCalls.clear();
-        const char* edit = c.firstDot ? "LandMarginInputEdit" : "TopMarginInputEdit";
-        fe.edits[edit] = c.text;
-        const ResultCode r = c.firstDot ? w.margins.LandMarginInputBtnClick()
-                                        : w.margins.TopMarginInputValueBtnClick();
-        EXPECT_EQ(FactorySends(), c.sent);
-        const char* summary = c.firstDot ? "ShowFirstDotPnl" : "ShowTopMarginPnl";
-        if (c.sent.empty()) {
-            EXPECT_NE(r, ResultOk);
-            EXPECT_EQ(fe.statusText, c.firstDot ? firstDotRange : topMarginRange);
-            ASSERT_FALSE(fe.statusCalls.empty());
-            EXPECT_EQ(fe.statusCalls.back().mode, StatusError);
-            EXPECT_EQ(fe.focus, (std::vector<std::string>{edit}));
-            EXPECT_EQ(fe.summary.count(summary), 0u);
+        const uint8_t address = c.firstDot ? 0x59 : 0x57;
+        Printer().SetEeprom(address, 0x11);
+        Find<QLabel>(c.firstDot ? "ShowFirstDotPnl" : "ShowTopMarginPnl")->setText("kept");
+        Find<QLineEdit>(c.firstDot ? "LandMarginInputEdit" : "TopMarginInputEdit")->setText(c.text);
+        Click(c.firstDot ? "LandMarginInputBtn" : "TopMarginInputValueBtn");
+        const std::string summary = Label(c.firstDot ? "ShowFirstDotPnl" : "ShowTopMarginPnl");
+        if (c.byte < 0) {
+            EXPECT_EQ(Printer().Eeprom(address), 0x11);
+            EXPECT_EQ(Status(), c.firstDot ? "A range of input value is -56 to 56."
+                                           : "A range of input value is -128 to 127.");
+            EXPECT_EQ(summary, "kept");
         } else {
-            EXPECT_EQ(r, ResultOk);
-            EXPECT_EQ(fe.statusText,
-                      c.firstDot ? "The first dot adjustment value has been written properly."
-                                 : "The top margin adjustment value has been written properly.");
-            EXPECT_EQ(fe.summary[summary], c.text);
-            EXPECT_TRUE(fe.focus.empty());
+            EXPECT_EQ(Printer().Eeprom(address), c.byte);
+            EXPECT_EQ(Status(), c.firstDot
+                                    ? "The first dot adjustment value has been written properly."
+                                    : "The top margin adjustment value has been written properly.");
+            EXPECT_EQ(summary, c.text);
         }
     }
 }
@@ -84,56 +87,52 @@ TEST_F(PositionInput, FirstDotAndTopMarginReadTheirEndBytesOntoTheBar) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.firstDot ? "first dot " : "top margin ") << c.shown);
-        fake.Reset();
-        fake.eeprom[c.firstDot ? 0x59 : 0x57] = c.byte;
-        ASSERT_EQ(c.firstDot ? w.margins.LandMarginCheckBtnClick()
-                             : w.margins.TopMarginCheckValueBtnClick(),
-                  ResultOk);
-        EXPECT_EQ(ReadAddresses(), (std::vector<int>{c.firstDot ? 0x59 : 0x57}));
-        EXPECT_EQ(fe.EditText(c.firstDot ? "LandMarginInputEdit" : "TopMarginInputEdit"), c.shown);
-        EXPECT_EQ(fe.gauges[c.firstDot ? "LeftMarginGauge" : "TopMarginGauge"], c.less);
-        EXPECT_EQ(fe.gauges[c.firstDot ? "RightMarginGauge" : "BottomMarginGauge"], 100 - c.less);
-        EXPECT_EQ(
-            fe.labels[c.firstDot ? "LandMarginInputRealValuePnl" : "TopMarginInputRealValuePnl"],
-            c.millimetres);
-        EXPECT_TRUE(FactorySends().empty());
+        Printer().SetEeprom(c.firstDot ? 0x59 : 0x57, c.byte);
+        Click(c.firstDot ? "LandMarginCheckBtn" : "TopMarginCheckValueBtn");
+        EXPECT_EQ(Text(c.firstDot ? "LandMarginInputEdit" : "TopMarginInputEdit"), c.shown);
+        EXPECT_EQ(Gauge(c.firstDot ? "LeftMarginGauge" : "TopMarginGauge"), c.less);
+        EXPECT_EQ(Gauge(c.firstDot ? "RightMarginGauge" : "BottomMarginGauge"), 100 - c.less);
+        EXPECT_EQ(Label(c.firstDot ? "LandMarginInputRealValuePnl" : "TopMarginInputRealValuePnl"),
+                  c.millimetres);
+        EXPECT_EQ(Status(), c.firstDot ? "The first dot adjustment value has been read properly."
+                                       : "The top margin adjustment value has been read properly.");
     }
 }
 
 // Right and left -8..19 as value x 4, top and bottom -10..10 as value x 6, each to its primary
-// address and then its copy.
+// address and its copy.
 TEST_F(PositionInput, PwEdgesTakeTheirRangeEndsAndRefuseOneBeyond) {
     struct TEdge {
         const char* edit;
         const char* box;
-        int primary;
-        int copy;
-        int16_t kind;
+        const char* summary;
+        uint8_t primary;
+        uint8_t copy;
         const char* message;
     };
     const TEdge right = {"PWSensorHMXUEdit",
                          "PWSensorHMXUCheckBox",
+                         "ShowPWHMXUPnl",
                          0x70,
                          0xCE,
-                         1,
                          "A range of input value is -8 to 19."};
     const TEdge left = {"PWSensorHMXDEdit",
                         "PWSensorHMXDCheckBox",
+                        "ShowPWHMXDPnl",
                         0x72,
                         0xD0,
-                        2,
                         "A range of input value is -8 to 19."};
     const TEdge top = {"PWSensorHMYUEdit",
                        "PWSensorHMYUCheckBox",
+                       "ShowPWHMYUPnl",
                        0x71,
                        0xCF,
-                       3,
                        "A range of input value is -10 to 10."};
     const TEdge bottom = {"PWSensorHMYDEdit",
                           "PWSensorHMYDCheckBox",
+                          "ShowPWHMYDPnl",
                           0x73,
                           0xD1,
-                          4,
                           "A range of input value is -10 to 10."};
     struct TCase {
         const TEdge* edge;
@@ -141,33 +140,32 @@ TEST_F(PositionInput, PwEdgesTakeTheirRangeEndsAndRefuseOneBeyond) {
         int byte;  // -1: refused
     };
     const TCase cases[] = {
-        {&right, "19", 0x4C}, {&right, "-8", 0xE0},  {&right, "20", -1},     {&right, "-9", -1},
-        {&right, "abc", -1},  {&left, "19", 0x4C},   {&left, "-8", 0xE0},    {&left, "20", -1},
-        {&left, "-9", -1},    {&top, "10", 0x3C},    {&top, "-10", 0xC4},    {&top, "11", -1},
-        {&top, "-11", -1},    {&bottom, "10", 0x3C}, {&bottom, "-10", 0xC4}, {&bottom, "11", -1},
-        {&bottom, "-11", -1}, {&bottom, "", -1},     {&top, "0", 0x00},      {&left, "-1", 0xFC},
+        {&right, "19", 0x4C},  {&right, "-8", 0xE0},   {&right, "20", -1},  {&right, "-9", -1},
+        {&right, "260", -1},   {&right, "abc", -1},    {&left, "19", 0x4C}, {&left, "-8", 0xE0},
+        {&left, "20", -1},     {&left, "-9", -1},      {&left, "-1", 0xFC}, {&top, "10", 0x3C},
+        {&top, "-10", 0xC4},   {&top, "11", -1},       {&top, "-11", -1},   {&top, "0", 0x00},
+        {&bottom, "10", 0x3C}, {&bottom, "-10", 0xC4}, {&bottom, "11", -1}, {&bottom, "-11", -1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.edge->edit << " " << c.text);
-        fake.Reset();
-        fe.handled.clear();
-        fe.checked.clear();
-        fe.summary.clear();
-        fe.edits[c.edge->edit] = c.text;
-        fe.checked.insert(c.edge->box);
-        const ResultCode r = w.pwSensor.PWSensorInputBtnClick();
+        for (const TEdge* e : {&right, &left, &top, &bottom}) {
+            Find<QLineEdit>(e->edit)->setText("");
+            Find<QLabel>(e->summary)->setText("kept");
+            Printer().SetEeprom(e->primary, 0x11);
+            Printer().SetEeprom(e->copy, 0x11);
+        }
+        Find<QLineEdit>(c.edge->edit)->setText(c.text);
+        Find<QCheckBox>(c.edge->box)->setChecked(true);
+        Click("PWSensorInputBtn");
+        const uint8_t expected = c.byte < 0 ? 0x11 : static_cast<uint8_t>(c.byte);
+        EXPECT_EQ(Printer().Eeprom(c.edge->primary), expected);
+        EXPECT_EQ(Printer().Eeprom(c.edge->copy), expected);
         if (c.byte < 0) {
-            EXPECT_EQ(r, ResultPwSensorInput);
-            ExpectHandled(ResultPwSensorInput, c.edge->kind);
-            EXPECT_TRUE(FactorySends().empty());
-            EXPECT_TRUE(fe.summary.empty());
+            EXPECT_EQ(Status(), c.edge->message);
+            EXPECT_EQ(Label(c.edge->summary), "kept");
         } else {
-            EXPECT_EQ(r, ResultOk);
-            EXPECT_EQ(FactorySends(),
-                      (std::vector<TFactorySend>{{SetEepromByte, {c.edge->primary, c.byte}},
-                                                 {SetEepromByte, {c.edge->copy, c.byte}},
-                                                 {Finish, {}}}));
-            EXPECT_EQ(fe.statusText, "The PW sensor adjustment value has been written properly.");
+            EXPECT_EQ(Status(), "The PW sensor adjustment value has been written properly.");
+            EXPECT_EQ(Label(c.edge->summary), c.text);
         }
     }
 }
@@ -176,26 +174,24 @@ TEST_F(PositionInput, PwEdgesTakeTheirRangeEndsAndRefuseOneBeyond) {
 TEST_F(PositionInput, PwReadDividesEveryByteTowardZero) {
     struct TCase {
         uint8_t byte;
-        const char* bySix;
         const char* byFour;
+        const char* bySix;
     };
     const TCase cases[] = {
-        {0x80, "-21", "-32"}, {0x7F, "21", "31"}, {0xFD, "0", "0"},   {0xFA, "-1", "-1"},
-        {0xF9, "-1", "-1"},   {0x05, "0", "1"},   {0x3C, "10", "15"}, {0xC4, "-10", "-15"},
+        {0x80, "-32", "-21"}, {0x7F, "31", "21"}, {0xFD, "0", "0"},   {0xFA, "-1", "-1"},
+        {0xF9, "-1", "-1"},   {0x05, "1", "0"},   {0x3C, "15", "10"}, {0xC4, "-15", "-10"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(int(c.byte));
-        fake.Reset();
-        for (const int address : {0x70, 0x71, 0x72, 0x73}) {
-            fake.eeprom[address] = c.byte;
+        for (const uint8_t address : {0x70, 0x71, 0x72, 0x73}) {
+            Printer().SetEeprom(address, c.byte);
         }
-        ASSERT_EQ(w.pwSensor.PWSensorCheckBtnClick(), ResultOk);
-        EXPECT_EQ(ReadAddresses(), (std::vector<int>{0x70, 0x72, 0x71, 0x73}));
-        EXPECT_EQ(fe.EditText("PWSensorHMXUEdit"), c.byFour);
-        EXPECT_EQ(fe.EditText("PWSensorHMXDEdit"), c.byFour);
-        EXPECT_EQ(fe.EditText("PWSensorHMYUEdit"), c.bySix);
-        EXPECT_EQ(fe.EditText("PWSensorHMYDEdit"), c.bySix);
-        EXPECT_EQ(fe.statusText, "The PW sensor adjustment value has been read properly.");
+        Click("PWSensorCheckBtn");
+        EXPECT_EQ(Text("PWSensorHMXUEdit"), c.byFour);
+        EXPECT_EQ(Text("PWSensorHMXDEdit"), c.byFour);
+        EXPECT_EQ(Text("PWSensorHMYUEdit"), c.bySix);
+        EXPECT_EQ(Text("PWSensorHMYDEdit"), c.bySix);
+        EXPECT_EQ(Status(), "The PW sensor adjustment value has been read properly.");
     }
 }
 
