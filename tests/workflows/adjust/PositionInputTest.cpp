@@ -18,22 +18,11 @@
 
 namespace {
 
-class PositionInput : public TPanelWindowFixture {
+class PositionInput : public TWiredPanelFixture<TAdjustmentPanelWiring> {
 protected:
-    void SetUp() override {
-        TPanelWindowFixture::SetUp();
-        wiring_ =
-            std::make_unique<TAdjustmentPanelWiring>(*form_, form_->Frame(), prints_->Workflows());
-    }
-    void TearDown() override {
-        wiring_.reset();
-        TPanelWindowFixture::TearDown();
-    }
     std::string Text(const char* edit) { return Find<QLineEdit>(edit)->text().toStdString(); }
     std::string Label(const char* label) { return Find<QLabel>(label)->text().toStdString(); }
     int Gauge(const char* gauge) { return Find<QProgressBar>(gauge)->value(); }
-
-    std::unique_ptr<TAdjustmentPanelWiring> wiring_;
 };
 
 TEST_F(PositionInput, FirstDotAndTopMarginTakeTheirRangeEndsAndRefuseOneBeyond) {

@@ -9,11 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "patterns/TPrinterModules.h"
-#include "platform/time/TManualClock.h"
-#include "tests/commands/fake/TFakeLink.h"
-#include "tests/workflows/maintenance/TMaintenanceFrontEnd.h"
-#include "workflows/maintenance/TMaintenanceWorkflows.h"
+#include "tests/workflows/maintenance/TMaintenanceFakeFixture.h"
 
 namespace {
 
@@ -32,14 +28,8 @@ const TPacket Rest = CD(0, 193);
 const TPacket FirstDrive = C4(3, 0, 1800);
 const TPacket SecondDrive = C4(1, 0, 1800);
 
-class CrMeasurement : public ::testing::Test {
+class CrMeasurement : public TMaintenanceFakeFixture {
 protected:
-    void SetUp() override {
-        fake.Reset();
-        fake.SetClock(&clock);
-    }
-    void TearDown() override { fake.SetClock(nullptr); }
-
     // The printer leaves these values in 0x52 (high) and 0x53 (low), one per measuring drive.
     void Samples(const std::vector<int>& values) {
         std::vector<uint8_t> low;
@@ -51,18 +41,6 @@ protected:
         fake.QueueReads(0x53, low);
         fake.QueueReads(0x52, high);
     }
-    // Every factory packet sent: its command byte and arguments.
-    std::vector<TPacket> Packets() const {
-        std::vector<TPacket> packets;
-        for (const auto& send : fake.Sends()) {
-            if (send.size() >= 10 && send[0] == 0x1B && send[1] == 0x7C) {
-                TPacket packet = {send[7]};
-                packet.insert(packet.end(), send.begin() + 10, send.end());
-                packets.push_back(packet);
-            }
-        }
-        return packets;
-    }
     // The packets after the warm-up, up to the offset's write.
     std::vector<TPacket> SamplePackets() const {
         const auto all = Packets();
@@ -71,16 +49,6 @@ protected:
             std::find_if(all.begin(), all.end(), [](const TPacket& p) { return p[0] == 0x42; });
         return {firstDrive, write};
     }
-    bool Has(const TPacket& packet) const {
-        const auto all = Packets();
-        return std::find(all.begin(), all.end(), packet) != all.end();
-    }
-
-    TFakeLink& fake = TFakeLink::Instance();
-    TManualClock clock;
-    TMaintenanceFrontEnd fe{clock};
-    TPrinterModules modules{fe, clock};
-    TMaintenanceWorkflows w{fe, modules, clock};
 };
 
 // S1 = t1 + t2 + t3, S2 = u1 + u2 + u3, d = (951 - (S2 - S1)) / 3 and s = d x 18 / 10 + 88, both
@@ -109,8 +77,7 @@ TEST_F(CrMeasurement, OffsetWrittenFollowsTheSamples) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.t[0] << " " << c.u[0] << " d " << c.d);
-        fake.Reset();
-        fake.SetClock(&clock);
+        ResetFake();
         Samples({c.t[0], c.t[1], c.t[2], c.u[0], c.u[1], c.u[2]});
         TPHeatProtect::TResults r;
         ASSERT_EQ(w.heatProtect.MeasureDispersion(r), ResultOk);
@@ -144,8 +111,7 @@ TEST_F(CrMeasurement, EachSeriesTakesBothEndsOfItsRangeAndMeasuresOnceMoreJustOu
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "series " << c.series << " value " << c.value);
-        fake.Reset();
-        fake.SetClock(&clock);
+        ResetFake();
         std::vector<int> samples = {300, 300, 300, 600, 600, 600};
         const auto at = samples.begin() + (c.series == 1 ? 0 : 3);
         if (c.accepted) {
@@ -185,8 +151,7 @@ TEST_F(CrMeasurement, SampleOutOfRangeTwiceStopsWithAveTiAndWritesNoOffset) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.samples.back());
-        fake.Reset();
-        fake.SetClock(&clock);
+        ResetFake();
         Samples(c.samples);
         TPHeatProtect::TResults r;
         EXPECT_EQ(w.heatProtect.MeasureDispersion(r), ResultHeatProtectInput);
@@ -245,8 +210,7 @@ TEST_F(CrMeasurement, SpreadOfTenPassesAndElevenShowsTheBox) {
         SCOPED_TRACE(testing::Message()
                      << c.samples[0] << " " << c.samples[1] << " " << c.samples[2] << " / "
                      << c.samples[3] << " " << c.samples[4] << " " << c.samples[5]);
-        fake.Reset();
-        fake.SetClock(&clock);
+        ResetFake();
         fe.boxes.clear();
         Samples(c.samples);
         EXPECT_EQ(w.heatProtect.RegisterDispersion(), ResultOk);

@@ -8,67 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "patterns/TPrinterModules.h"
-#include "platform/time/TManualClock.h"
-#include "tests/commands/fake/TFakeLink.h"
-#include "tests/workflows/maintenance/TMaintenanceFrontEnd.h"
-#include "workflows/maintenance/TMaintenanceWorkflows.h"
+#include "tests/workflows/maintenance/TMaintenanceFakeFixture.h"
 
 namespace {
 
-// The delivery setting, in the order it is written: address ranges and their value.
-struct TDeliveryRow {
-    int first;
-    int last;
-    int value;
-};
-constexpr TDeliveryRow DeliverySetting[] = {
-    {0x02, 0x02, 0x10}, {0x03, 0x0B, 0x00}, {0x0E, 0x29, 0x00}, {0x3C, 0x3D, 0x00},
-    {0x40, 0x41, 0x00}, {0x52, 0x53, 0x00}, {0x78, 0x7D, 0x00}, {0x2A, 0x2A, 0x03},
-    {0x30, 0x30, 0x04}, {0x6F, 0x6F, 0x00},
-};
-
-std::vector<std::vector<int>> DeliveryWrites() {
-    std::vector<std::vector<int>> writes;
-    for (const TDeliveryRow& row : DeliverySetting) {
-        for (int a = row.first; a <= row.last; ++a) {
-            writes.push_back({a, row.value});
-        }
-    }
-    return writes;
-}
-
-class TPausingClock : public TManualClock {
-public:
-    void SleepMs(int64_t ms) override {
-        TManualClock::SleepMs(ms);
-        pauses.push_back(ms);
-    }
-    std::vector<int64_t> pauses;
-};
-
-class MaintenanceSequences : public ::testing::Test {
+class MaintenanceSequences : public TMaintenanceFakeFixture {
 protected:
-    void SetUp() override {
-        fake.Reset();
-        fake.SetClock(&clock);
-    }
-    void TearDown() override { fake.SetClock(nullptr); }
-
-    std::vector<std::vector<int>> Writes() const {
-        std::vector<std::vector<int>> writes;
-        for (const TFakeCall& call : fake.CallsOf(TFakeOp::WriteEeprom)) {
-            writes.push_back(call.args);
-        }
-        return writes;
-    }
-    std::vector<int> ReadAddresses() const {
-        std::vector<int> addresses;
-        for (const TFakeCall& call : fake.CallsOf(TFakeOp::ReadEeprom)) {
-            addresses.push_back(call.args[0]);
-        }
-        return addresses;
-    }
     int Count(const std::string& text) const {
         int n = 0;
         for (const auto& box : fe.boxes) {
@@ -76,12 +21,6 @@ protected:
         }
         return n;
     }
-
-    TFakeLink& fake = TFakeLink::Instance();
-    TPausingClock clock;
-    TMaintenanceFrontEnd fe{clock};
-    TPrinterModules modules{fe, clock};
-    TMaintenanceWorkflows w{fe, modules, clock};
 };
 
 // B > 50: 46750 - 350 A - 200 C + 200 (B - 50); else 20000 + 500 B - 350 A - 200 C; then kept
@@ -269,8 +208,7 @@ TEST_F(MaintenanceSequences, PowerOffWaitTellsAPrinterSwitchingOffFromOneStillOn
     const std::vector<int64_t> countdown(10, 1000);
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "prompts " << c.prompts << " settles " << c.settles);
-        fake.Reset();
-        fake.SetClock(&clock);
+        ResetFake();
         fe.boxes.clear();
         fe.statusCalls.clear();
         clock.pauses.clear();
@@ -332,19 +270,6 @@ TEST_F(MaintenanceSequences, ExchangeStoppedByAFailedCommandLeavesTheFlagAndWrit
     }
 }
 
-// Factory packets sent, as their command byte and arguments.
-std::vector<std::vector<int>> PacketsOf(const TFakeLink& fake) {
-    std::vector<std::vector<int>> packets;
-    for (const auto& send : fake.Sends()) {
-        if (send.size() >= 10 && send[0] == 0x1B && send[1] == 0x7C) {
-            std::vector<int> packet = {send[7]};
-            packet.insert(packet.end(), send.begin() + 10, send.end());
-            packets.push_back(packet);
-        }
-    }
-    return packets;
-}
-
 TEST_F(MaintenanceSequences, CleaningAndInkChargeRunTheirSequenceBetweenTheirMessages) {
     using THandler = ResultCode (TMaintenanceWorkflows::*)();
     struct TCase {
@@ -365,7 +290,7 @@ TEST_F(MaintenanceSequences, CleaningAndInkChargeRunTheirSequenceBetweenTheirMes
         fe.statusCalls.clear();
         fe.handled.clear();
         EXPECT_EQ((w.*c.handler)(), ResultOk);
-        EXPECT_EQ(PacketsOf(fake), (std::vector<std::vector<int>>{{0x84, c.sequence}}));
+        EXPECT_EQ(Packets(), (std::vector<std::vector<int>>{{0x84, c.sequence}}));
         ASSERT_EQ(fe.statusCalls.size(), 2u);
         EXPECT_EQ(fe.statusCalls[0].mode, StatusBusyAfterWait);
         EXPECT_EQ(fe.statusCalls[0].text, c.busy);
@@ -399,7 +324,7 @@ TEST_F(MaintenanceSequences, ApgCheckMovesThroughTheFourGapsAndStopsAtAFailedMov
                                               "Move to PG Typical (1.7mm)", "Move to PG- (1.2mm)"};
     const std::vector<std::vector<int>> moves = {{0xD5, 4}, {0xD5, 3}, {0xD5, 2}, {0xD5, 1}};
     ASSERT_EQ(w.APGCheckBtnClick(), ResultOk);
-    EXPECT_EQ(PacketsOf(fake), moves);
+    EXPECT_EQ(Packets(), moves);
     ASSERT_EQ(fe.boxes.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(fe.boxes[i].caption, "confirm");
@@ -416,7 +341,7 @@ TEST_F(MaintenanceSequences, ApgCheckMovesThroughTheFourGapsAndStopsAtAFailedMov
         results.push_back(0x1100);
         fake.Script(TFakeOp::SendData, results);
         EXPECT_EQ(w.APGCheckBtnClick(), ResultNoConnection);
-        EXPECT_EQ(PacketsOf(fake).size(), failing + 1);
+        EXPECT_EQ(Packets().size(), failing + 1);
         EXPECT_EQ(fe.boxes.size(), failing + 1);
         ASSERT_EQ(fe.handled.size(), 1u);
         EXPECT_EQ(fe.statusCalls.size(), 1u);  // the busy message only

@@ -19,17 +19,8 @@
 
 namespace {
 
-class MaintenanceWindow : public TPanelWindowFixture {
+class MaintenanceWindow : public TWiredPanelFixture<TMaintenancePanelWiring> {
 protected:
-    void SetUp() override {
-        TPanelWindowFixture::SetUp();
-        wiring_ =
-            std::make_unique<TMaintenancePanelWiring>(*form_, form_->Frame(), prints_->Workflows());
-    }
-    void TearDown() override {
-        wiring_.reset();
-        TPanelWindowFixture::TearDown();
-    }
     void Check(const std::vector<const char*>& boxes) {
         for (const char* name : {"ReplaceMainBoardCheckBox", "ReplacePSBoardCheckBox",
                                  "ReplaceCRMotorCheckBox", "ReplaceCRMainShaftCheckBox"}) {
@@ -43,8 +34,6 @@ protected:
         std::lock_guard lock(Printer().Mutex());
         Printer().Execution().Motion().QueueSamples(values);
     }
-
-    std::unique_ptr<TMaintenancePanelWiring> wiring_;
 };
 
 // Busy from its first message on, the window takes input again only from the jig's removal.

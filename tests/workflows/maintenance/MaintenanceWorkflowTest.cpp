@@ -13,25 +13,10 @@
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
 #include "tests/commands/fake/TFakeLink.h"
-#include "tests/workflows/maintenance/TMaintenanceFrontEnd.h"
+#include "tests/workflows/maintenance/TMaintenanceFakeFixture.h"
 #include "workflows/maintenance/TMaintenanceWorkflows.h"
 
 namespace {
-
-// The manual clock, telling the test of every pause: the CR measurement's pause after its
-// command names the series it measures (2000 ms the first, 1500 ms the second).
-class TPausingClock : public TManualClock {
-public:
-    void SleepMs(int64_t ms) override {
-        TManualClock::SleepMs(ms);
-        pauses.push_back(ms);
-        if (onPause) {
-            onPause(ms);
-        }
-    }
-    std::vector<int64_t> pauses;
-    std::function<void(int64_t)> onPause;
-};
 
 // "C5 13 00 C8 00": bytes as two hexadecimal digits (an EEPROM write as "W" and its address
 // and value).
@@ -45,21 +30,8 @@ std::string Hex(const std::vector<int>& bytes) {
     return text;
 }
 
-class MaintenanceWorkflowTest : public ::testing::Test {
+class MaintenanceWorkflowTest : public TMaintenanceFakeFixture {
 protected:
-    void SetUp() override {
-        fake.Reset();
-        fake.SetClock(&clock);
-    }
-    void TearDown() override { fake.SetClock(nullptr); }
-
-    std::vector<std::vector<int>> Writes() const {
-        std::vector<std::vector<int>> writes;
-        for (const TFakeCall& call : fake.CallsOf(TFakeOp::WriteEeprom)) {
-            writes.push_back(call.args);
-        }
-        return writes;
-    }
     // Command bytes (offset 7) of the factory packets sent, in order.
     std::vector<int> PacketCommands() const {
         std::vector<int> commands;
@@ -80,7 +52,9 @@ protected:
         return texts;
     }
 
-    // The printer leaves the sample of the series its last pause stood for.
+    // The printer leaves the sample of the series its last pause stood for: the CR
+    // measurement's pause after its command names the series (2000 ms the first, 1500 ms the
+    // second).
     void LeaveSamples(int first, int second) {
         clock.onPause = [this, first, second](int64_t ms) {
             const int v = ms == TPHeatProtect::FirstSettleMs    ? first
@@ -92,24 +66,6 @@ protected:
             }
         };
     }
-    // Every factory packet sent: its command byte and arguments.
-    std::vector<std::vector<int>> Packets() const {
-        std::vector<std::vector<int>> packets;
-        for (const auto& send : fake.Sends()) {
-            if (send.size() >= 10 && send[0] == 0x1B && send[1] == 0x7C) {
-                std::vector<int> packet = {send[7]};
-                packet.insert(packet.end(), send.begin() + 10, send.end());
-                packets.push_back(packet);
-            }
-        }
-        return packets;
-    }
-
-    TFakeLink& fake = TFakeLink::Instance();
-    TPausingClock clock;
-    TMaintenanceFrontEnd fe{clock};
-    TPrinterModules modules{fe, clock};
-    TMaintenanceWorkflows w{fe, modules, clock};
 };
 
 TEST(CounterLimitTest, LimitFollowsItsInputsWithinItsClamp) {
@@ -338,15 +294,8 @@ TEST_F(MaintenanceWorkflowTest, ExchangeSendsEveryStepInOrder) {
     drive(0x22, 200000, 50);
     followUp(7000, 0);
     add({CD(16, 313), "status"});
-    // The delivery setting: address ranges and their value, in table order.
-    const int delivery[][3] = {{0x02, 0x02, 0x10}, {0x03, 0x0B, 0x00}, {0x0E, 0x29, 0x00},
-                               {0x3C, 0x3D, 0x00}, {0x40, 0x41, 0x00}, {0x52, 0x53, 0x00},
-                               {0x78, 0x7D, 0x00}, {0x2A, 0x2A, 0x03}, {0x30, 0x30, 0x04},
-                               {0x6F, 0x6F, 0x00}};
-    for (const auto& [first, last, value] : delivery) {
-        for (int address = first; address <= last; ++address) {
-            expected.push_back(Hex({0x100, address, value}));
-        }
+    for (const auto& write : DeliveryWrites()) {
+        expected.push_back(Hex({0x100, write[0], write[1]}));
     }
     add({Hex({0x50}), "box Pull out the Shipment Liquid jig and continue!", "status"});
     lift();
