@@ -98,10 +98,10 @@ TEST_F(BidDetailTest, EachItemGetsADetailWhereTheTrueValuesColumnIsTheOneWithout
         int d;
     };
     const TItem items[] = {
-        {Eeprom::DotKindVsd1, true, 3, 4},   {Eeprom::DotKindVsd1, false, -2, -6},
-        {Eeprom::DotKindVsd2, true, 0, 1},   {Eeprom::DotKindVsd2, false, 5, 2},
-        {Eeprom::DotKindVsd3, true, -7, -2}, {Eeprom::DotKindVsd3, false, 1, 6},
-        {Eeprom::DotKindEco, true, 2, -4},   {Eeprom::DotKindEco, false, -1, -1},
+        {TBidCatalogue::DotKindVsd1, true, 3, 4},   {TBidCatalogue::DotKindVsd1, false, -2, -6},
+        {TBidCatalogue::DotKindVsd2, true, 0, 1},   {TBidCatalogue::DotKindVsd2, false, 5, 2},
+        {TBidCatalogue::DotKindVsd3, true, -7, -2}, {TBidCatalogue::DotKindVsd3, false, 1, 6},
+        {TBidCatalogue::DotKindEco, true, 2, -4},   {TBidCatalogue::DotKindEco, false, -1, -1},
     };
     TMechanism mechanism = Printer().Mechanism();
     std::string error;
