@@ -4,6 +4,7 @@
 #include "console/TErrorKindTable.h"
 #include "console/TPrinterIdentity.h"
 #include "platform/pktlink/pktlink.h"
+#include "platform/ports/TPortDirectory.h"
 #include "platform/portsel/portsel.h"
 
 namespace {
@@ -14,6 +15,15 @@ constexpr const char* CheckConnectionText = "Check the I/F cable connection and 
 // I/O error codes of a port that is there but does not get through to the printer.
 bool IsPortIoError(int16_t io) {
     return io == -105 || io == -104 || io == -103 || io == -82 || io == -81;
+}
+
+std::string PortNameOf(uint16_t code) {
+    for (const std::string& name : TPortDirectory::Ports()) {
+        if (TPortDirectory::PortCode(name) == code) {
+            return name;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -37,7 +47,12 @@ void TAdjustFrame::StartRecordSession(bool printerAnswers) {
     if (recorder_.SessionOpen()) {
         recorder_.EndSession();
     }
-    TSessionStart start{ModelIndex(), PortCode(), {}, {}};
+    TSessionStart start{ModelIndex(), PortCode(), {}, {}, {}, {}, {}};
+    start.modelName = ModelName(start.modelIndex);
+    start.portName = PortNameOf(start.portCode);
+    if (TPortDirectory::IsBuiltIn(start.portName)) {
+        start.pagesDir = TPortDirectory::PagesFolder(start.portName);
+    }
     if (printerAnswers) {
         start.usbId = TPrinterIdentity::ReadUsbId();
         start.headId = TPrinterIdentity::ReadHeadId();
