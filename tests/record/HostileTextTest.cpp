@@ -14,6 +14,7 @@
 #include "platform/time/TManualClock.h"
 #include "record/TServiceRecord.h"
 #include "record/TServiceReport.h"
+#include "record/TSqliteRecord.h"
 #include "tests/support/TScopedXdgHome.h"
 
 namespace {
@@ -103,13 +104,17 @@ TEST(HostileText, ReportEscapesEveryValueWhereverItLands) {
 
 class HostileRecord : public testing::Test {
 protected:
+    // Through the record's interface; its file is SQLite's.
     std::unique_ptr<TServiceRecord> Open() {
-        return std::make_unique<TServiceRecord>(home.Root() + "/data/svcadjust/service-record.db",
-                                                clock);
+        return std::make_unique<TSqliteRecord>(home.Root() + "/data/svcadjust/service-record.db",
+                                               clock);
     }
+    // names: the model's, the port's and the pages folder's.
     int64_t Session(TServiceRecord& record, const std::string& usbId, const std::string& headId,
-                    const std::vector<TRecordEntry>& entries = {}) {
-        EXPECT_TRUE(record.StartSession({1, 1025, usbId, headId})) << record.LastError();
+                    const std::vector<TRecordEntry>& entries = {},
+                    const std::string& names = "Corvel Photo T500") {
+        EXPECT_TRUE(record.StartSession({1, 1025, usbId, headId, names, names, names}))
+            << record.LastError();
         const int64_t id = record.CurrentSession();
         for (const TRecordEntry& e : entries) {
             EXPECT_TRUE(record.Record(e)) << record.LastError();
@@ -196,7 +201,7 @@ TEST_F(HostileRecord, EntriesAndIdentitiesKeepSqlShapedTextAsItIs) {
         entries.push_back(e);
     }
     const int64_t plain = Session(*record, "BBBB222222RCKF0000", "000000AAAAAAUA3");
-    const int64_t hostile = Session(*record, SqlShaped[0], SqlShaped[1], entries);
+    const int64_t hostile = Session(*record, SqlShaped[0], SqlShaped[1], entries, SqlShaped[2]);
 
     auto again = Open();
     std::vector<TRecordSession> sessions;
@@ -204,6 +209,9 @@ TEST_F(HostileRecord, EntriesAndIdentitiesKeepSqlShapedTextAsItIs) {
     ASSERT_EQ(sessions.size(), 2u);
     EXPECT_EQ(sessions[0].usbId, SqlShaped[0]);
     EXPECT_EQ(sessions[0].headId, SqlShaped[1]);
+    EXPECT_EQ(sessions[0].model, SqlShaped[2]);
+    EXPECT_EQ(sessions[0].portName, SqlShaped[2]);
+    EXPECT_EQ(sessions[0].pagesDir, SqlShaped[2]);
     EXPECT_EQ(Ids(*again, {SqlShaped[0], "", 0}), (std::vector<int64_t>{hostile}));
     EXPECT_EQ(Ids(*again, {"BBBB222222", "", 0}), (std::vector<int64_t>{plain}));
 
