@@ -224,7 +224,15 @@ TEST_F(MaintenanceSequences, PowerOffWaitTellsAPrinterSwitchingOffFromOneStillOn
             }
         }
         fake.Script(TFakeOp::InquireStatus, results);
+        // A wait that would not end: the printer goes off after a few more prompts.
+        int prompts = 0;
+        fe.onBox = [&](const std::string& text) {
+            if (text == "Trun off the printer. Don't disconnect AC cable." && ++prompts > 5) {
+                fake.Script(TFakeOp::InquireStatus, {0x1100});
+            }
+        };
         ASSERT_EQ(w.ExchangeSequence1PnlClick(), ResultOk);
+        fe.onBox = nullptr;
         EXPECT_EQ(fake.CallsOf(TFakeOp::InquireStatus).size(), 4 + c.states.size());
         EXPECT_EQ(Count("Trun off the printer. Don't disconnect AC cable."), c.prompts);
         EXPECT_EQ(fe.boxes.back().text, "Disconnect AC cable.");
