@@ -16,6 +16,7 @@
 #include <set>
 #include <thread>
 
+#include "catalogue/TModelCatalogue.h"
 #include "platform/paths/TPaths.h"
 #include "platform/wire/TFdStream.h"
 #include "platform/wire/TWireProtocol.h"
@@ -49,8 +50,14 @@ uint32_t LeadingNumber(const std::string& text) {
 }  // namespace
 
 const std::vector<TPortDirectory::TBuiltIn>& TPortDirectory::BuiltIns() {
-    static const std::vector<TBuiltIn> builtIns = {{"USB001", "t500", "virtual Corvel Photo T500"},
-                                                   {"USB002", "t510", "virtual Corvel Photo T510"}};
+    static std::vector<TBuiltIn> builtIns;
+    const auto& models = TModelCatalogue::Rows();
+    if (builtIns.size() != models.size()) {
+        builtIns.clear();
+        for (const TModelRow& model : models) {
+            builtIns.push_back({model.builtInPort, model.key, std::string("virtual ") + model.name});
+        }
+    }
     return builtIns;
 }
 
