@@ -13,7 +13,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/TPortCodes.h"
+#include "platform/ports/TPortCodes.h"
 #include "app/TPrinterPanelLauncher.h"
 #include "catalogue/TModelCatalogue.h"
 #include "console/TConnectSequence.h"

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "catalogue/TModelCatalogue.h"
+#include "platform/ports/TPortCodes.h"
 #include "platform/paths/TPaths.h"
 #include "platform/wire/TFdStream.h"
 #include "platform/wire/TWireProtocol.h"
@@ -32,19 +33,6 @@ constexpr const char* IdleExitSeconds = "900";
 
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// The value of the digits that lead text, as the boot window's conversion reads them.
-uint32_t LeadingNumber(const std::string& text) {
-    uint32_t value = 0;
-    for (char c : text) {
-        if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
-            break;
-        }
-        value = value * 10 + static_cast<uint32_t>(c - '0');
-        value &= 0xFFFFFF;  // the code keeps its low 16 bits; this only stops overflow
-    }
-    return value;
 }
 
 }  // namespace
@@ -105,29 +93,12 @@ bool TPortDirectory::IsValidName(const std::string& name) {
 }
 
 bool TPortDirectory::PassesFilter(const std::string& name) {
-    for (const char* prefix : {"USB", "QXUSB", "LPT"}) {
-        if (name.rfind(prefix, 0) == 0) {
-            return true;
-        }
-    }
-    return false;
+    return TPortCodes::IsListedPortName(name);
 }
 
 uint16_t TPortDirectory::PortCode(const std::string& name) {
-    for (const auto& [marker, offset] : {std::pair<const char*, uint32_t>{"USB", 1024},
-                                         std::pair<const char*, uint32_t>{"LPT", 1151}}) {
-        const size_t at = name.find(marker);
-        if (at == std::string::npos) {
-            continue;
-        }
-        std::string rest = name.substr(at + 3);
-        const size_t colon = rest.find(':');
-        if (colon != std::string::npos) {
-            rest.erase(colon, 1);
-        }
-        return static_cast<uint16_t>((LeadingNumber(rest) + offset) & 0xFFFF);
-    }
-    return 0;
+    uint16_t code = 0;
+    return TPortCodes::CodeOf(name, code) ? code : 0;
 }
 
 bool TPortDirectory::IsLive(const std::string& name) {
