@@ -107,6 +107,12 @@ bool TMaintenanceWorkflows::StartBusyEvenInError(const char* text, ResultCode& r
     return true;
 }
 
+ResultCode TMaintenanceWorkflows::CounterLimit(int32_t& limit) {
+    const TModelRow* model = TModelCatalogue::Find(frontEnd_.ModelIndex());
+    return maintenance.CounterLimit(
+        (model != nullptr ? *model : TModelCatalogue::Rows().front()).wasteLimit, limit);
+}
+
 ResultCode TMaintenanceWorkflows::ProCounterCheckBtnClick() {
     const int32_t shown = ShownLimit(frontEnd_.EditText(CounterEdit));
     int32_t limit = shown;
@@ -132,7 +138,7 @@ ResultCode TMaintenanceWorkflows::CounterCheck(int32_t shownLimit, int32_t& limi
     frontEnd_.ShowStatus(StatusDone, "Waste ink pad counter value = ");
     frontEnd_.ShowStatus(StatusAppend, counter);
     frontEnd_.ShowStatus(StatusNewLine, "Waste ink pad usage rate: ");
-    if (limit <= 0 && maintenance.CounterLimit(limit) != ResultOk) {
+    if (limit <= 0 && CounterLimit(limit) != ResultOk) {
         limit = shownLimit;
     }
     if (limit <= 0) {

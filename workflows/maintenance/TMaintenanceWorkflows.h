@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "commands/ResultCode.h"
 #include "workflows/eeprom/TModuleErrorKind.h"
 #include "workflows/maintenance/TPHeatProtect.h"
 #include "workflows/maintenance/TPMaintenance.h"
-#include "commands/ResultCode.h"
 
 class TClock;
 class TWorkflowFrontEnd;
@@ -60,7 +60,8 @@ public:
     ResultCode CrHeatProtectOffset(const TReplacedParts& parts);
 
     // What the "Waste ink pad counter" item shows when it is chosen.
-    ResultCode CounterLimit(int32_t& limit) { return maintenance.CounterLimit(limit); }
+    // The session's model's formula; a session without a model uses the first model's.
+    ResultCode CounterLimit(int32_t& limit);
 
     TPMaintenance maintenance;
     TPHeatProtect heatProtect;
