@@ -13,7 +13,7 @@
 #include "console/TConnectSequence.h"
 #include "platform/ports/TPortDirectory.h"
 #include "platform/ports/TPortList.h"
-#include "record/TServiceRecord.h"
+#include "record/TRecordOpener.h"
 
 namespace {
 
@@ -185,10 +185,10 @@ int TCliProgram::Run(const std::vector<std::string>& args) {
         TPortCodes::PortCode(listed, static_cast<int>(found - listed.begin()));
 
     // Each command on a printer is a repair session of its own, as one opening of the window.
-    TServiceRecord record(TServiceRecord::DefaultPath(), clock_);
+    const std::unique_ptr<TServiceRecord> record = TRecordOpener::Open(clock_);
     TCliView view(out_, err_, terminal_, yes);
     TAdjustFrame frame(view, clock_);
-    frame.SetRecorder(&record);
+    frame.SetRecorder(record.get());
     const TConnectSequence::TOutcome connect = TConnectSequence::Run(modelChoice, portCode);
     frame.SetBootChoice([&connect] { return connect.modelIndex; }, [portCode] { return portCode; });
     if (connect.result != ResultOk) {

@@ -5,6 +5,7 @@
 #include "catalogue/TPwEdgeCatalogue.h"
 #include "console/TPrinterIdentity.h"
 #include "platform/pktlink/pktlink.h"
+#include "platform/ports/TPortDirectory.h"
 #include "platform/portsel/portsel.h"
 #include "workflows/TErrorKindSource.h"
 
@@ -17,6 +18,15 @@ constexpr const char* CheckConnectionText = "Check the I/F cable connection and 
 bool IsPortIoError(int16_t io) {
     return io == IoErrPeerClosed || io == IoErrWriteFailed || io == IoErrReadFailed ||
            io == IoErrNotOpen || io == IoErrTimeout;
+}
+
+std::string PortNameOf(uint16_t code) {
+    for (const std::string& name : TPortDirectory::Ports()) {
+        if (TPortDirectory::PortCode(name) == code) {
+            return name;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -40,7 +50,12 @@ void TAdjustFrame::StartRecordSession(bool printerAnswers) {
     if (recorder_.SessionOpen()) {
         recorder_.EndSession();
     }
-    TSessionStart start{ModelIndex(), PortCode(), {}, {}};
+    TSessionStart start{ModelIndex(), PortCode(), {}, {}, {}, {}, {}};
+    start.modelName = ModelName(start.modelIndex);
+    start.portName = PortNameOf(start.portCode);
+    if (TPortDirectory::IsBuiltIn(start.portName)) {
+        start.pagesDir = TPortDirectory::PagesFolder(start.portName);
+    }
     if (printerAnswers) {
         start.usbId = TPrinterIdentity::ReadUsbId();
         start.headId = TPrinterIdentity::ReadHeadId();

@@ -26,7 +26,7 @@
 #include "platform/portsel/portsel.h"
 #include "platform/time/TManualClock.h"
 #include "platform/wire/TWireProtocol.h"
-#include "record/TServiceRecord.h"
+#include "record/TSqliteRecord.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "vprinter/TInProcessPrinter.h"
 #include "workflows/adjust/TAdjustmentWorkflows.h"
@@ -95,7 +95,7 @@ protected:
     std::ostringstream out_;
     std::ostringstream err_;
     TCliView view_{out_, err_, nullptr, true};
-    TServiceRecord record_{TServiceRecord::DefaultPath(), clock_};
+    TSqliteRecord record_{TSqliteRecord::DefaultPath(), clock_};
     TAdjustFrame frame_{view_, clock_};
     TEepromWorkflows eeprom_{frame_, frame_.Modules().raster, clock_};
     TStoredPageTexts texts_{eeprom_.headId, eeprom_.usbId};
@@ -325,7 +325,7 @@ TEST_F(ServiceSessionTest, EepromFilesAreRecordedWithTheirDigests) {
 TEST_F(ServiceSessionTest, RecordTroubleIsReportedOnceAndTheWorkGoesOn) {
     // The record's folder cannot be made: a file stands where it should be.
     std::ofstream(home_.Root() + "/blocked") << "x";
-    TServiceRecord blocked(home_.Root() + "/blocked/svcadjust/service-record.db", clock_);
+    TSqliteRecord blocked(home_.Root() + "/blocked/svcadjust/service-record.db", clock_);
     frame_.SetRecorder(&blocked);
     frame_.StartRecordSession(true);
     EXPECT_EQ(eeprom_.identity.USBIDReadOutBtnClick(), ResultOk);

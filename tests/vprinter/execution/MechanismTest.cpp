@@ -14,6 +14,7 @@
 #include "tests/vprinter/execution/RoundTripFixture.h"
 #include "vprinter/TMechanism.h"
 #include "vprinter/TPrinterStateFile.h"
+#include "vprinter/protocol/TControlProtocol.h"
 #include "vprinter/render/TPageDots.h"
 #include "vprinter/render/TPageRenderer.h"
 
@@ -232,7 +233,7 @@ TEST(Mechanism, ControlDriftsSetsShowsAndMatches) {
     TManualClock clock;
     TVirtualPrinter printer(TPrinterModel::T500, clock);
     auto control = [&](std::vector<uint8_t> payload) {
-        return printer.HandleControl(static_cast<uint8_t>(TMsgType::Mechanism), payload);
+        return TControlProtocol(printer).Handle(static_cast<uint8_t>(TMsgType::Mechanism), payload);
     };
     TLinkAnswer a = control({TVirtualPrinter::MechanismDrift, 42, 0, 0, 0});
     ASSERT_FALSE(a.badPayload);
