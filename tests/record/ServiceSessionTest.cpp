@@ -386,7 +386,7 @@ TEST_F(ServiceRecordCliTest, WrongArgumentsAreUsageErrors) {
     } cases[] = {
         {{"history", "--since", "20/12/2026"}, "--since takes a date"},
         {{"history", "--printer"}, "--printer needs a value."},
-        {{"history", "--verbose"}, "history takes --printer USBID, --since DATE and --json."},
+        {{"history", "--verbose"}, "history takes --printer USBID, --bench NAME, --since DATE and --json."},
         {{"report", "--session", "x1", "--output", "r.pdf"}, "--session takes a session number"},
         {{"report", "--session", "1", "--printer", "AB", "--output", "r.pdf"}, "not both"},
         {{"report", "--session", "1"}, "report needs --output FILE.html or FILE.pdf."},
