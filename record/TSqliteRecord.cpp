@@ -91,8 +91,8 @@ std::string ReadBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// How long a print entry waits for the sheet its job produced to be written.
-constexpr auto SheetWait = std::chrono::milliseconds(3000);
+// How long the end of a session waits for a sheet a print of it is still owed.
+constexpr auto SheetWait = std::chrono::milliseconds(5000);
 constexpr auto SheetPoll = std::chrono::milliseconds(10);
 
 }  // namespace
@@ -242,6 +242,8 @@ bool TSqliteRecord::Queue(const char* kind, int64_t rowId) {
 bool TSqliteRecord::StartSession(const TSessionStart& start) {
     session_ = 0;
     pagesDir_.clear();
+    owed_.clear();
+    lastPrint_ = 0;
     if (!Open()) {
         return false;
     }
@@ -303,11 +305,16 @@ bool TSqliteRecord::EndSession() {
     if (session_ == 0) {
         return true;
     }
-    const int64_t id = session_;
-    session_ = 0;
     if (!Open()) {
+        session_ = 0;
         return false;
     }
+    const bool sheetsKept = AwaitOwedSheets();
+    const int64_t id = session_;
+    session_ = 0;
+    owed_.clear();
+    lastPrint_ = 0;
+    pagesDir_.clear();
     if (!Exec("BEGIN IMMEDIATE")) {
         return Fail("cannot close the session");
     }
@@ -318,38 +325,65 @@ bool TSqliteRecord::EndSession() {
         Exec("ROLLBACK");
         return Fail("cannot close the session");
     }
+    return sheetsKept;
+}
+
+bool TSqliteRecord::AssignSheets() {
+    bool busy = false;
+    const std::vector<TSheetFile> files =
+        pagesDir_.empty() ? std::vector<TSheetFile>{} : SheetsAbove(pagesDir_, sheetMark_, busy);
+    if (files.empty()) {
+        return true;
+    }
+    if (!Exec("BEGIN IMMEDIATE")) {
+        return Fail("cannot keep the printed sheets");
+    }
+    bool ok = true;
+    for (const TSheetFile& file : files) {
+        // Every print job that left the printer ejected a sheet: the oldest print still owed
+        // one takes the next; a sheet beyond that belongs to the job printed last.
+        const int64_t entry = !owed_.empty() ? owed_.front() : lastPrint_;
+        if (entry == 0) {
+            sheetMark_ = file.serial;  // out before any print of the session: no job's page
+            continue;
+        }
+        const std::string png = ReadBytes(file.path);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(png.data());
+        const std::string digest = TSha256::Hex(std::span<const uint8_t>(bytes, png.size()));
+        TSqlStatement keep(db_, "INSERT OR IGNORE INTO sheets (digest, png) VALUES (?1, ?2)");
+        TSqlStatement link(db_,
+                           "INSERT INTO entry_sheets (entry_id, position, file, digest) SELECT "
+                           "?1, count(*), ?2, ?3 FROM entry_sheets WHERE entry_id = ?1");
+        ok = keep.Bind(1, digest).BindBlob(2, png).Run() &&
+             link.Bind(1, entry).Bind(2, file.name).Bind(3, digest).Run() && Queue("sheets", entry);
+        if (!ok) {
+            break;
+        }
+        if (!owed_.empty()) {
+            owed_.erase(owed_.begin());
+        }
+        sheetMark_ = file.serial;
+    }
+    if (!ok || !Exec("COMMIT")) {
+        Exec("ROLLBACK");
+        return Fail("cannot keep the printed sheets");
+    }
     return true;
 }
 
-std::vector<TRecordSheet> TSqliteRecord::TakeSheets() {
-    std::vector<TRecordSheet> taken;
-    if (pagesDir_.empty()) {
-        return taken;
-    }
-    // The printer writes a sheet a moment after it leaves: wait for the first one above the
-    // mark, and for any being written beside it.
-    std::vector<TSheetFile> files;
-    bool busy = false;
+bool TSqliteRecord::AwaitOwedSheets() {
+    // The printer writes a sheet a moment after it leaves. A folder that is not there has no
+    // printer writing into it.
+    std::error_code error;
     const auto until = std::chrono::steady_clock::now() + SheetWait;
-    for (;;) {
-        files = SheetsAbove(pagesDir_, sheetMark_, busy);
-        if ((!files.empty() && !busy) || std::chrono::steady_clock::now() >= until) {
-            break;
-        }
+    while (!owed_.empty() && std::filesystem::is_directory(pagesDir_, error) &&
+           std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(SheetPoll);
+        if (!AssignSheets()) {
+            return false;
+        }
     }
-    int position = 0;
-    for (const TSheetFile& file : files) {
-        TRecordSheet sheet;
-        sheet.position = position++;
-        sheet.file = file.name;
-        sheet.png = ReadBytes(file.path);
-        const auto* bytes = reinterpret_cast<const uint8_t*>(sheet.png.data());
-        sheet.digest = TSha256::Hex(std::span<const uint8_t>(bytes, sheet.png.size()));
-        sheetMark_ = std::max(sheetMark_, file.serial);
-        taken.push_back(std::move(sheet));
-    }
-    return taken;
+    return AssignSheets();
 }
 
 bool TSqliteRecord::Record(const TRecordEntry& entry) {
@@ -360,8 +394,6 @@ bool TSqliteRecord::Record(const TRecordEntry& entry) {
     if (!Open()) {
         return false;
     }
-    const std::vector<TRecordSheet> sheets =
-        entry.kind == TRecordKind::Print ? TakeSheets() : std::vector<TRecordSheet>{};
     if (!Exec("BEGIN IMMEDIATE")) {
         return Fail("cannot keep the entry");
     }
@@ -390,23 +422,16 @@ bool TSqliteRecord::Record(const TRecordEntry& entry) {
     hasBefore ? insert.Bind(7, before) : insert.BindNull(7);
     entry.kind == TRecordKind::Failure ? insert.Bind(8, int64_t{entry.code}) : insert.BindNull(8);
     insert.Bind(9, entry.message).Bind(10, entry.path).Bind(11, entry.digest);
-    bool ok = insert.Run();
+    const bool ok = insert.Run();
     const int64_t id = sqlite3_last_insert_rowid(db_);
-    for (const TRecordSheet& sheet : sheets) {
-        TSqlStatement keep(db_, "INSERT OR IGNORE INTO sheets (digest, png) VALUES (?1, ?2)");
-        TSqlStatement link(db_,
-                           "INSERT INTO entry_sheets (entry_id, position, file, digest) "
-                           "VALUES (?1, ?2, ?3, ?4)");
-        ok = ok && keep.Bind(1, sheet.digest).BindBlob(2, sheet.png).Run() &&
-             link.Bind(1, id)
-                 .Bind(2, int64_t{sheet.position})
-                 .Bind(3, sheet.file)
-                 .Bind(4, sheet.digest)
-                 .Run();
-    }
     if (!ok || !Queue("entry", id) || !Exec("COMMIT")) {
         Exec("ROLLBACK");
         return Fail("cannot keep the entry");
+    }
+    if (entry.kind == TRecordKind::Print && !pagesDir_.empty()) {
+        owed_.push_back(id);
+        lastPrint_ = id;
+        return AssignSheets();
     }
     return true;
 }

@@ -74,8 +74,10 @@ private:
     bool Fail(const std::string& what);
     bool Exec(const char* sql);
     bool Queue(const char* kind, int64_t rowId);
-    // The sheets above the mark in the session's pages folder: the job just printed.
-    std::vector<TRecordSheet> TakeSheets();
+    // Gives the sheets above the mark in the session's pages folder to the prints they came
+    // from; at the end of a session, waits a moment for those still owed.
+    bool AssignSheets();
+    bool AwaitOwedSheets();
     bool ReadSheets(const char* where, int64_t id, std::vector<TRecordSheet>& sheets);
 
     std::string path_;
@@ -89,4 +91,6 @@ private:
     bool queue_ = false;
     std::string pagesDir_;
     uint64_t sheetMark_ = 0;
+    std::vector<int64_t> owed_;  // print entries of the session without their sheet yet
+    int64_t lastPrint_ = 0;
 };
