@@ -71,11 +71,11 @@ protected:
 
         const bool typ = address < 0x80;
         uint8_t flags[8] = {};
-        for (const uint8_t kind :
-             {Eeprom::DotKindVsd1, Eeprom::DotKindVsd2, Eeprom::DotKindVsd3, Eeprom::DotKindEco}) {
+        for (const uint8_t kind : {TBidCatalogue::DotKindVsd1, TBidCatalogue::DotKindVsd2,
+                                   TBidCatalogue::DotKindVsd3, TBidCatalogue::DotKindEco}) {
             for (const bool black : {true, false}) {
                 if (Eeprom::BidAddress(kind, black, typ) == address) {
-                    flags[(kind - Eeprom::DotKindVsd1) * 2 + (black ? 0 : 1)] = 1;
+                    flags[(kind - TBidCatalogue::DotKindVsd1) * 2 + (black ? 0 : 1)] = 1;
                 }
             }
         }
