@@ -30,53 +30,51 @@ std::string Escaped(const std::string& place) {
     return place + ":&lt;a href=&#39;x&#39; title=&quot;y&quot;&gt;&amp;amp;&lt;b&gt;";
 }
 
-TRecordedEntry Entry(TRecordKind kind, const std::string& item, const std::string& value = {}) {
-    TRecordedEntry e;
+TRecordEntry Entry(TRecordKind kind, const std::string& item, const std::string& value = {}) {
+    TRecordEntry e;
     e.kind = kind;
-    e.at = "2004-07-03 14:45:11";
     e.item = item;
     e.value = value;
     return e;
 }
 
+// A session whose every text is outside text, through the record and into its report.
 TEST(HostileText, ReportEscapesEveryValueWhereverItLands) {
     TScopedXdgHome home;
-    TRecordSession session;
-    session.id = 1;
-    session.model = Hostile("model");
-    session.portCode = 1025;
-    session.portName = Hostile("port");
-    session.usbId = Hostile("usb");
-    session.headId = Hostile("head");
-    session.started = "2004-07-03 14:45:10";
-    session.ended = "2004-07-03 14:45:20";
-
-    TRecordedEntry read = Entry(TRecordKind::Read, Hostile("read item"), Hostile("read value"));
-    TRecordedEntry write = Entry(TRecordKind::Write, Hostile("write item"), Hostile("written"));
-    write.before = Hostile("before");
-    write.hasBefore = true;
-    TRecordedEntry maintenance =
-        Entry(TRecordKind::Maintenance, Hostile("sequence"), Hostile("outcome"));
-    maintenance.message = Hostile("details");
-    TRecordedEntry dump = Entry(TRecordKind::Dump, Hostile("file item"));
-    dump.path = Hostile("path");
-    dump.digest = Hostile("digest");
-    TRecordedEntry failure = Entry(TRecordKind::Failure, Hostile("workflow"));
-    failure.code = 0x2000;
-    failure.message = Hostile("message");
-
-    TReportContent content;
-    content.sessions = {session};
-    content.entries = {
-        {read, write, Entry(TRecordKind::Print, Hostile("page")), maintenance, dump, failure}};
-    content.generated = Hostile("generated");
-    // A sheet whose name carries them too, read from its folder as the report reads sheets.
+    TManualClock clock;
+    TSqliteRecord record(home.Root() + "/data/svcadjust/service-record.db", clock);
     const fs::path folder = fs::path(home.Root()) / "pages";
     fs::create_directories(folder);
+    ASSERT_TRUE(record.StartSession({1, 1025, Hostile("usb"), Hostile("head"), Hostile("model"),
+                                     Hostile("port"), folder.string()}))
+        << record.LastError();
+    TRecordEntry write = Entry(TRecordKind::Write, Hostile("write item"), Hostile("written"));
+    write.before = Hostile("before");
+    TRecordEntry maintenance =
+        Entry(TRecordKind::Maintenance, Hostile("sequence"), Hostile("outcome"));
+    maintenance.message = Hostile("details");
+    TRecordEntry dump = Entry(TRecordKind::Dump, Hostile("file item"));
+    dump.path = Hostile("path");
+    dump.digest = Hostile("digest");
+    TRecordEntry failure = Entry(TRecordKind::Failure, Hostile("workflow"));
+    failure.code = 0x2000;
+    failure.message = Hostile("message");
+    for (const TRecordEntry& e :
+         {Entry(TRecordKind::Read, Hostile("read item"), Hostile("read value")), write, maintenance,
+          dump, failure}) {
+        ASSERT_TRUE(record.Record(e)) << record.LastError();
+    }
+    // The sheet the print leaves, its name carrying them too.
     const std::string sheet = "0002-20040703-144511-" + Hostile("sheet") + ".png";
     std::ofstream(folder / sheet) << "x";
-    session.pagesDir = folder.string();
-    content.pages = TServiceReport::PagesOf(session, "2004-07-03 15:00:00");
+    ASSERT_TRUE(record.Record(Entry(TRecordKind::Print, Hostile("page")))) << record.LastError();
+    const int64_t id = record.CurrentSession();
+    ASSERT_TRUE(record.EndSession());
+
+    TReportContent content;
+    std::string error;
+    ASSERT_TRUE(TServiceReport::Gather(record, {id, ""}, Hostile("generated"), content, error))
+        << error;
     ASSERT_EQ(content.pages.size(), 1u);
 
     const std::string html =
