@@ -1,11 +1,17 @@
 #include "vprinter/TPageWriter.h"
 
+#include <filesystem>
+
 #include "vprinter/TPrinterExecution.h"
 #include "vprinter/TVirtualPrinter.h"
 #include "vprinter/render/TPrinterPages.h"
 
 TPageWriter::TPageWriter(std::string folder, TClock& clock, TMessage message)
     : output_(std::move(folder)), clock_(clock), message_(std::move(message)) {
+    // There from the start: the service record waits for a sheet only in a folder a printer
+    // writes into.
+    std::error_code ignored;
+    std::filesystem::create_directories(output_.Folder(), ignored);
     thread_ = std::thread([this] { Run(); });
 }
 
