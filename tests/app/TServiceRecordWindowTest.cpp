@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <filesystem>
@@ -121,8 +121,10 @@ TEST_F(ServiceRecordWindowTest, FiltersByBenchAndDateSaysWhichRecordAndCountsInI
     Child<QLineEdit>(window, "SinceFilterEdit").clear();
     auto& tabs = Child<QTabWidget>(window, "ServiceRecordTabs");
     tabs.setCurrentIndex(1);
-    EXPECT_EQ(Child<QPlainTextEdit>(window, "StatsText").toPlainText().toStdString().rfind(
-                  "Sessions: 3\nPrinters serviced per week:\n  2004-W27  3\n", 0),
+    EXPECT_EQ(Child<QPlainTextEdit>(window, "StatsText")
+                  .toPlainText()
+                  .toStdString()
+                  .rfind("Sessions: 3\nPrinters serviced per week:\n  2004-W27  3\n", 0),
               0u)
         << Child<QPlainTextEdit>(window, "StatsText").toPlainText().toStdString();
 }

@@ -451,9 +451,9 @@ TEST(RecordStatsTest, PrintersPerWeekWhatWasDoneAndWhoCameBackWithin90Days) {
     std::string error;
     ASSERT_TRUE(TRecordStats::Gather(record, "", stats, error)) << error;
     EXPECT_EQ(stats.sessions, 4);
-    EXPECT_EQ(stats.printersPerWeek, (std::map<std::string, int64_t>{
-                                         {"2026-W02", 1}, {"2026-W07", 1}, {"2026-W23", 1},
-                                         {"2026-W49", 1}}));
+    EXPECT_EQ(stats.printersPerWeek,
+              (std::map<std::string, int64_t>{
+                  {"2026-W02", 1}, {"2026-W07", 1}, {"2026-W23", 1}, {"2026-W49", 1}}));
     EXPECT_EQ(stats.boardsReplaced, 1);
     EXPECT_EQ(stats.padsReset, 1);
     ASSERT_EQ(stats.adjustments.size(), 3u);
