@@ -98,8 +98,9 @@ TEST_F(ShopRecordTest, ASessionOnBenchAIsInBenchBsHistoryAndReportWithItsSheets)
     ASSERT_TRUE(
         a->StartSession({1, 1025, "ABCD1234564CKF0000", "", "Corvel Photo T500", "USB001", pages}));
     ASSERT_TRUE(a->Record(Entry(TRecordKind::Write, "First dot", "3")));
-    WriteFile(pages + "/0001-20040703-144510-nozzle-check.png", "the nozzle check sheet");
     ASSERT_TRUE(a->Record(Entry(TRecordKind::Print, "Nozzle check print", "")));
+    // The sheet comes after its print entry went to the server; it follows on its own.
+    WriteFile(pages + "/0001-20040703-144510-nozzle-check.png", "the nozzle check sheet");
     ASSERT_TRUE(a->EndSession());
     EXPECT_EQ(a->TakeNotice(), "");
     fs::remove_all(pages);  // bench B has no such folder anyway
