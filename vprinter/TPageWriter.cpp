@@ -79,7 +79,7 @@ void TPageWriter::Write(TJob& job) {
     for (const TPrintedPage::TOwnPrint& own : job.page.ownPrints) {
         int64_t bottom = 0;
         const bool drawn = own.command == "NC"
-                               ? TPrinterPages::AddNozzleCheck(page, own.y, bottom)
+                               ? TPrinterPages::AddNozzleCheck(page, own.y, own.nozzles, bottom)
                                : TPrinterPages::AddFirmwareVersion(
                                      page, own.y, TPrinterPages::DefaultFirmwareVersion, bottom);
         if (!drawn && message_) {
