@@ -330,15 +330,18 @@ QWidget* TFormAdjust::BuildSummary() {
     for (const TDotKindRow& dot : TBidCatalogue::DotKinds()) {
         const TBidItemRow* black = TBidCatalogue::Find(dot.kind, true);
         const TBidItemRow* colour = TBidCatalogue::Find(dot.kind, false);
-        if (black == nullptr || colour == nullptr) {
+        if (black == nullptr && colour == nullptr) {
             continue;
         }
         grid->addWidget(Caption(summary, dot.label), row, 0);
-        grid->addWidget(ValuePanel(summary, black->summaryTyp), row, 1);
-        grid->addWidget(ValuePanel(summary, colour->summaryTyp), row, 2);
-        if (black->summaryPg != nullptr && colour->summaryPg != nullptr) {
-            grid->addWidget(ValuePanel(summary, black->summaryPg), row, 3);
-            grid->addWidget(ValuePanel(summary, colour->summaryPg), row, 4);
+        for (const auto& [item, column] : {std::pair{black, 1}, std::pair{colour, 2}}) {
+            if (item == nullptr) {
+                continue;
+            }
+            grid->addWidget(ValuePanel(summary, item->summaryTyp), row, column);
+            if (item->summaryPg != nullptr) {
+                grid->addWidget(ValuePanel(summary, item->summaryPg), row, column + 2);
+            }
         }
         ++row;
     }
