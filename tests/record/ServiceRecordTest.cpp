@@ -364,13 +364,15 @@ TEST_F(ServiceReportTest, ASheetWrittenAfterItsPrintWasRecordedStillGoesToThatPr
     const std::string folder = home.Root() + "/pages";
     fs::create_directories(folder);
     ASSERT_TRUE(record->StartSession({1, 1025, "", "", "Corvel Photo T500", "USB001", folder}));
+    WriteFile(folder + "/0001-20040703-144510-page.png", "a job that failed half-way");
+    ASSERT_TRUE(record->Record(Entry(TRecordKind::Failure, "A4 normal paper print", "")));
     ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "A4 normal paper print", "")));
-    WriteFile(folder + "/0001-20040703-144510-page.png", "first job");
+    WriteFile(folder + "/0002-20040703-144510-page.png", "first job");
     ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "CD-R print", "")));
-    WriteFile(folder + "/0002-20040703-144510-page.png", "second job");
+    WriteFile(folder + "/0003-20040703-144510-page.png", "second job");
     const int64_t id = record->CurrentSession();
     ASSERT_TRUE(record->EndSession());  // the second job's sheet is in by then
-    WriteFile(folder + "/0003-20040703-144510-page.png", "after the session");
+    WriteFile(folder + "/0004-20040703-144510-page.png", "after the session");
     std::vector<TRecordSheet> sheets;
     ASSERT_TRUE(record->Sheets(id, sheets));
     ASSERT_EQ(sheets.size(), 2u);
