@@ -11,6 +11,12 @@ TShopRecord::TShopRecord(std::string localPath, std::string conninfo, TClock& cl
     local_.SetQueue(true);
 }
 
+TShopRecord::~TShopRecord() {
+    if (local_.CurrentSession() != 0) {
+        EndSession();
+    }
+}
+
 void TShopRecord::SetBench(std::string bench, std::string technician) {
     local_.SetBench(std::move(bench), std::move(technician));
 }

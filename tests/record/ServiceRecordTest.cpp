@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/time/TManualClock.h"
 #include "record/TRecordSchema.h"
+#include "record/TRecordStats.h"
 #include "record/TReportFile.h"
 #include "record/TServiceReport.h"
 #include "record/TSqliteRecord.h"
@@ -421,3 +423,49 @@ TEST_F(ServiceReportTest, ReportGoesOnlyToAFileNamedForItsFormat) {
 }
 
 }  // namespace
+
+TEST(RecordStatsTest, PrintersPerWeekWhatWasDoneAndWhoCameBackWithin90Days) {
+    TScopedXdgHome home;
+    TManualClock clock;
+    TSqliteRecord record(home.Root() + "/record.db", clock);
+    const auto session = [&](const TLocalTime& at, const std::string& usbId,
+                             const std::vector<TRecordEntry>& entries) {
+        clock.SetLocalTime(at);
+        ASSERT_TRUE(record.StartSession({1, 1025, usbId, "", "Corvel Photo T500", "USB001", ""}));
+        for (const TRecordEntry& e : entries) {
+            ASSERT_TRUE(record.Record(e)) << record.LastError();
+        }
+        ASSERT_TRUE(record.EndSession());
+    };
+    TRecordEntry firstDot{TRecordKind::Write, "First dot", "2", "0"};
+    TRecordEntry firstDotAgain{TRecordKind::Write, "First dot", "3", "2"};
+    TRecordEntry padReset{TRecordKind::Maintenance, "Waste ink pad counter reset", "0"};
+    TRecordEntry newUsbId{TRecordKind::Write, "USB ID", "BBBB222222RCKF0000"};
+    TRecordEntry topMargin{TRecordKind::Write, "Top margin", "x", "y"};
+    session({2026, 1, 5, 10, 0, 0}, "AAAA111111473EFA20", {firstDot});
+    session({2026, 2, 10, 10, 0, 0}, "AAAA111111473EFA20", {firstDotAgain, padReset});
+    session({2026, 6, 1, 10, 0, 0}, "", {newUsbId, topMargin});  // a new board
+    session({2026, 12, 1, 10, 0, 0}, "AAAA111111473EFA20", {});
+
+    TRecordStats stats;
+    std::string error;
+    ASSERT_TRUE(TRecordStats::Gather(record, "", stats, error)) << error;
+    EXPECT_EQ(stats.sessions, 4);
+    EXPECT_EQ(stats.printersPerWeek,
+              (std::map<std::string, int64_t>{
+                  {"2026-W02", 1}, {"2026-W07", 1}, {"2026-W23", 1}, {"2026-W49", 1}}));
+    EXPECT_EQ(stats.boardsReplaced, 1);
+    EXPECT_EQ(stats.padsReset, 1);
+    ASSERT_EQ(stats.adjustments.size(), 3u);
+    EXPECT_EQ(stats.adjustments["First dot"].writes, 2);
+    EXPECT_EQ(stats.adjustments["First dot"].medianDrift, 1.5);
+    EXPECT_EQ(stats.adjustments["Top margin"].drifts, 0);  // not numbers
+    EXPECT_EQ(stats.repeatVisits, (std::vector<std::string>{"AAAA111111"}));
+    EXPECT_NE(stats.Text().find("  First dot: 2 written, usual drift 1.5\n"), std::string::npos)
+        << stats.Text();
+    EXPECT_NE(stats.Json().find("\"padsReset\":1"), std::string::npos) << stats.Json();
+
+    ASSERT_TRUE(TRecordStats::Gather(record, "2026-06-01", stats, error));
+    EXPECT_EQ(stats.sessions, 2);
+    EXPECT_TRUE(stats.repeatVisits.empty());
+}
