@@ -159,6 +159,19 @@ void TVirtualPrinter::SetInkLevels(const TInkLevels& levels) {
     for (size_t i = 0; i < inks_.size(); ++i) {
         inks_[i] = std::clamp<int16_t>(levels[i], 0, 100);
     }
+    // New cartridges end an ink out, as loading paper ends a paper out; one still empty
+    // keeps it.
+    const bool allInk = std::all_of(inks_.begin(), inks_.end(), [](int16_t v) { return v > 0; });
+    if (allInk && (error_ == TPrinterExecution::ErrorInkOut ||
+                   pendingError_ == TPrinterExecution::ErrorInkOut)) {
+        Note("ink levels set: ink out cleared");
+        if (error_ == TPrinterExecution::ErrorInkOut) {
+            error_ = -1;
+        }
+        if (pendingError_ == TPrinterExecution::ErrorInkOut) {
+            pendingError_ = -1;
+        }
+    }
     Changed();
 }
 
