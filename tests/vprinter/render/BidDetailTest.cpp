@@ -14,6 +14,7 @@
 #include "tests/vprinter/execution/RoundTripFixture.h"
 #include "tests/vprinter/render/TPngCheck.h"
 #include "vprinter/TMechanism.h"
+#include "vprinter/interp/TPrinterLayout.h"
 #include "vprinter/render/TPageDetail.h"
 #include "vprinter/render/TPageDots.h"
 #include "vprinter/render/TPageOutput.h"
@@ -100,15 +101,15 @@ TEST_F(BidDetailTest, EachItemGetsADetailWhereTheTrueValuesColumnIsTheOneWithout
         int d;
     };
     const TItem items[] = {
-        {Eeprom::DotKindVsd1, true, 3, 4},   {Eeprom::DotKindVsd1, false, -2, -6},
-        {Eeprom::DotKindVsd2, true, 0, 1},   {Eeprom::DotKindVsd2, false, 5, 2},
-        {Eeprom::DotKindVsd3, true, -7, -2}, {Eeprom::DotKindVsd3, false, 1, 6},
-        {Eeprom::DotKindEco, true, 2, -4},   {Eeprom::DotKindEco, false, -1, -1},
+        {TBidCatalogue::DotKindVsd1, true, 3, 4},   {TBidCatalogue::DotKindVsd1, false, -2, -6},
+        {TBidCatalogue::DotKindVsd2, true, 0, 1},   {TBidCatalogue::DotKindVsd2, false, 5, 2},
+        {TBidCatalogue::DotKindVsd3, true, -7, -2}, {TBidCatalogue::DotKindVsd3, false, 1, 6},
+        {TBidCatalogue::DotKindEco, true, 2, -4},   {TBidCatalogue::DotKindEco, false, -1, -1},
     };
     TMechanism mechanism = Printer().Mechanism();
     std::string error;
     for (const TItem& item : items) {
-        const uint8_t address = Eeprom::BidAddress(item.dotKind, item.black, true);
+        const uint8_t address = PrinterLayout::BidAddress(item.dotKind, item.black, true);
         Printer().SetEeprom(address, static_cast<uint8_t>(static_cast<int8_t>(item.stored)));
         ASSERT_TRUE(mechanism.SetTrueValue(address, item.stored + item.d, error)) << error;
     }
@@ -149,7 +150,7 @@ TEST_F(BidDetailTest, EachItemGetsADetailWhereTheTrueValuesColumnIsTheOneWithout
     for (size_t k = 0; k < std::size(items); ++k) {
         const TItem& item = items[k];
         const int truth = item.stored + item.d;
-        SCOPED_TRACE(TMechanism::AddressName(Eeprom::BidAddress(item.dotKind, item.black, true)) +
+        SCOPED_TRACE(TMechanism::AddressName(PrinterLayout::BidAddress(item.dotKind, item.black, true)) +
                      " true " + std::to_string(truth));
         const std::string stem = folder_ + "/0001-20261220-080000-page";
         EXPECT_EQ(paths[k + 1], stem + "-detail-" + std::to_string(k + 1) + ".png");
@@ -244,7 +245,7 @@ TEST_F(BidDetailTest, EachItemGetsADetailWhereTheTrueValuesColumnIsTheOneWithout
 // is thinner (a seam) or heavier (an overlap) than inside the runs. The aligned cell's
 // boundaries carry the ink of its runs; its neighbours two steps either side do not.
 TEST_F(BidDetailTest, TheAlignedCellsBoundariesCarryTheRunsDensityItsNeighboursDoNot) {
-    const uint8_t address = Eeprom::BidAddress(Eeprom::DotKindVsd1, true, true);
+    const uint8_t address = PrinterLayout::BidAddress(PrinterLayout::DotVsd1, true, true);
     Printer().SetEeprom(address, 0);
     TMechanism mechanism = Printer().Mechanism();
     std::string error;
