@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,13 @@
 
 namespace {
 
-// How wide a sheet is shown, in pixels of the page (about 11 cm in the PDF).
-constexpr int PageImageWidth = 320;
+// How wide a sheet is shown, in pixels of the page (about 8 cm in the PDF): two sheets side by
+// side and two rows of them fill an A4 page.
+constexpr int PageImageWidth = 240;
+constexpr size_t SheetsPerRow = 2;
+constexpr size_t SheetsPerPage = 4;
+// A sheet is ejected before its print is recorded; the record may come this long after.
+constexpr int CaptionSlackSeconds = 600;
 
 struct TValueRow {
     std::string found;
@@ -106,6 +112,59 @@ bool PngSize(const std::string& path, int& width, int& height) {
     width = word(16);
     height = word(20);
     return width > 0 && height > 0;
+}
+
+// Seconds of a "2026-12-20 15:04:05" or "20261220-150405" time, for comparing two of them;
+// -1 when it has another shape.
+int64_t Seconds(const std::string& at) {
+    std::string digits;
+    for (char c : at) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    if (digits.size() != 14) {
+        return -1;
+    }
+    const auto part = [&](size_t from, size_t n) { return std::stoll(digits.substr(from, n)); };
+    // Days counted roughly (every month 31 days): only differences of minutes matter here.
+    const int64_t days = (part(0, 4) * 12 + part(4, 2)) * 31 + part(6, 2);
+    return ((days * 24 + part(8, 2)) * 60 + part(10, 2)) * 60 + part(12, 2);
+}
+
+// What each sheet is: the print recorded first at or after its eject (each record names one
+// sheet), else its number and the kind its file name gives.
+std::vector<std::string> Captions(const TReportContent& content) {
+    std::vector<std::pair<int64_t, std::string>> prints;
+    for (const auto& entries : content.entries) {
+        for (const TRecordedEntry& e : entries) {
+            if (e.kind == TRecordKind::Print) {
+                prints.emplace_back(Seconds(e.at), e.item);
+            }
+        }
+    }
+    std::vector<bool> used(prints.size(), false);
+    std::vector<std::string> captions;
+    for (const TReportPage& page : content.pages) {
+        // "0007-20261220-063512-page.png"
+        const int64_t ejected = Seconds(page.file.substr(5, 15));
+        std::string caption;
+        for (size_t i = 0; i < prints.size() && ejected >= 0; ++i) {
+            if (!used[i] && prints[i].first >= ejected &&
+                prints[i].first - ejected <= CaptionSlackSeconds) {
+                used[i] = true;
+                caption = prints[i].second;
+                break;
+            }
+        }
+        if (caption.empty()) {
+            const std::string kind = page.file.size() > 25 ? page.file.substr(21) : page.file;
+            caption = "Sheet " + page.file.substr(0, 4) + " (" +
+                      kind.substr(0, kind.size() >= 4 ? kind.size() - 4 : 0) + ")";
+        }
+        captions.push_back(caption);
+    }
+    return captions;
 }
 
 std::string SessionDates(const TRecordSession& s) {
@@ -215,8 +274,12 @@ bool TServiceReport::Gather(TServiceRecord& record, const TReportSelection& sele
             return false;
         }
         content.entries.push_back(std::move(entries));
+        // Sessions within one second share their sheets: each sheet once.
         for (TReportPage& page : PagesOf(session, now)) {
-            content.pages.push_back(std::move(page));
+            if (std::none_of(content.pages.begin(), content.pages.end(),
+                             [&](const TReportPage& p) { return p.path == page.path; })) {
+                content.pages.push_back(std::move(page));
+            }
         }
     }
     content.sessions = std::move(sessions);
@@ -266,16 +329,17 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
                     break;
                 case TRecordKind::Maintenance:
                     maintenance.push_back(Cell(e.at) + Cell(e.item) + Cell(e.value) +
-                                          Cell(e.message));
+                                          Cell(e.message, "text"));
                     break;
                 case TRecordKind::Backup:
                 case TRecordKind::Restore:
                 case TRecordKind::Dump:
-                    files.push_back(Cell(e.at) + Cell(e.item) + Cell(e.path) + Cell(e.digest));
+                    files.push_back(Cell(e.at) + Cell(e.item) + Cell(e.path, "text") +
+                                    Cell(e.digest, "text"));
                     break;
                 case TRecordKind::Failure:
                     failures.push_back(Cell(e.at) + Cell(e.item) + Cell(CodeText(e.code)) +
-                                       Cell(e.message));
+                                       Cell(e.message, "text"));
                     break;
             }
         }
@@ -300,9 +364,19 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
         printer.push_back(Cell("Session " + std::to_string(s.id)) + Cell(SessionDates(s)));
     }
 
+    // The sheets two by two, four to a page, each under what it is.
+    const std::vector<std::string> captions = Captions(content);
     std::string pages;
     for (size_t i = 0; i < content.pages.size(); ++i) {
         const TReportPage& page = content.pages[i];
+        if (i % SheetsPerPage == 0) {
+            pages += std::string("<table class=\"sheets\"") +
+                     (i > 0 ? " style=\"page-break-before: always\"" : "") +
+                     " cellspacing=\"0\" cellpadding=\"6\" border=\"0\">\n";
+        }
+        if (i % SheetsPerRow == 0) {
+            pages += "<tr>";
+        }
         // Width and height given, so the text layout of the PDF keeps the sheet's shape.
         int width = 0;
         int height = 0;
@@ -311,12 +385,37 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
             size = " width=\"" + std::to_string(PageImageWidth) + "\" height=\"" +
                    std::to_string(static_cast<int64_t>(PageImageWidth) * height / width) + "\"";
         }
-        pages += "<p class=\"page\"><img src=\"" + Escape(imageSource(i, page)) + "\"" + size +
-                 " alt=\"" + Escape(page.file) + "\"><br>" + Escape(page.file) + "</p>\n";
+        // Caption, picture and file name each a paragraph of their own: an image beside text
+        // in one paragraph would stand on the text's line.
+        pages += "<td class=\"sheet\"><p class=\"caption\">" + Escape(captions[i]) +
+                 "</p><p class=\"picture\"><img src=\"" + Escape(imageSource(i, page)) + "\"" +
+                 size + " alt=\"" + Escape(captions[i]) + "\"></p><p class=\"file\">" +
+                 Escape(page.file) + "</p></td>";
+        const bool last = i + 1 == content.pages.size();
+        if (i % SheetsPerRow == SheetsPerRow - 1 || last) {
+            pages += "</tr>\n";
+        }
+        if (i % SheetsPerPage == SheetsPerPage - 1 || last) {
+            pages += "</table>\n";
+        }
     }
     if (pages.empty()) {
         pages = "<p>No sheets of a virtual printer.</p>\n";
     }
+
+    // For the people who sign the report off: blank places, and what the record says.
+    const std::string failed =
+        failures.empty() ? std::string("No workflow failed.")
+                         : std::to_string(failures.size()) +
+                               (failures.size() == 1 ? " workflow failed" : " workflows failed") +
+                               " (see Failures).";
+    std::vector<std::string> signOff = {
+        Cell("Customer") + "<td class=\"blank\">&nbsp;</td>",
+        Cell("Technician") + "<td class=\"blank\">&nbsp;</td>",
+        Cell("Overall result") + "<td class=\"blank\">&nbsp;<br><span class=\"hint\">" +
+            Escape(failed) + "</span></td>",
+        Cell("Date and signature") + "<td class=\"blank\">&nbsp;</td>",
+    };
 
     const std::string who = usbId.empty() ? "unidentified printer" : "USB ID " + usbId;
     const std::string title =
@@ -337,5 +436,6 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
                     {"failures", Table({"Time", "Workflow", "Code", "Message"}, failures,
                                        "No workflow failed.")},
                     {"pages", pages},
+                    {"signoff", Table({}, signOff, "")},
                 });
 }
