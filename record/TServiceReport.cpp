@@ -18,8 +18,6 @@ namespace {
 constexpr int PageImageWidth = 240;
 constexpr size_t SheetsPerRow = 2;
 constexpr size_t SheetsPerPage = 4;
-// A sheet is ejected before its print is recorded; the record may come this long after.
-constexpr int CaptionSlackSeconds = 600;
 
 struct TValueRow {
     std::string found;
@@ -52,17 +50,6 @@ std::string Table(const std::vector<std::string>& heads, const std::vector<std::
     return html + "</table>\n";
 }
 
-// "2026-12-20 15:04:05" as the pages folder writes it: "20261220-150405".
-std::string FileTime(const std::string& at) {
-    std::string digits;
-    for (char c : at) {
-        if (c >= '0' && c <= '9') {
-            digits += c;
-        }
-    }
-    return digits.size() == 14 ? digits.substr(0, 8) + "-" + digits.substr(8) : std::string();
-}
-
 // One pass over the template, so nothing a value brings along is taken for a placeholder.
 std::string Fill(const std::string& page, const std::map<std::string, std::string>& values) {
     std::string out;
@@ -80,7 +67,8 @@ std::string Fill(const std::string& page, const std::map<std::string, std::strin
     return out + page.substr(at);
 }
 
-std::string Base64(const std::vector<uint8_t>& bytes) {
+std::string Base64(const std::string& raw) {
+    const std::vector<uint8_t> bytes(raw.begin(), raw.end());
     static constexpr char Alphabet[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string text;
@@ -97,12 +85,14 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
     return text;
 }
 
-// The size a PNG file's header gives.
-bool PngSize(const std::string& path, int& width, int& height) {
-    std::ifstream in(path, std::ios::binary);
+// The size a PNG's header gives.
+bool PngSize(const std::string& png, int& width, int& height) {
     std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()) || head[1] != 'P' ||
-        head[2] != 'N' || head[3] != 'G') {
+    if (png.size() < head.size()) {
+        return false;
+    }
+    std::copy_n(png.begin(), head.size(), head.begin());
+    if (head[1] != 'P' || head[2] != 'N' || head[3] != 'G') {
         return false;
     }
     const auto word = [&](int at) {
@@ -114,55 +104,19 @@ bool PngSize(const std::string& path, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
-// Seconds of a "2026-12-20 15:04:05" or "20261220-150405" time, for comparing two of them;
-// -1 when it has another shape.
-int64_t Seconds(const std::string& at) {
-    std::string digits;
-    for (char c : at) {
-        if (c >= '0' && c <= '9') {
-            digits += c;
-        }
-    }
-    if (digits.size() != 14) {
-        return -1;
-    }
-    const auto part = [&](size_t from, size_t n) { return std::stoll(digits.substr(from, n)); };
-    // Days counted roughly (every month 31 days): only differences of minutes matter here.
-    const int64_t days = (part(0, 4) * 12 + part(4, 2)) * 31 + part(6, 2);
-    return ((days * 24 + part(8, 2)) * 60 + part(10, 2)) * 60 + part(12, 2);
-}
-
-// What each sheet is: the print recorded first at or after its eject (each record names one
-// sheet), else its number and the kind its file name gives.
+// What each sheet is: the print that made it, else its number and the kind its file name
+// gives.
 std::vector<std::string> Captions(const TReportContent& content) {
-    std::vector<std::pair<int64_t, std::string>> prints;
-    for (const auto& entries : content.entries) {
-        for (const TRecordedEntry& e : entries) {
-            if (e.kind == TRecordKind::Print) {
-                prints.emplace_back(Seconds(e.at), e.item);
-            }
-        }
-    }
-    std::vector<bool> used(prints.size(), false);
     std::vector<std::string> captions;
     for (const TReportPage& page : content.pages) {
+        if (!page.caption.empty()) {
+            captions.push_back(page.caption);
+            continue;
+        }
         // "0007-20261220-063512-page.png"
-        const int64_t ejected = Seconds(page.file.substr(5, 15));
-        std::string caption;
-        for (size_t i = 0; i < prints.size() && ejected >= 0; ++i) {
-            if (!used[i] && prints[i].first >= ejected &&
-                prints[i].first - ejected <= CaptionSlackSeconds) {
-                used[i] = true;
-                caption = prints[i].second;
-                break;
-            }
-        }
-        if (caption.empty()) {
-            const std::string kind = page.file.size() > 25 ? page.file.substr(21) : page.file;
-            caption = "Sheet " + page.file.substr(0, 4) + " (" +
-                      kind.substr(0, kind.size() >= 4 ? kind.size() - 4 : 0) + ")";
-        }
-        captions.push_back(caption);
+        const std::string kind = page.file.size() > 25 ? page.file.substr(21) : page.file;
+        captions.push_back("Sheet " + page.file.substr(0, 4) + " (" +
+                           kind.substr(0, kind.size() >= 4 ? kind.size() - 4 : 0) + ")");
     }
     return captions;
 }
@@ -207,41 +161,8 @@ std::string TServiceReport::CodeText(int code) {
     return text;
 }
 
-std::string TServiceReport::DataUri(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    return "data:image/png;base64," + Base64(bytes);
-}
-
-std::vector<TReportPage> TServiceReport::PagesOf(const TRecordSession& session,
-                                                 const std::string& until) {
-    std::vector<TReportPage> pages;
-    const std::string from = FileTime(session.started);
-    const std::string to = FileTime(session.ended.empty() ? until : session.ended);
-    std::error_code error;
-    if (session.pagesDir.empty() || from.empty() || to.empty() ||
-        !std::filesystem::is_directory(session.pagesDir, error)) {
-        return pages;
-    }
-    for (const auto& file : std::filesystem::directory_iterator(session.pagesDir, error)) {
-        // "0007-20261220-063512-page.png": the sheets, not their close-up details.
-        const std::string name = file.path().filename().string();
-        if (name.size() < 25 || name[4] != '-' || name[13] != '-' || name[20] != '-' ||
-            !name.ends_with(".png") || name.find("-detail") != std::string::npos) {
-            continue;
-        }
-        const std::string time = name.substr(5, 15);
-        if (time >= from && time <= to) {
-            pages.push_back({file.path().string(), name});
-        }
-    }
-    std::sort(pages.begin(), pages.end(),
-              [](const TReportPage& a, const TReportPage& b) { return a.file < b.file; });
-    return pages;
+std::string TServiceReport::DataUri(const std::string& png) {
+    return "data:image/png;base64," + Base64(png);
 }
 
 bool TServiceReport::Gather(TServiceRecord& record, const TReportSelection& selection,
@@ -274,12 +195,19 @@ bool TServiceReport::Gather(TServiceRecord& record, const TReportSelection& sele
             return false;
         }
         content.entries.push_back(std::move(entries));
-        // Sessions within one second share their sheets: each sheet once.
-        for (TReportPage& page : PagesOf(session, now)) {
-            if (std::none_of(content.pages.begin(), content.pages.end(),
-                             [&](const TReportPage& p) { return p.path == page.path; })) {
-                content.pages.push_back(std::move(page));
+        std::vector<TRecordSheet> sheets;
+        if (!record.Sheets(session.id, sheets)) {
+            error = record.LastError();
+            return false;
+        }
+        for (TRecordSheet& sheet : sheets) {
+            std::string caption;
+            for (const TRecordedEntry& e : content.entries.back()) {
+                if (e.id == sheet.entryId) {
+                    caption = e.item;
+                }
             }
+            content.pages.push_back({sheet.file, std::move(sheet.png), std::move(caption)});
         }
     }
     content.sessions = std::move(sessions);
@@ -287,7 +215,7 @@ bool TServiceReport::Gather(TServiceRecord& record, const TReportSelection& sele
 }
 
 std::string TServiceReport::Html(const TReportContent& content) {
-    return Html(content, [](size_t, const TReportPage& page) { return DataUri(page.path); });
+    return Html(content, [](size_t, const TReportPage& page) { return DataUri(page.png); });
 }
 
 std::string TServiceReport::Html(const TReportContent& content, const TImageSource& imageSource) {
@@ -381,7 +309,7 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
         int width = 0;
         int height = 0;
         std::string size;
-        if (PngSize(page.path, width, height) && width > 0) {
+        if (PngSize(page.png, width, height) && width > 0) {
             size = " width=\"" + std::to_string(PageImageWidth) + "\" height=\"" +
                    std::to_string(static_cast<int64_t>(PageImageWidth) * height / width) + "\"";
         }
