@@ -1,0 +1,12 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+#include <string>
+
+// The scan of a sheet from a file: PNG, JPEG, TIFF, PNM, or the first page of a PDF (drawn
+// at PdfDpi by poppler's pdftoppm). 8-bit grey or BGR; false with a message naming the file.
+class TScanImage {
+public:
+    static constexpr int PdfDpi = 600;
+    static bool Load(const std::string& path, cv::Mat& image, std::string& error);
+};
