@@ -260,28 +260,19 @@ TCellMeasure MeasureCell(const TSheetFrame& frame, int64_t markX, int64_t rowY) 
         m.why = "the test mark is broken or smudged";
         return m;
     }
-    const int from = std::max(0, px(barLeft * upp - 4 * DotPitch));
-    const int to = std::min(ink.cols, px(barRight * upp + 4 * DotPitch));
-    const auto centroid = [from, to](const std::vector<double>& p, double& centre) {
-        std::vector<double> sorted(p.begin() + from, p.begin() + to);
-        std::sort(sorted.begin(), sorted.end());
-        const double base = sorted[sorted.size() / 10];
-        double mass = 0;
-        double moment = 0;
-        for (int i = from; i < to; ++i) {
-            const double v = std::max(0.0, p[static_cast<size_t>(i)] - base);
-            mass += v;
-            moment += v * (i + 0.5);
-        }
-        centre = mass > 0 ? moment / mass : 0;
-        return mass > 0;
-    };
-    double upper = 0;
-    double lower = 0;
-    if (!centroid(above, upper) || !centroid(below, lower)) {
+    // Each place from its outer edges, half way between paper and mark: the runs' shapes are
+    // the same on both sides, so the middle stands where the pass put it.
+    double upperLeft = 0;
+    double upperRight = 0;
+    double lowerLeft = 0;
+    double lowerRight = 0;
+    if (!Crossings(above, 0, ink.cols, upperLeft, upperRight) ||
+        !Crossings(below, 0, ink.cols, lowerLeft, lowerRight)) {
         m.why = "no test mark";
         return m;
     }
+    const double upper = (upperLeft + upperRight) / 2;
+    const double lower = (lowerLeft + lowerRight) / 2;
     const double upperRow = (aboveFrom + aboveTo) / 2.0;
     const double lowerRow = (belowFrom + belowTo) / 2.0;
     const double slant = (lower - upper) / (lowerRow - upperRow);

@@ -121,6 +121,11 @@ bool TVirtualScanner::Scan(const TPageModel& page, const TScanConditions& c, cv:
     if (c.upsideDown) {
         cv::rotate(paper, paper, cv::ROTATE_180);
     }
+    // The optics blur the sheet before the sensor samples it.
+    const double sigma = c.blurMicrons / 25400.0 * c.dpi;
+    if (sigma > 0.05) {
+        cv::GaussianBlur(paper, paper, cv::Size(0, 0), sigma);
+    }
     const cv::Size glassSize(MmToPixels(GlassWidthMm, c.dpi), MmToPixels(GlassLengthMm, c.dpi));
     // Turn the sheet about its centre and set that centre where the conditions say.
     const cv::Point2f sheetCentre(paper.cols / 2.0f, paper.rows / 2.0f);
@@ -131,10 +136,6 @@ bool TVirtualScanner::Scan(const TPageModel& page, const TScanConditions& c, cv:
         cv::warpAffine(paper, out, placement, glassSize, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                        cv::Scalar::all(Lid));
         paper.release();
-        const double sigma = c.blurMicrons / 25400.0 * c.dpi;
-        if (sigma > 0.05) {
-            cv::GaussianBlur(out, out, cv::Size(0, 0), sigma);
-        }
         LightAndNoise(out, c);
         if (c.jpegQuality > 0) {
             std::vector<uint8_t> jpeg;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+#include <string>
+
+#include "tests/console/workflows_adjust/AdjustFixture.h"
+#include "tests/support/TRoundTripFixture.h"
+#include "vprinter/TPrinterExecution.h"
+#include "vprinter/scanner/TVirtualScanner.h"
+
+// Pages printed by the in-process printer through the workflows and scanned by the virtual
+// scanner, for the reader's tests.
+class TScannedSheets : public TRoundTripFixture<TAdjustFrontEnd> {
+protected:
+    TPageModel LastPage() {
+        const std::vector<TPrintedPage> pages = Printer().Execution().Pages();
+        EXPECT_FALSE(pages.empty());
+        return pages.empty() ? TPageModel() : pages.back().page;
+    }
+    static cv::Mat Scan(const TPageModel& page, TScanConditions conditions) {
+        if (const char* j = std::getenv("SVC_SCAN_JPEG")) conditions.jpegQuality = std::atoi(j);
+        if (const char* u = std::getenv("SVC_SCAN_UP")) conditions.upsideDown = std::atoi(u);
+        if (const char* u = std::getenv("SVC_SCAN_SKEW")) conditions.skewDegrees = std::atof(u);
+        if (const char* u = std::getenv("SVC_SCAN_NOISE")) conditions.noise = std::atof(u);
+        if (const char* u = std::getenv("SVC_SCAN_LIGHT")) conditions.lightFalloff = std::atof(u);
+        cv::Mat scan;
+        std::string error;
+        EXPECT_TRUE(TVirtualScanner::Scan(page, conditions, scan, error)) << error;
+        return scan;
+    }
+    void Drift(const std::string& name, int truth) {
+        TMechanism m = Printer().Mechanism();
+        std::string error;
+        ASSERT_TRUE(m.SetTrueValue(TMechanism::Find(name)->address, truth, error)) << error;
+        Printer().SetMechanism(m);
+    }
+    int Stored(const std::string& name) {
+        return TMechanism::StoredValue(Printer().EepromImage(), *TMechanism::Find(name));
+    }
+    int True(const std::string& name) {
+        return Printer().Mechanism().TrueValue(TMechanism::Find(name)->address);
+    }
+    // The Bi-D page of every item of a kind.
+    TPageModel PrintBid(bool typ) {
+        fe_.checked.clear();
+        for (size_t i = 0; i < TBidWorkflow::RowsOf(typ); ++i) {
+            fe_.checked.insert(TBidWorkflow::Rows()[i].printBox);
+        }
+        EXPECT_EQ(w_.bid.BidPrintOKBtnClick(typ), ResultOk) << fe_.statusText;
+        return LastPage();
+    }
+
+    TAdjustFrontEnd& fe_ = frontEnd_;
+    TFixedPageTexts texts_;
+    TPrintWorkflows prints_{fe_, modules_, clock_, texts_};
+    TAdjustmentWorkflows w_{fe_, modules_, prints_};
+};
