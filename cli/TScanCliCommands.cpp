@@ -53,6 +53,7 @@ ResultCode RunReadSheet(TCliContext& context) {
     std::string scanner;
     std::string kind = "typ";
     int dpi = DefaultDpi;
+    bool dpiGiven = false;
     bool json = false;
     std::map<std::string, std::string> options;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -76,6 +77,7 @@ ResultCode RunReadSheet(TCliContext& context) {
                     return context.Usage("--dpi takes a resolution of 150 to 4800.");
                 }
                 dpi = static_cast<int>(n);
+                dpiGiven = true;
             } else {
                 const size_t eq = v.find('=');
                 if (eq == std::string::npos || eq == 0) {
@@ -106,7 +108,7 @@ ResultCode RunReadSheet(TCliContext& context) {
     if (file.empty() == scanner.empty()) {
         return context.Usage("read-sheet reads from one FILE or from --scanner DEVICE.");
     }
-    if (!file.empty() && (!options.empty() || dpi != DefaultDpi)) {
+    if (!file.empty() && (!options.empty() || dpiGiven)) {
         return context.Usage("--dpi and --option are for --scanner.");
     }
 

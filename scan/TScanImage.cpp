@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,18 +21,8 @@ bool IsPdf(const std::string& path) {
     return in.gcount() == 5 && std::string(head, 5) == "%PDF-";
 }
 
-// The first page through pdftoppm into a folder of our own; the file name goes as one
-// argument, never through a shell.
-bool LoadPdf(const std::string& path, cv::Mat& image, std::string& error) {
-    std::string folder = (std::filesystem::temp_directory_path() / "svc-pdf-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) {
-        error = "cannot make a temporary folder for the PDF page";
-        return false;
-    }
-    const std::string prefix = folder + "/page";
-    const std::string dpi = std::to_string(TScanImage::PdfDpi);
-    std::vector<std::string> args = {"pdftoppm", "-f", "1", "-l", "1", "-r", dpi, "-png",
-                                     "-singlefile", path, prefix};
+// Runs a poppler tool with its arguments given one by one, never through a shell.
+bool RunTool(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& a : args) {
         argv.push_back(a.data());
@@ -41,20 +30,41 @@ bool LoadPdf(const std::string& path, cv::Mat& image, std::string& error) {
     argv.push_back(nullptr);
     pid_t pid = 0;
     int status = 0;
-    const bool started = ::posix_spawnp(&pid, "pdftoppm", nullptr, nullptr, argv.data(), environ) == 0;
-    const bool done = started && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-                      WEXITSTATUS(status) == 0;
-    if (done) {
-        image = cv::imread(prefix + ".png", cv::IMREAD_COLOR);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    if (!started) {
-        error = "cannot read the PDF " + path + ": pdftoppm (poppler-utils) is not installed";
+    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
         return false;
     }
-    if (!done || image.empty()) {
-        error = "cannot read the first page of the PDF " + path;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The first page of a PDF: a scanner's PDF holds the scan as an image, taken out as it is
+// (pdfimages); a page without one is drawn at PdfDpi (pdftoppm).
+bool LoadPdf(const std::string& path, cv::Mat& image, std::string& error) {
+    std::string folder = (std::filesystem::temp_directory_path() / "svc-pdf-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+        error = "cannot make a temporary folder for the PDF page";
+        return false;
+    }
+    const std::string prefix = folder + "/page";
+    bool ran = RunTool({"pdfimages", "-f", "1", "-l", "1", "-all", path, prefix});
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+        cv::Mat candidate = cv::imread(entry.path().string(), cv::IMREAD_ANYCOLOR);
+        if (!candidate.empty() && candidate.depth() == CV_8U &&
+            candidate.total() > image.total()) {
+            image = candidate;
+        }
+    }
+    if (image.empty()) {
+        ran = RunTool({"pdftoppm", "-f", "1", "-l", "1", "-r", std::to_string(TScanImage::PdfDpi),
+                       "-png", "-singlefile", path, prefix});
+        if (ran) {
+            image = cv::imread(prefix + ".png", cv::IMREAD_COLOR);
+        }
+    }
+    std::filesystem::remove_all(folder, code);
+    if (image.empty()) {
+        error = ran ? "cannot read the first page of the PDF " + path
+                    : "cannot read the PDF " + path + ": poppler-utils is not installed";
         return false;
     }
     return true;

@@ -145,15 +145,19 @@ bool TSheetFinder::Find(const cv::Mat& scan, TSheetFrame& frame, std::string& er
     }
     const double w = cv::norm(c[1] - c[0]);
     const double h = cv::norm(c[3] - c[0]);
-    if (w < 1 || h < 1 || w > h) {
-        error = "the sheet must lie upright on the glass (its long side top to bottom)";
+    if (w < 1 || h < 1) {
+        error = "no sheet found on the glass";
         return false;
     }
-    const double ratio = h / w;
+    const double ratio = std::max(w, h) / std::min(w, h);
     if (std::abs(ratio - A4LengthMm / A4WidthMm) > 0.04) {
         error = "the paper in the scan is not a whole A4 sheet (" +
                 std::to_string(static_cast<int>(std::lround(ratio * 100))) +
                 "% as long as wide, A4 is 141%): a sheet cut off or another paper";
+        return false;
+    }
+    if (w > h) {
+        error = "the sheet lies across the glass: lay it with its long side top to bottom";
         return false;
     }
     // Refine each edge on the full image, within 3 coarse pixels of the coarse one.

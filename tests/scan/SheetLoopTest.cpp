@@ -22,7 +22,7 @@ TEST_F(SheetLoop, BidPagesReadTheTrueValuesAndWritingThemAlignsThePrinter) {
         for (int round = 0; round < 3 && !aligned; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
             const TSheetReading reading = TSheetReader::Read(
-                Scan(PrintBid(typ), TScanConditions::Random(40 + round, 600, true)), "bid", typ);
+                Scan(PrintBid(typ), TScanConditions::Random(40 + round, 600, false)), "bid", typ);
             ASSERT_TRUE(reading.ok) << reading.error;
             ASSERT_EQ(reading.items.size(), TBidWorkflow::RowsOf(typ));
             aligned = true;
