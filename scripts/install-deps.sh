@@ -9,6 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev libsqlite3-dev
     poppler-utils
+    # the sheet reader: image analysis, scanners (and SANE's pnm backend for the tests), JSON
+    libopencv-dev libsane-dev libsane1 sane-utils nlohmann-json3-dev
     xvfb xauth x11-utils fonts-dejavu-core openbox
     # fuzzing (clang with libFuzzer; llvm for readable crash stacks)
     clang libclang-rt-dev llvm
