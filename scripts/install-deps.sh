@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev libsqlite3-dev
+    # the shop's service record: libpq, and a PostgreSQL server for the tests to start
+    libpq-dev postgresql
     poppler-utils
     # the sheet reader: image analysis, scanners (and SANE's pnm backend for the tests), JSON
     libopencv-dev libsane-dev libsane1 sane-utils nlohmann-json3-dev

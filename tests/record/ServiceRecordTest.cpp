@@ -14,8 +14,8 @@
 #include "platform/time/TManualClock.h"
 #include "record/TRecordSchema.h"
 #include "record/TReportFile.h"
-#include "record/TServiceRecord.h"
 #include "record/TServiceReport.h"
+#include "record/TSqliteRecord.h"
 #include "tests/support/TScopedXdgHome.h"
 
 namespace {
@@ -34,13 +34,13 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 class ServiceRecordTest : public testing::Test {
 protected:
     std::string Path() const { return home.Root() + "/data/svcadjust/service-record.db"; }
-    std::unique_ptr<TServiceRecord> Open() {
-        return std::make_unique<TServiceRecord>(Path(), clock);
-    }
+    std::unique_ptr<TSqliteRecord> Open() { return std::make_unique<TSqliteRecord>(Path(), clock); }
     // A session of the T500 on USB001 with the entries given.
     int64_t Session(TServiceRecord& record, const std::vector<TRecordEntry>& entries,
                     const std::string& usbId = "ABCD1234564CKF0000") {
-        EXPECT_TRUE(record.StartSession({1, 1025, usbId, "000000AAAAAAUA3"})) << record.LastError();
+        EXPECT_TRUE(record.StartSession(
+            {1, 1025, usbId, "000000AAAAAAUA3", "Corvel Photo T500", "USB001", ""}))
+            << record.LastError();
         const int64_t id = record.CurrentSession();
         for (const TRecordEntry& e : entries) {
             EXPECT_TRUE(record.Record(e)) << record.LastError();
@@ -170,7 +170,8 @@ TEST_F(ServiceRecordTest, DamagedFileIsKeptAsideAndANewRecordWorks) {
         WriteFile(Path(), c.bytes);
         WriteFile(Path() + ".bad", "an older damaged record");
         auto record = Open();
-        ASSERT_TRUE(record->StartSession({2, 1026, "", ""})) << record->LastError();
+        ASSERT_TRUE(record->StartSession({2, 1026, "", "", "Corvel Photo T510", "USB002", ""}))
+            << record->LastError();
         EXPECT_TRUE(record->Record(Entry(TRecordKind::Print, "CD-R print", "")));
         EXPECT_NE(record->TakeNotice().find("kept as " + Path() + ".bad"), std::string::npos);
         EXPECT_EQ(record->TakeNotice(), "");  // once
@@ -239,7 +240,7 @@ TEST_F(ServiceRecordTest, RecordOfANewerProgramIsLeftAlone) {
     const std::string before = ReadFile(Path());
 
     auto record = Open();
-    EXPECT_FALSE(record->StartSession({1, 1025, "", ""}));
+    EXPECT_FALSE(record->StartSession({1, 1025, "", "", "", "", ""}));
     EXPECT_NE(record->LastError().find("newer svcadjust"), std::string::npos);
     EXPECT_FALSE(fs::exists(Path() + ".bad"));
     record.reset();
@@ -274,7 +275,7 @@ protected:
             << error;
         return content;
     }
-    std::unique_ptr<TServiceRecord> record = Open();
+    std::unique_ptr<TSqliteRecord> record = Open();
 };
 
 TEST_F(ServiceReportTest, HtmlHoldsTheValuesWrittenAgainstTheValuesFoundAndEscapesThem) {
@@ -307,31 +308,84 @@ TEST_F(ServiceReportTest, HtmlHoldsTheValuesWrittenAgainstTheValuesFoundAndEscap
     EXPECT_EQ(html.find("{{"), std::string::npos);
 }
 
-TEST_F(ServiceReportTest, SessionSheetsAreTheVirtualPrintersPagesOfItsTime) {
+TEST_F(ServiceReportTest, EachPrintKeepsTheSheetsItsJobProducedWhateverTheirTimes) {
     const std::string folder = home.Root() + "/pages";
     fs::create_directories(folder);
-    for (const char* name :
-         {"0001-20040703-144509-page.png",  // before the session
-          "0002-20040703-144510-page.png", "0003-20040703-144511-nozzle-check.png",
-          "0003-20040703-144511-page-detail.png",  // a close-up, not a sheet
-          "0004-20040703-144513-page.png",         // after it
-          "notes.txt"}) {
-        WriteFile(folder + "/" + name, "x");
+    WriteFile(folder + "/0001-20040703-144510-page.png", "an earlier session's sheet");
+    // Six sessions in one second on the port, each printing once: the times in the names are
+    // all the same, the sheets are not.
+    std::vector<int64_t> ids;
+    for (int n = 2; n <= 7; ++n) {
+        ASSERT_TRUE(record->StartSession({1, 1025, "", "", "Corvel Photo T500", "USB001", folder}));
+        char name[64];
+        std::snprintf(name, sizeof name, "/%04d-20040703-144510-nozzle-check.png", n);
+        WriteFile(folder + name, "sheet " + std::to_string(n));
+        WriteFile(folder + name + std::string("-detail.png"), "a close-up, not a sheet");
+        ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "Nozzle check print", "")));
+        ids.push_back(record->CurrentSession());
+        ASSERT_TRUE(record->EndSession());
     }
-    TRecordSession session;
-    session.started = "2004-07-03 14:45:10";
-    session.ended = "2004-07-03 14:45:12";
-    session.pagesDir = folder;
-    std::vector<std::string> files;
-    for (const TReportPage& page : TServiceReport::PagesOf(session, "2004-07-03 15:00:00")) {
-        files.push_back(page.file);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        std::vector<TRecordSheet> sheets;
+        ASSERT_TRUE(record->Sheets(ids[i], sheets)) << record->LastError();
+        ASSERT_EQ(sheets.size(), 1u) << i;
+        EXPECT_EQ(sheets[0].png, "sheet " + std::to_string(i + 2));
+        EXPECT_EQ(sheets[0].file.substr(0, 4), "000" + std::to_string(i + 2));
     }
-    EXPECT_EQ(files, (std::vector<std::string>{"0002-20040703-144510-page.png",
-                                               "0003-20040703-144511-nozzle-check.png"}));
-    session.ended.clear();  // still open: up to now
-    EXPECT_EQ(TServiceReport::PagesOf(session, "2004-07-03 15:00:00").size(), 3u);
-    session.pagesDir.clear();  // not a virtual printer
-    EXPECT_TRUE(TServiceReport::PagesOf(session, "2004-07-03 15:00:00").empty());
+    // The report shows them from the record, with the pages folder gone.
+    fs::remove_all(folder);
+    TReportContent content;
+    std::string error;
+    ASSERT_TRUE(
+        TServiceReport::Gather(*record, {ids[3], ""}, "2004-07-03 15:00:00", content, error))
+        << error;
+    ASSERT_EQ(content.pages.size(), 1u);
+    EXPECT_EQ(content.pages[0].png, "sheet 5");
+}
+
+TEST_F(ServiceReportTest, ASheetWrittenAfterItsPrintWasRecordedStillGoesToThatPrint) {
+    const std::string folder = home.Root() + "/pages";
+    fs::create_directories(folder);
+    ASSERT_TRUE(record->StartSession({1, 1025, "", "", "Corvel Photo T500", "USB001", folder}));
+    ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "A4 normal paper print", "")));
+    WriteFile(folder + "/0001-20040703-144510-page.png", "first job");
+    ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "CD-R print", "")));
+    WriteFile(folder + "/0002-20040703-144510-page.png", "second job");
+    const int64_t id = record->CurrentSession();
+    ASSERT_TRUE(record->EndSession());  // the second job's sheet is in by then
+    WriteFile(folder + "/0003-20040703-144510-page.png", "after the session");
+    std::vector<TRecordSheet> sheets;
+    ASSERT_TRUE(record->Sheets(id, sheets));
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].png, "first job");
+    EXPECT_EQ(sheets[1].png, "second job");
+    EXPECT_LT(sheets[0].entryId, sheets[1].entryId);
+}
+
+TEST_F(ServiceReportTest, SheetsAreKeptOnceByTheirDigest) {
+    const std::string folder = home.Root() + "/pages";
+    fs::create_directories(folder);
+    ASSERT_TRUE(record->StartSession({1, 1025, "", "", "Corvel Photo T500", "USB001", folder}));
+    for (const char* name : {"/0001-20040703-144510-page.png", "/0002-20040703-144511-page.png"}) {
+        WriteFile(folder + name, "the same picture");
+        ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "A4 normal paper print", "")));
+    }
+    const int64_t id = record->CurrentSession();
+    ASSERT_TRUE(record->EndSession());
+    std::vector<TRecordSheet> sheets;
+    ASSERT_TRUE(record->Sheets(id, sheets));
+    ASSERT_EQ(sheets.size(), 2u);
+    // sha256sum of "the same picture"
+    EXPECT_EQ(sheets[0].digest, sheets[1].digest);
+    EXPECT_NE(sheets[0].entryId, sheets[1].entryId);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM sheets", -1, &count, nullptr);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
 }
 
 TEST_F(ServiceReportTest, PdfIsAPdfWithThePrintersUsbIdInItsText) {

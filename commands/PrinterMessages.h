@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// The message and, for errors the technician can clear, the hint line for a printer error code.
+// Both are null for a code that has no message.
+struct TPrinterErrorText {
+    const char* message = nullptr;
+    const char* hint = nullptr;
+};
+
+TPrinterErrorText PrinterErrorText(uint8_t errorCode);

@@ -1,0 +1,145 @@
+#include "workflows/eeprom/TIdentityWorkflow.h"
+
+#include <string>
+
+#include "workflows/TWorkflowFrontEnd.h"
+#include "workflows/eeprom/TPHeadID.h"
+#include "workflows/eeprom/TPUsbId.h"
+#include "commands/TPRaster.h"
+
+namespace {
+
+// True for a failure, which it has then reported.
+bool Fails(TWorkflowFrontEnd& frontEnd, ResultCode r) {
+    if (r != ResultOk) {
+        frontEnd.HandleResultCode(r);
+        return true;
+    }
+    return false;
+}
+
+// The busy message; a printer error state shows it without the wait and goes on.
+ResultCode BusyEvenInPrinterError(TWorkflowFrontEnd& frontEnd, const char* text) {
+    ResultCode r = frontEnd.ShowStatus(StatusBusyAfterWait, text);
+    if (r == ResultPrinterError) {
+        r = frontEnd.ShowStatus(StatusBusy, text);
+    }
+    return r;
+}
+
+}  // namespace
+
+TIdentityWorkflow::TIdentityWorkflow(TWorkflowFrontEnd& frontEnd, TPUsbId& usbId, TPHeadID& headId,
+                                     TPRaster& raster)
+    : frontEnd_(frontEnd), usbId_(usbId), headId_(headId), raster_(raster) {}
+
+ResultCode TIdentityWorkflow::USBIDInputOKBtnClick() {
+    std::string written;
+    const ResultCode r = WriteUsbId(frontEnd_.EditText("USBIDInputEdit"), written);
+    if (r == ResultOk) {
+        frontEnd_.SetSummaryValue("ShowUSBIDPnl", written);
+    }
+    return r;
+}
+
+ResultCode TIdentityWorkflow::WriteUsbId(const std::string& serial, std::string& written) {
+    TRecordScope scope(frontEnd_.Recorder(), "USB ID write");
+    written.clear();
+    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
+    if (Fails(frontEnd_, r)) {
+        return r;
+    }
+    std::string timeCode;
+    r = usbId_.Write(serial, timeCode);
+    if (Fails(frontEnd_, r)) {
+        return r;
+    }
+    written = serial + timeCode;
+    frontEnd_.Recorder().Written("USB ID", written);
+    // Mode 2 reports its own failure.
+    return frontEnd_.ShowStatus(StatusDoneAfterWait,
+                                "The USB ID has been written in EEPROM properly.");
+}
+
+ResultCode TIdentityWorkflow::USBIDReadOutBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "USB ID read");
+    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
+    if (Fails(frontEnd_, r)) {
+        return r;
+    }
+    std::string id;
+    r = usbId_.Read(id);
+    if (Fails(frontEnd_, r)) {
+        return r;
+    }
+    frontEnd_.Recorder().Read("USB ID", id);
+    r = frontEnd_.ShowStatus(StatusDoneAfterWait, "USB ID = ");
+    if (r == ResultOk) {
+        frontEnd_.ShowStatus(StatusAppend, id);
+    }
+    return r;
+}
+
+ResultCode TIdentityWorkflow::HeadIDInputOKBtnClick() {
+    const std::string text = frontEnd_.EditText("HeadIDInputEdit");
+    bool refused = false;
+    const ResultCode r = WriteHeadId(text, refused);
+    if (refused) {
+        frontEnd_.SetFocus("HeadIDInputEdit");
+    } else if (r == ResultOk) {
+        frontEnd_.SetSummaryValue("ShowHeadIDPnl", text);
+    }
+    return r;
+}
+
+ResultCode TIdentityWorkflow::WriteHeadId(const std::string& id, bool& refused) {
+    TRecordScope scope(frontEnd_.Recorder(), "Head ID write");
+    refused = false;
+    ResultCode r = BusyEvenInPrinterError(frontEnd_, "Writing now...");
+    if (Fails(frontEnd_, r)) {
+        return r;
+    }
+    r = headId_.Write(id);
+    if (Fails(frontEnd_, r)) {
+        refused = true;
+        return r;
+    }
+    frontEnd_.Recorder().Written("Head ID", id);
+    frontEnd_.ShowStatus(StatusDone, "The head ID has been written properly.");
+    return ResultOk;
+}
+
+ResultCode TIdentityWorkflow::HeadIDReadBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "Head ID read");
+    ResultCode r = BusyEvenInPrinterError(frontEnd_, "Reading now...");
+    if (Fails(frontEnd_, r)) {
+        return r;
+    }
+    std::string text;
+    r = headId_.Read(text);
+    if (Fails(frontEnd_, r)) {
+        return r;
+    }
+    frontEnd_.Recorder().Read("Head ID", text);
+    frontEnd_.ShowStatus(StatusDone, "Head ID = ");
+    frontEnd_.ShowStatus(StatusAppend, text);
+    return ResultOk;
+}
+
+void TIdentityWorkflow::HeadCheckPrintShowBtnClick() {
+    frontEnd_.ShowPanel("HeadCheckPrintPnl");
+}
+
+void TIdentityWorkflow::HeadIDInputShowBtnClick() {
+    frontEnd_.ShowPanel("HeadIDInputPnl");
+}
+
+ResultCode TIdentityWorkflow::HeadCheckPaperFeedBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "Paper feed");
+    ResultCode r = raster_.LineFeedSend(PaperFeedLines);
+    if (r == ResultOk) {
+        r = raster_.FlushSend();
+    }
+    Fails(frontEnd_, r);
+    return r;
+}
