@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "link/ResultCode.h"
+#include "commands/ResultCode.h"
 #include "scan/TSaneScanner.h"
 #include "scan/TScanImage.h"
 #include "scan/TSheetReader.h"

@@ -80,11 +80,11 @@ protected:
         if (bidScan_.empty()) {
             Printer().SetMechanism(TMechanism::Drifted(Printer().EepromImage(), 7));
             bidScan_ = Scan(PrintBid(true), TScanConditions::Random(11, 600, false));
-            for (const TBidWorkflow::TRow& row : TBidWorkflow::Rows()) {
-                const std::string name = std::string("bid-typ-") + row.name;
+            for (const TBidItemRow* row : w_.bid.Items(true)) {
+                const std::string name = std::string("bid-typ-") + row->name;
                 const int stored = Stored(name);
                 const int d = std::clamp(True(name) - stored, -6, 6);
-                bidExpected_ += std::string(row.name) + "=" + std::to_string(stored + d) + "\n";
+                bidExpected_ += std::string(row->name) + "=" + std::to_string(stored + d) + "\n";
             }
         }
         return bidScan_;
@@ -172,7 +172,7 @@ TEST_F(ReadSheet, ASmudgedItemIsNotReadableAndItsLineIsLeftOut) {
 
 TEST_F(ReadSheet, SheetsItMustNotReadAreRefusedWithNoValues) {
     const cv::Mat& bid = BidScan();
-    ASSERT_EQ(w_.headAngular.HeadAngularPrintBtnClick(), ResultOk);
+    ASSERT_EQ(w_.headAngular.Print(), ResultOk);
     const cv::Mat headAngular = Scan(LastPage(), TScanConditions::Random(12, 300, false));
     const cv::Mat pg = Scan(PrintBid(false), TScanConditions::Random(13, 300, false));
     const cv::Mat empty = TVirtualScanner::EmptyGlass(TScanConditions::Random(14, 300, false));

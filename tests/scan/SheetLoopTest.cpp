@@ -17,6 +17,7 @@ TEST_F(SheetLoop, BidPagesReadTheTrueValuesAndWritingThemAlignsThePrinter) {
     for (const bool typ : {true, false}) {
         SCOPED_TRACE(typ ? "Typ" : "PG-");
         const std::string prefix = typ ? "bid-typ-" : "bid-pg-";
+        const std::vector<const TBidItemRow*> rows = w_.bid.Items(typ);
         Printer().SetMechanism(TMechanism::Drifted(Printer().EepromImage(), typ ? 7 : 8));
         bool aligned = false;
         for (int round = 0; round < 3 && !aligned; ++round) {
@@ -24,14 +25,13 @@ TEST_F(SheetLoop, BidPagesReadTheTrueValuesAndWritingThemAlignsThePrinter) {
             const TSheetReading reading = TSheetReader::Read(
                 Scan(PrintBid(typ), TScanConditions::Random(40 + round, 600, false)), "bid", typ);
             ASSERT_TRUE(reading.ok) << reading.error;
-            ASSERT_EQ(reading.items.size(), TBidWorkflow::RowsOf(typ));
+            ASSERT_EQ(reading.items.size(), rows.size());
             aligned = true;
-            fe_.checked.clear();
+            std::vector<TBidValue> values;
             for (size_t i = 0; i < reading.items.size(); ++i) {
                 const TSheetItem& item = reading.items[i];
-                const TBidWorkflow::TRow& row = TBidWorkflow::Rows()[i];
                 SCOPED_TRACE(item.name + ": " + item.verdict);
-                ASSERT_EQ(item.name, row.name);
+                ASSERT_EQ(item.name, rows[i]->name);
                 ASSERT_TRUE(item.readable);
                 const int truth = True(prefix + item.name);
                 const int stored = Stored(prefix + item.name);
@@ -41,14 +41,14 @@ TEST_F(SheetLoop, BidPagesReadTheTrueValuesAndWritingThemAlignsThePrinter) {
                                                            : truth;
                 EXPECT_EQ(item.value, expected);
                 aligned = aligned && item.value == stored;
-                fe_.edits[row.edit] = std::to_string(item.value);
-                fe_.checked.insert(row.inputBox);
+                values.push_back({rows[i]->id, std::to_string(item.value)});
             }
-            ASSERT_EQ(w_.bid.BidInputOKBtnClick(typ), ResultOk) << fe_.statusText;
+            std::vector<TBidWritten> written;
+            ASSERT_EQ(w_.bid.Write(typ, values, written), ResultOk) << fe_.statusText;
         }
         EXPECT_TRUE(aligned) << "the page still did not read as aligned after three rounds";
-        for (size_t i = 0; i < TBidWorkflow::RowsOf(typ); ++i) {
-            const std::string name = prefix + TBidWorkflow::Rows()[i].name;
+        for (const TBidItemRow* row : rows) {
+            const std::string name = prefix + row->name;
             EXPECT_EQ(Stored(name), True(name)) << name;
         }
     }

@@ -3,8 +3,9 @@
 #include <opencv2/core.hpp>
 #include <string>
 
-#include "tests/console/workflows_adjust/AdjustFixture.h"
+#include "catalogue/TBidCatalogue.h"
 #include "tests/support/TRoundTripFixture.h"
+#include "tests/workflows/adjust/AdjustFixture.h"
 #include "vprinter/TPrinterExecution.h"
 #include "vprinter/scanner/TVirtualScanner.h"
 
@@ -42,11 +43,11 @@ protected:
     }
     // The Bi-D page of every item of a kind.
     TPageModel PrintBid(bool typ) {
-        fe_.checked.clear();
-        for (size_t i = 0; i < TBidWorkflow::RowsOf(typ); ++i) {
-            fe_.checked.insert(TBidWorkflow::Rows()[i].printBox);
+        std::vector<int> ids;
+        for (const TBidItemRow* row : w_.bid.Items(typ)) {
+            ids.push_back(row->id);
         }
-        EXPECT_EQ(w_.bid.BidPrintOKBtnClick(typ), ResultOk) << fe_.statusText;
+        EXPECT_EQ(w_.bid.Print(typ, ids), ResultOk) << fe_.statusText;
         return LastPage();
     }
 
