@@ -161,7 +161,11 @@ ResultCode RunReadSheet(TCliContext& context) {
             j["name"] = item.name;
             j["readable"] = item.readable;
             if (item.readable) {
-                j["value"] = item.value;
+                if (item.text.empty()) {
+                    j["value"] = item.value;
+                } else {
+                    j["value"] = item.text;
+                }
                 j["clarity"] = std::round(item.clarity * 100) / 100;
             }
             j["verdict"] = item.verdict;
@@ -173,10 +177,11 @@ ResultCode RunReadSheet(TCliContext& context) {
     } else {
         for (const TSheetItem& item : reading.items) {
             if (item.readable) {
-                context.out << item.name << "=" << item.value << "\n";
+                const std::string value = item.text.empty() ? std::to_string(item.value) : item.text;
+                context.out << item.name << "=" << value << "\n";
                 char clarity[16];
                 std::snprintf(clarity, sizeof clarity, "%.2f", item.clarity);
-                context.err << item.name << ": " << item.value << " (clarity " << clarity
+                context.err << item.name << ": " << value << " (clarity " << clarity
                             << "): " << item.verdict << "\n";
             } else {
                 context.err << item.name << ": " << item.verdict << "\n";

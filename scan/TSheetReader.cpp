@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "scan/TBidSheetReader.h"
+#include "scan/TNozzleSheetReader.h"
 #include "scan/TSheetFinder.h"
 
 namespace {
@@ -25,6 +26,7 @@ bool Upright(const TSheetFrame& frame) {
 const std::vector<TSheetReader::TPage>& TSheetReader::Pages() {
     static const std::vector<TPage> pages = {
         {"bid", "Bi-D adjustment (Typ or PG-): the aligned cell of every item"},
+        {"nozzle-check", "the printer's nozzle check: every nozzle line missing or broken"},
     };
     return pages;
 }
@@ -46,6 +48,9 @@ TSheetReading TSheetReader::Read(const cv::Mat& scan, const std::string& page, b
     }
     if (!Upright(frame)) {
         frame = frame.Turned();
+    }
+    if (page == "nozzle-check") {
+        return TNozzleSheetReader::Read(frame);
     }
     return TBidSheetReader::Read(frame, kindTyp);
 }

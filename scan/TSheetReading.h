@@ -9,6 +9,7 @@ struct TSheetItem {
     std::string name;      // the name the matching write command takes ("vsd1-black", "right")
     bool readable = false;
     int value = 0;         // the value to enter; only when readable
+    std::string text;      // a reading that is no number (the nozzle check's "17,40"): shown for it
     double clarity = 0;    // 0..1: how far the evidence stands from the nearest other answer
     std::string verdict;   // what was seen, for the technician
     // The area of the sheet the verdict stands on, millimetres from the paper's top left.

@@ -13,10 +13,11 @@
 // scanner, for the reader's tests.
 class TScannedSheets : public TRoundTripFixture<TAdjustFrontEnd> {
 protected:
+    // The last sheet as it left the printer, with the printer's own prints on it.
     TPageModel LastPage() {
         const std::vector<TPrintedPage> pages = Printer().Execution().Pages();
         EXPECT_FALSE(pages.empty());
-        return pages.empty() ? TPageModel() : pages.back().page;
+        return pages.empty() ? TPageModel() : TVirtualScanner::SheetOf(pages.back());
     }
     static cv::Mat Scan(const TPageModel& page, TScanConditions conditions) {
         if (const char* j = std::getenv("SVC_SCAN_JPEG")) conditions.jpegQuality = std::atoi(j);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vprinter/render/TPageRenderer.h"
+#include "vprinter/render/TPrinterPages.h"
 #include "vprinter/render/TSheetLayout.h"
 
 namespace {
@@ -91,6 +92,20 @@ void LightAndNoise(cv::Mat& glass, const TScanConditions& c) {
 }
 
 }  // namespace
+
+TPageModel TVirtualScanner::SheetOf(const TPrintedPage& printed) {
+    TPageModel page = printed.page;
+    for (const TPrintedPage::TOwnPrint& own : printed.ownPrints) {
+        int64_t bottom = 0;
+        if (own.command == "NC") {
+            TPrinterPages::AddNozzleCheck(page, own.y, own.nozzles, bottom);
+        } else {
+            TPrinterPages::AddFirmwareVersion(page, own.y, TPrinterPages::DefaultFirmwareVersion,
+                                              bottom);
+        }
+    }
+    return page;
+}
 
 bool TVirtualScanner::ValidDpi(int dpi, std::string& error) {
     if (dpi < MinDpi || dpi > MaxDpi || PageUnitsPerInch % dpi != 0) {

@@ -3,6 +3,7 @@
 #include <opencv2/core.hpp>
 #include <string>
 
+#include "vprinter/TPrintedPage.h"
 #include "vprinter/interp/TPageModel.h"
 #include "vprinter/scanner/TScanConditions.h"
 
@@ -27,6 +28,9 @@ public:
     // False with the reason when the resolution is refused or memory runs out.
     static bool Scan(const TPageModel& page, const TScanConditions& conditions, cv::Mat& out,
                      std::string& error);
+    // The sheet as it left the printer: the job's print with what the printer printed of its
+    // own on it (the nozzle check, the firmware version).
+    static TPageModel SheetOf(const TPrintedPage& printed);
     // An empty glass, for a scan with no sheet.
     static cv::Mat EmptyGlass(const TScanConditions& conditions);
     // Writes a scan as PNG, JPEG (by the conditions' quality, else 92), TIFF or PNM by the
