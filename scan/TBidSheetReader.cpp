@@ -289,16 +289,18 @@ TCellMeasure MeasureCell(const TSheetFrame& frame, int64_t markX, int64_t rowY) 
 // edge from the reference lines above the number printed beside it.
 bool Register(const TSheetFrame& frame, int64_t& dx, int64_t& dy) {
     const double upp = TSheetFrame::UnitsPerInch / frame.Dpi();
-    const int64_t reach = TSheetFrame::UnitsPerInch * 3 / 50;  // 1.5 mm
+    const int64_t reach = TSheetFrame::UnitsPerInch / 10;  // 2.5 mm: more than the print moves
     const int64_t markX = Origin + CellDots[0] * DotPitch;
     const int64_t rowY = Origin + FirstRow + RowPitch;
+    // The first sample above a quarter of the peak: the test runs alone, at the top of the
+    // cell, hold two fifths of the bar's ink.
     const auto firstAbove = [](const cv::Mat& profile, bool alongRows) {
         double peak = 0;
         cv::minMaxLoc(profile, nullptr, &peak);
         const int n = alongRows ? profile.rows : profile.cols;
         for (int i = 0; peak >= 0.15 && i < n; ++i) {
             const float v = alongRows ? profile.at<float>(i, 0) : profile.at<float>(0, i);
-            if (v > peak / 2) {
+            if (v > peak / 4) {
                 return i;
             }
         }
@@ -365,6 +367,7 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
             // The item's heading: "VSD1 Bi-D Black/Color PG-" and the like.
             const int64_t heading = row0 - HeadingAbove;
             const std::string text = TPrintedText::ReadCells(frame, Origin + dx, heading, 0, 26);
+            if (std::getenv("SVC_SCAN_DEBUG")) fprintf(stderr, "heading %d: '%s' dx %ld dy %ld\n", side, text.c_str(), (long)dx, (long)dy);
             const char k = text[3];
             kindDigit = k >= '1' && k <= '3' ? k - '0' : k == ' ' ? 4 : 0;
             // "PG-" follows the heading: after "Black/Color " or after "Black " / "Color ".
