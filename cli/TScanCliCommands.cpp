@@ -177,7 +177,8 @@ ResultCode RunReadSheet(TCliContext& context) {
     } else {
         for (const TSheetItem& item : reading.items) {
             if (item.readable) {
-                const std::string value = item.text.empty() ? std::to_string(item.value) : item.text;
+                const std::string value =
+                    item.text.empty() ? std::to_string(item.value) : item.text;
                 context.out << item.name << "=" << value << "\n";
                 char clarity[16];
                 std::snprintf(clarity, sizeof clarity, "%.2f", item.clarity);

@@ -1,12 +1,9 @@
 #include "scan/TBidSheetReader.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <array>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
-#include <opencv2/imgcodecs.hpp>
 #include <optional>
 #include <vector>
 
@@ -19,10 +16,10 @@ namespace {
 constexpr int64_t Origin = 42 * TSheetFrame::UnitsPerInch / 360;
 constexpr int64_t DotPitch = TSheetFrame::UnitsPerInch / 360;
 constexpr int64_t LinePitch = TSheetFrame::UnitsPerInch / 120;
-constexpr int64_t FirstRow = 6400;      // row 0 of the first side
-constexpr int64_t SidePitch = 33040;    // one side of an item: three rows and their numbers
+constexpr int64_t FirstRow = 6400;    // row 0 of the first side
+constexpr int64_t SidePitch = 33040;  // one side of an item: three rows and their numbers
 constexpr int64_t RowPitch = 10480;
-constexpr int64_t HeadingAbove = 1600;  // the item's heading line above its first row
+constexpr int64_t HeadingAbove = 1600;        // the item's heading line above its first row
 constexpr int64_t NumbersBelow = 10480 + 80;  // a row's numbers: on the next row's line
 constexpr int MaxSides = 14;
 // Lines of a row's passes: the reference mark on 31..58, the test mark on 26..63.
@@ -39,7 +36,7 @@ constexpr std::array<int, 7> CellDots = {520, 1320, 1480, 1640, 1800, 2280, 2440
 constexpr std::array<int, 7> NumberEnds = {13, 35, 40, 44, 49, 62, 67};
 
 struct TCell {
-    int offset = 0;      // candidate - X
+    int offset = 0;  // candidate - X
     int row = 0;
     int dot = 0;
     int numberEnd = 0;
@@ -49,7 +46,8 @@ std::vector<TCell> Cells() {
     std::vector<TCell> cells;
     cells.push_back({-1, 0, CellDots[3], 44});
     for (int i = 0; i < 7; ++i) {
-        cells.push_back({-6 + 2 * i, 1, CellDots[static_cast<size_t>(i)], NumberEnds[static_cast<size_t>(i)]});
+        cells.push_back(
+            {-6 + 2 * i, 1, CellDots[static_cast<size_t>(i)], NumberEnds[static_cast<size_t>(i)]});
     }
     cells.push_back({1, 2, CellDots[3], 44});
     return cells;
@@ -205,8 +203,12 @@ TCellMeasure MeasureCell(const TSheetFrame& frame, int64_t markX, int64_t rowY) 
     }
     // The marks' tops from their left runs (a number printed beside the mark can reach its
     // right runs); their bottoms lie where the passes end.
-    const std::vector<double> outer = Smooth(Rows(ink, static_cast<int>(left + 3 * dot), static_cast<int>(left + 13 * dot)), LinePitch / upp);
-    const std::vector<double> inner = Smooth(Rows(ink, static_cast<int>(left + 19 * dot), static_cast<int>(left + 29 * dot)), LinePitch / upp);
+    const std::vector<double> outer =
+        Smooth(Rows(ink, static_cast<int>(left + 3 * dot), static_cast<int>(left + 13 * dot)),
+               LinePitch / upp);
+    const std::vector<double> inner =
+        Smooth(Rows(ink, static_cast<int>(left + 19 * dot), static_cast<int>(left + 29 * dot)),
+               LinePitch / upp);
     double refTop = 0;
     double refBottom = 0;
     double testTop = 0;
@@ -215,7 +217,8 @@ TCellMeasure MeasureCell(const TSheetFrame& frame, int64_t markX, int64_t rowY) 
         m.why = "no reference mark";
         return m;
     }
-    if (!Crossings(inner, 0, ink.rows, testTop, testBottom) || refTop - testTop < 3 * LinePitch / upp) {
+    if (!Crossings(inner, 0, ink.rows, testTop, testBottom) ||
+        refTop - testTop < 3 * LinePitch / upp) {
         m.why = "no test mark";
         return m;
     }
@@ -234,8 +237,6 @@ TCellMeasure MeasureCell(const TSheetFrame& frame, int64_t markX, int64_t rowY) 
     const int barTo = std::min(aboveNumbers, static_cast<int>(refBottom - 2 * line));
     if (aboveTo - aboveFrom < 2 || belowTo - belowFrom < 2 || barTo - barFrom < 4) {
         m.why = "the marks are cut short";
-        if (std::getenv("SVC_SCAN_DEBUG")) { static int k = 0; cv::Mat o; ink.convertTo(o, CV_8U, 255); cv::imwrite("/tmp/short" + std::to_string(k++) + ".png", o); }
-        if (std::getenv("SVC_SCAN_DEBUG")) fprintf(stderr, "   short: test %.1f..%.1f ref %.1f..%.1f above %d..%d below %d..%d bar %d..%d\n", testTop, testBottom, refTop, refBottom, aboveFrom, aboveTo, belowFrom, belowTo, barFrom, barTo);
         return m;
     }
     const std::vector<double> above = Smooth(Columns(ink, aboveFrom, aboveTo), DotPitch / upp);
@@ -307,7 +308,9 @@ bool Register(const TSheetFrame& frame, int64_t& dx, int64_t& dy) {
         return -1;
     };
     const int64_t y0 = rowY + TestFirst * LinePitch - reach;
-    const cv::Mat middle = frame.Ink(markX + 1000, y0, 4400, (TestLast - TestFirst + 1) * LinePitch + 2 * reach, upp).darkest;
+    const cv::Mat middle =
+        frame.Ink(markX + 1000, y0, 4400, (TestLast - TestFirst + 1) * LinePitch + 2 * reach, upp)
+            .darkest;
     cv::Mat rows;
     cv::reduce(middle, rows, 1, cv::REDUCE_AVG);
     const int top = firstAbove(rows, true);
@@ -316,7 +319,10 @@ bool Register(const TSheetFrame& frame, int64_t& dx, int64_t& dy) {
     }
     dy = static_cast<int64_t>(y0 + top * upp) - (rowY + TestFirst * LinePitch);
     const int64_t x0 = markX - reach;
-    const cv::Mat band = frame.Ink(x0, rowY + dy + (ReferenceFirst + 1) * LinePitch, MarkDots * DotPitch + 2 * reach, 10 * LinePitch, upp).darkest;
+    const cv::Mat band = frame
+                             .Ink(x0, rowY + dy + (ReferenceFirst + 1) * LinePitch,
+                                  MarkDots * DotPitch + 2 * reach, 10 * LinePitch, upp)
+                             .darkest;
     cv::Mat cols;
     cv::reduce(band, cols, 0, cv::REDUCE_AVG);
     const int left = firstAbove(cols, false);
@@ -336,8 +342,9 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
     int64_t dx = 0;
     int64_t dy = 0;
     if (!Register(frame, dx, dy)) {
-        reading.error = "this sheet is not a Bi-D adjustment page (no Bi-D marks where the page "
-                        "prints its first item)";
+        reading.error =
+            "this sheet is not a Bi-D adjustment page (no Bi-D marks where the page "
+            "prints its first item)";
         return reading;
     }
     const std::vector<TCell> cells = Cells();
@@ -350,10 +357,13 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
             break;
         }
         // A side is there when its X-6 cell is.
-        const TCellMeasure probe = MeasureCell(frame, Origin + dx + CellDots[0] * DotPitch, row0 + RowPitch);
+        const TCellMeasure probe =
+            MeasureCell(frame, Origin + dx + CellDots[0] * DotPitch, row0 + RowPitch);
         if (!probe.ok && probe.why == "no mark") {
-            const cv::Mat below = frame.Ink(Origin + dx, row0 + RowPitch / 2, 2880 * DotPitch, 2 * RowPitch,
-                                            TSheetFrame::UnitsPerInch / 100.0).darkest;
+            const cv::Mat below = frame
+                                      .Ink(Origin + dx, row0 + RowPitch / 2, 2880 * DotPitch,
+                                           2 * RowPitch, TSheetFrame::UnitsPerInch / 100.0)
+                                      .darkest;
             double peak = 0;
             cv::minMaxLoc(below, nullptr, &peak);
             if (peak < 0.3) {
@@ -367,7 +377,6 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
             // The item's heading: "VSD1 Bi-D Black/Color PG-" and the like.
             const int64_t heading = row0 - HeadingAbove;
             const std::string text = TPrintedText::ReadCells(frame, Origin + dx, heading, 0, 26);
-            if (std::getenv("SVC_SCAN_DEBUG")) fprintf(stderr, "heading %d: '%s' dx %ld dy %ld\n", side, text.c_str(), (long)dx, (long)dy);
             const char k = text[3];
             kindDigit = k >= '1' && k <= '3' ? k - '0' : k == ' ' ? 4 : 0;
             // "PG-" follows the heading: after "Black/Color " or after "Black " / "Color ".
@@ -379,8 +388,9 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
                 return reading;
             }
             if (side == 0 && pg == typ) {
-                reading.error = typ ? "this is the PG- Bi-D page, not the Typ one: read it with --kind pg-"
-                                    : "this is the Typ Bi-D page, not the PG- one: read it with --kind typ";
+                reading.error =
+                    typ ? "this is the PG- Bi-D page, not the Typ one: read it with --kind pg-"
+                        : "this is the Typ Bi-D page, not the PG- one: read it with --kind typ";
                 return reading;
             }
             black = text[10] == 'B';
@@ -404,8 +414,8 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
             // A number counts only when it is whole: after a blank, or with its minus. A minus
             // printed over the neighbouring mark's edge reads as unclear, and such a number is
             // left out rather than read without its sign.
-            const std::string text =
-                TPrintedText::ReadCells(frame, Origin + dx, rowY + NumbersBelow, cell.numberEnd - 2, 3);
+            const std::string text = TPrintedText::ReadCells(
+                frame, Origin + dx, rowY + NumbersBelow, cell.numberEnd - 2, 3);
             const std::optional<int> number = TPrintedText::ReadNumber(
                 frame, Origin + dx, rowY + NumbersBelow, cell.numberEnd - 2, 3);
             const size_t run = text.find_last_not_of("-0123456789");
@@ -424,8 +434,6 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
             } else if (broken.empty()) {
                 broken = m.why;
             }
-            if (!m.ok && std::getenv("SVC_SCAN_DEBUG")) fprintf(stderr, "  cell %d failed: %s\n", cell.offset, m.why.c_str());
-            if (!number && std::getenv("SVC_SCAN_DEBUG")) fprintf(stderr, "  number %d unread: '%s'\n", cell.offset, TPrintedText::ReadCells(frame, Origin + dx, rowY + NumbersBelow, cell.numberEnd - 2, 3).c_str());
         }
         // Row 1's seven reference marks are one pass: their common place, from all fourteen
         // edges, stands for each.
@@ -434,16 +442,15 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
         for (const auto& [cell, m] : measured) {
             if (cell->row == 1) {
                 rowOneOffset += m.reference - (Origin + dx + (cell->dot + MarkDots / 2) * DotPitch);
-                if (std::getenv("SVC_SCAN_DEBUG")) fprintf(stderr, "  ref %d: %.2f\n", cell->offset, m.reference - (Origin + dx + (cell->dot + MarkDots / 2) * DotPitch));
                 ++rowOneCells;
             }
         }
         rowOneOffset /= std::max(1, rowOneCells);
         for (const auto& [cell, m] : measured) {
             const double reference =
-                cell->row == 1 ? Origin + dx + (cell->dot + MarkDots / 2) * DotPitch + rowOneOffset : m.reference;
+                cell->row == 1 ? Origin + dx + (cell->dot + MarkDots / 2) * DotPitch + rowOneOffset
+                               : m.reference;
             const double steps = (m.test - reference) / BidStep;
-            if (std::getenv("SVC_SCAN_DEBUG")) fprintf(stderr, "  cell %d: s=%.3f t=%.3f\n", cell->offset, steps, cell->offset - steps);
             shifts.emplace_back(cell->offset, steps);
         }
         if (!x || !numbersAgree || cleanNumbers < 6) {
@@ -475,7 +482,6 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
         }
         const double whole = std::round(estimate);
         const double off = std::abs(estimate - whole);
-        if (std::getenv("SVC_SCAN_DEBUG")) fprintf(stderr, "  fit slope %.3f estimate %.3f outliers %d\n", slope, estimate, outliers);
         if (outliers > 1 || off > 0.3 || slope < 0.7 || slope > 1.3) {
             item.verdict = "not readable: look at the sheet (the cells do not agree on one value)";
             reading.items.push_back(item);

@@ -30,7 +30,9 @@ cv::Mat Pattern() {
     for (int n = 0; n < TNozzleSheetReader::Nozzles; ++n) {
         const int x = static_cast<int>((n % Steps) * DashDots * DotPitch / Upp);
         const int y = static_cast<int>(n * NozzlePitch / Upp);
-        cv::rectangle(p, cv::Rect(x, y, static_cast<int>(DashDots * DotPitch / Upp), static_cast<int>(1.2 * DotPitch / Upp)),
+        cv::rectangle(p,
+                      cv::Rect(x, y, static_cast<int>(DashDots * DotPitch / Upp),
+                               static_cast<int>(1.2 * DotPitch / Upp)),
                       cv::Scalar(1), cv::FILLED);
     }
     return p;
@@ -47,8 +49,9 @@ TSheetReading TNozzleSheetReader::Read(const TSheetFrame& frame) {
     for (int c = 0; c < Colors; ++c) {
         const int64_t x0 = Origin + c * ColorSpacing - Reach;
         const int64_t y0 = Origin + StaircaseTop - Reach;
-        const cv::Mat ink = frame.Ink(x0, y0, static_cast<int64_t>(pattern.cols * Upp) + 2 * Reach,
-                                      static_cast<int64_t>(pattern.rows * Upp) + 2 * Reach, Upp)
+        const cv::Mat ink = frame
+                                .Ink(x0, y0, static_cast<int64_t>(pattern.cols * Upp) + 2 * Reach,
+                                     static_cast<int64_t>(pattern.rows * Upp) + 2 * Reach, Upp)
                                 .darkest;
         cv::Mat score;
         cv::matchTemplate(ink, pattern, score, cv::TM_CCORR_NORMED);
@@ -63,8 +66,9 @@ TSheetReading TNozzleSheetReader::Read(const TSheetFrame& frame) {
         item.heightMm = pattern.rows * Upp * 25.4 / TSheetFrame::UnitsPerInch;
         if (best < 0.5) {
             if (c == 0) {
-                reading.error = "this sheet is not a nozzle check (no staircase where the printer "
-                                "prints its black one)";
+                reading.error =
+                    "this sheet is not a nozzle check (no staircase where the printer "
+                    "prints its black one)";
                 return reading;
             }
             item.verdict = "not readable: look at the sheet (no staircase found)";
@@ -80,9 +84,11 @@ TSheetReading TNozzleSheetReader::Read(const TSheetFrame& frame) {
             const int dy = at.y + static_cast<int>(n * NozzlePitch / Upp);
             const int third = static_cast<int>(DashDots * DotPitch / Upp / 3);
             for (int t = 0; t < 3; ++t) {
-                const cv::Rect r = cv::Rect(dx + t * third + thick / 4, dy, third - thick / 2, thick + 1) &
-                                   cv::Rect(0, 0, ink.cols, ink.rows);
-                thirds[static_cast<size_t>(n)][static_cast<size_t>(t)] = r.area() > 0 ? cv::mean(ink(r))[0] : 0;
+                const cv::Rect r =
+                    cv::Rect(dx + t * third + thick / 4, dy, third - thick / 2, thick + 1) &
+                    cv::Rect(0, 0, ink.cols, ink.rows);
+                thirds[static_cast<size_t>(n)][static_cast<size_t>(t)] =
+                    r.area() > 0 ? cv::mean(ink(r))[0] : 0;
                 levels.push_back(thirds[static_cast<size_t>(n)][static_cast<size_t>(t)]);
             }
         }

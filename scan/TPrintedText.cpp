@@ -6,7 +6,8 @@
 
 namespace {
 
-// The printer's digits, minus, and the letters its Bi-D headings are told apart by: seven rows of five places, '#' inked.
+// The printer's digits, minus, and the letters its Bi-D headings are told apart by: seven rows of
+// five places, '#' inked.
 struct TGlyph {
     char c;
     const char* rows;
@@ -42,8 +43,8 @@ std::string TPrintedText::ReadCells(const TSheetFrame& frame, int64_t x, int64_t
     // Sample each matrix place at about 8 x 8 pixels, whatever the scan's resolution.
     const double upp = PlaceWidth / 8.0;
     const int64_t left = x + first * CharPitch;
-    const TSheetFrame::TInk ink =
-        frame.Ink(left - CharPitch / 2, y - PlaceHeight, (count + 1) * CharPitch, 10 * PlaceHeight, upp);
+    const TSheetFrame::TInk ink = frame.Ink(left - CharPitch / 2, y - PlaceHeight,
+                                            (count + 1) * CharPitch, 10 * PlaceHeight, upp);
     const cv::Mat& dark = ink.darkest;
     std::string text;
     for (int i = 0; i < count; ++i) {

@@ -8,8 +8,9 @@
 
 // Reads the numbers the printer prints beside its marks: its resident 5 x 7 dot-matrix font on
 // the grid of 10 characters per inch, a matrix place 1/60 inch wide and 1/72 inch tall, the
-// glyph at the top of its print line. Only digits, the minus sign and the few letters the readers look for (B, C, /); each character must match
-// one glyph clearly better than every other, or the number is not read.
+// glyph at the top of its print line. Only digits, the minus sign and the few letters the readers
+// look for (B, C, /); each character must match one glyph clearly better than every other, or the
+// number is not read.
 class TPrintedText {
 public:
     static constexpr int64_t CharPitch = TSheetFrame::UnitsPerInch / 10;

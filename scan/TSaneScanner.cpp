@@ -52,8 +52,8 @@ int FindOption(SANE_Handle h, const std::string& name, const SANE_Option_Descrip
     }
     for (SANE_Int i = 1; i < count; ++i) {
         d = sane_get_option_descriptor(h, i);
-        if (d != nullptr && d->name != nullptr && name == d->name && SANE_OPTION_IS_ACTIVE(d->cap) &&
-            SANE_OPTION_IS_SETTABLE(d->cap)) {
+        if (d != nullptr && d->name != nullptr && name == d->name &&
+            SANE_OPTION_IS_ACTIVE(d->cap) && SANE_OPTION_IS_SETTABLE(d->cap)) {
             return i;
         }
     }
@@ -84,7 +84,8 @@ bool SetResolution(SANE_Handle h, int dpi, std::string& error) {
         const double hi = d->type == SANE_TYPE_FIXED ? SANE_UNFIX(r->max) : r->max;
         chosen = std::clamp(static_cast<double>(dpi), lo, hi);
     }
-    SANE_Word value = d->type == SANE_TYPE_FIXED ? SANE_FIX(chosen) : static_cast<SANE_Word>(std::lround(chosen));
+    SANE_Word value =
+        d->type == SANE_TYPE_FIXED ? SANE_FIX(chosen) : static_cast<SANE_Word>(std::lround(chosen));
     const SANE_Status s = sane_control_option(h, index, SANE_ACTION_SET_VALUE, &value, nullptr);
     if (s != SANE_STATUS_GOOD) {
         error = std::string("the scanner refused the resolution: ") + sane_strstatus(s);
@@ -93,7 +94,8 @@ bool SetResolution(SANE_Handle h, int dpi, std::string& error) {
     return true;
 }
 
-bool SetOption(SANE_Handle h, const std::string& name, const std::string& text, std::string& error) {
+bool SetOption(SANE_Handle h, const std::string& name, const std::string& text,
+               std::string& error) {
     const SANE_Option_Descriptor* d = nullptr;
     const int index = FindOption(h, name, d);
     if (index < 0) {
@@ -102,7 +104,8 @@ bool SetOption(SANE_Handle h, const std::string& name, const std::string& text, 
     }
     SANE_Status s = SANE_STATUS_INVAL;
     if (d->type == SANE_TYPE_STRING) {
-        std::vector<char> value(std::max<size_t>(static_cast<size_t>(d->size), text.size() + 1), '\0');
+        std::vector<char> value(std::max<size_t>(static_cast<size_t>(d->size), text.size() + 1),
+                                '\0');
         std::memcpy(value.data(), text.c_str(), text.size());
         s = sane_control_option(h, index, SANE_ACTION_SET_VALUE, value.data(), nullptr);
     } else if (d->type == SANE_TYPE_BOOL && (text == "yes" || text == "no")) {
@@ -112,7 +115,8 @@ bool SetOption(SANE_Handle h, const std::string& name, const std::string& text, 
         char* end = nullptr;
         const double v = std::strtod(text.c_str(), &end);
         if (end != text.c_str() && *end == '\0') {
-            SANE_Word value = d->type == SANE_TYPE_FIXED ? SANE_FIX(v) : static_cast<SANE_Word>(std::lround(v));
+            SANE_Word value =
+                d->type == SANE_TYPE_FIXED ? SANE_FIX(v) : static_cast<SANE_Word>(std::lround(v));
             s = sane_control_option(h, index, SANE_ACTION_SET_VALUE, &value, nullptr);
         }
     }
@@ -185,8 +189,9 @@ TSaneScanner::TResult TSaneScanner::Scan(const std::string& device, int dpi,
     if (s != SANE_STATUS_GOOD || p.depth != 8 || p.lines <= 0 || p.pixels_per_line <= 0 ||
         (p.format != SANE_FRAME_GRAY && p.format != SANE_FRAME_RGB) || !p.last_frame) {
         sane_cancel(h);
-        error = "the scanner gives a kind of image this program does not read (8-bit grey or "
-                "colour in one pass of known length is needed)";
+        error =
+            "the scanner gives a kind of image this program does not read (8-bit grey or "
+            "colour in one pass of known length is needed)";
         return TResult::Failed;
     }
     const int channels = p.format == SANE_FRAME_RGB ? 3 : 1;
@@ -211,7 +216,8 @@ TSaneScanner::TResult TSaneScanner::Scan(const std::string& device, int dpi,
             return TResult::Failed;
         }
         data.insert(data.end(), chunk.begin(), chunk.begin() + got);
-        if (!cancelled && progress && !progress(std::min(1.0, static_cast<double>(data.size()) / expected))) {
+        if (!cancelled && progress &&
+            !progress(std::min(1.0, static_cast<double>(data.size()) / expected))) {
             cancelled = true;
             sane_cancel(h);
         }

@@ -49,8 +49,7 @@ bool LoadPdf(const std::string& path, cv::Mat& image, std::string& error) {
     std::error_code code;
     for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
         cv::Mat candidate = cv::imread(entry.path().string(), cv::IMREAD_ANYCOLOR);
-        if (!candidate.empty() && candidate.depth() == CV_8U &&
-            candidate.total() > image.total()) {
+        if (!candidate.empty() && candidate.depth() == CV_8U && candidate.total() > image.total()) {
             image = candidate;
         }
     }

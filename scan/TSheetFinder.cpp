@@ -22,7 +22,8 @@ cv::Mat Grey(const cv::Mat& scan) {
 
 double Sample(const cv::Mat& grey, cv::Point2d p) {
     cv::Mat patch;
-    cv::getRectSubPix(grey, cv::Size(1, 1), cv::Point2f(static_cast<float>(p.x), static_cast<float>(p.y)), patch, CV_32F);
+    cv::getRectSubPix(grey, cv::Size(1, 1),
+                      cv::Point2f(static_cast<float>(p.x), static_cast<float>(p.y)), patch, CV_32F);
     return patch.at<float>(0, 0);
 }
 
@@ -121,8 +122,9 @@ bool TSheetFinder::Find(const cv::Mat& scan, TSheetFrame& frame, std::string& er
     }
     if (largest == nullptr || spread[0] < 12 || level > 245 ||
         largestArea < 0.15 * small.cols * small.rows) {
-        error = "no sheet found on the glass: lay the printed sheet face down and scan it with "
-                "the lid closed";
+        error =
+            "no sheet found on the glass: lay the printed sheet face down and scan it with "
+            "the lid closed";
         return false;
     }
     const cv::Rect box = cv::boundingRect(*largest);
@@ -191,15 +193,16 @@ bool TSheetFinder::Find(const cv::Mat& scan, TSheetFrame& frame, std::string& er
         return false;
     }
     // Sheet units to pixels through three corners; the fourth must agree.
-    const cv::Point2f from[3] = {{0, 0}, {static_cast<float>(TSheetFrame::A4Width), 0},
+    const cv::Point2f from[3] = {{0, 0},
+                                 {static_cast<float>(TSheetFrame::A4Width), 0},
                                  {0, static_cast<float>(TSheetFrame::A4Length)}};
     const cv::Point2f to[3] = {fine[0], fine[1], fine[3]};
     const cv::Mat m = cv::getAffineTransform(from, to);
     const cv::Matx23d map(m.at<double>(0, 0), m.at<double>(0, 1), m.at<double>(0, 2),
                           m.at<double>(1, 0), m.at<double>(1, 1), m.at<double>(1, 2));
     frame = TSheetFrame(scan, map, dpi);
-    const cv::Point2d far =
-        frame.ToScan(static_cast<double>(TSheetFrame::A4Width), static_cast<double>(TSheetFrame::A4Length));
+    const cv::Point2d far = frame.ToScan(static_cast<double>(TSheetFrame::A4Width),
+                                         static_cast<double>(TSheetFrame::A4Length));
     if (cv::norm(far - fine[2]) > dpi / 25.4) {
         error = "the sheet in the scan is not a flat rectangle: lay it flat on the glass";
         return false;

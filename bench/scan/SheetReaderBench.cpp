@@ -3,7 +3,8 @@
 // on one core. Pages come from an in-process printer (its mechanism and nozzles drawn from the
 // printer's seed), scans from the virtual scanner under random conditions.
 //
-//   sheet_reader_bench [--printers N] [--dpi 300,600,1200] [--threads N] [--seed S]
+//   sheet_reader_bench [--printers N] [--dpi 300,600,1200] [--threads N] [--seed S] [--verbose]
+// --verbose: every verdict and refusal on standard error.
 
 #include <algorithm>
 #include <atomic>
@@ -83,9 +84,16 @@ int main(int argc, char** argv) {
     int threads = 4;
     uint32_t seed = 1;
     std::vector<int> resolutions = {300, 600, 1200};
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool verbose = false;
+    for (int i = 1; i < argc; i += 2) {
         const std::string a = argv[i];
-        if (a == "--printers") {
+        if (a == "--verbose") {
+            verbose = true;
+            --i;
+        } else if (i + 1 >= argc) {
+            std::fprintf(stderr, "%s needs a value\n", argv[i]);
+            return 2;
+        } else if (a == "--printers") {
             printers = std::atoi(argv[i + 1]);
         } else if (a == "--threads") {
             threads = std::max(1, std::atoi(argv[i + 1]));
@@ -97,7 +105,8 @@ int main(int argc, char** argv) {
                 resolutions.push_back(n);
             }
         } else {
-            std::fprintf(stderr, "usage: %s [--printers N] [--dpi 300,600,1200] [--threads N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--printers N] [--dpi 300,600,1200] [--threads N]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -131,8 +140,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "printer %d: the platen gap could not be set\n", p);
                 return 1;
             }
-            const ResultCode r = bid.BidPatternPrint(typ ? TPBid::KindTyp : TPBid::KindPg, 1, 1, 1, 1,
-                                                     1, 1, 1, 1);
+            const ResultCode r =
+                bid.BidPatternPrint(typ ? TPBid::KindTyp : TPBid::KindPg, 1, 1, 1, 1, 1, 1, 1, 1);
             if (r != ResultOk) {
                 std::fprintf(stderr, "printer %d: the Bi-D page failed (%d)\n", p, r);
                 return 1;
@@ -187,9 +196,8 @@ int main(int argc, char** argv) {
                 const bool nozzleCheck = sheet.page == "nozzle-check";
                 // Colour for the nozzle check (its yellow), grey for the Bi-D pages; grey at
                 // 1200 dpi keeps four scans of a glass in memory.
-                const TScanConditions conditions =
-                    TScanConditions::Random(sheet.seed * 7 + static_cast<uint32_t>(dpi), dpi,
-                                            nozzleCheck && dpi < 1200);
+                const TScanConditions conditions = TScanConditions::Random(
+                    sheet.seed * 7 + static_cast<uint32_t>(dpi), dpi, nozzleCheck && dpi < 1200);
                 cv::Mat scan;
                 std::string error;
                 if (!TVirtualScanner::Scan(sheet.model, conditions, scan, error)) {
@@ -207,8 +215,9 @@ int main(int argc, char** argv) {
                 t.seconds.push_back(seconds);
                 t.items += static_cast<int>(sheet.expected.size());
                 if (!reading.ok) {
-                    if (std::getenv("SVC_BENCH_VERBOSE")) {
-                        std::fprintf(stderr, "%s %d refused: %s\n", sheet.page.c_str(), dpi, reading.error.c_str());
+                    if (verbose) {
+                        std::fprintf(stderr, "%s %d refused: %s\n", sheet.page.c_str(), dpi,
+                                     reading.error.c_str());
                     }
                     ++t.refused;
                     t.unreadable += static_cast<int>(sheet.expected.size());
@@ -216,10 +225,13 @@ int main(int argc, char** argv) {
                 }
                 for (const TSheetItem& item : reading.items) {
                     const auto e = sheet.expected.find(item.name);
-                    if (std::getenv("SVC_BENCH_VERBOSE")) {
-                        std::fprintf(stderr, "%s %d %s: %s (%s)\n", sheet.page.c_str(), dpi, item.name.c_str(), item.verdict.c_str(), e == sheet.expected.end() ? "?" : e->second.c_str());
+                    if (verbose) {
+                        std::fprintf(stderr, "%s %d %s: %s (%s)\n", sheet.page.c_str(), dpi,
+                                     item.name.c_str(), item.verdict.c_str(),
+                                     e == sheet.expected.end() ? "?" : e->second.c_str());
                     }
-                    const std::string got = item.text.empty() ? std::to_string(item.value) : item.text;
+                    const std::string got =
+                        item.text.empty() ? std::to_string(item.value) : item.text;
                     if (!item.readable) {
                         ++t.unreadable;
                     } else if (e != sheet.expected.end() && e->second == got) {
@@ -231,11 +243,13 @@ int main(int argc, char** argv) {
                         const std::vector<int> truth = Numbers(e->second);
                         const std::vector<int> found = Numbers(got);
                         for (int n : truth) {
-                            const bool hit = std::find(found.begin(), found.end(), n) != found.end();
+                            const bool hit =
+                                std::find(found.begin(), found.end(), n) != found.end();
                             (hit ? t.nozzlesFound : t.nozzlesMissed) += 1;
                         }
                         for (int n : found) {
-                            t.nozzlesInvented += std::find(truth.begin(), truth.end(), n) == truth.end() ? 1 : 0;
+                            t.nozzlesInvented +=
+                                std::find(truth.begin(), truth.end(), n) == truth.end() ? 1 : 0;
                         }
                     }
                 }
@@ -250,20 +264,24 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("| page | dpi | sheets | items | read correctly | not readable | read wrongly | sheets refused | ms per sheet (median, max) |\n");
+    std::printf(
+        "| page | dpi | sheets | items | read correctly | not readable | read wrongly | sheets "
+        "refused | ms per sheet (median, max) |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (auto& [key, t] : tallies) {
         std::sort(t.seconds.begin(), t.seconds.end());
         const double median = t.seconds.empty() ? 0 : t.seconds[t.seconds.size() / 2];
         const double worst = t.seconds.empty() ? 0 : t.seconds.back();
-        std::printf("| %s | %d | %d | %d | %d (%.1f%%) | %d | %d | %d | %.0f, %.0f |\n", key.first.c_str(),
-                    key.second, t.sheets, t.items, t.correct, t.items ? 100.0 * t.correct / t.items : 0,
-                    t.unreadable, t.wrong, t.refused, median * 1000, worst * 1000);
+        std::printf("| %s | %d | %d | %d | %d (%.1f%%) | %d | %d | %d | %.0f, %.0f |\n",
+                    key.first.c_str(), key.second, t.sheets, t.items, t.correct,
+                    t.items ? 100.0 * t.correct / t.items : 0, t.unreadable, t.wrong, t.refused,
+                    median * 1000, worst * 1000);
     }
     for (auto& [key, t] : tallies) {
         if (key.first == "nozzle-check") {
-            std::printf("nozzle check at %d dpi: %d failing nozzles found, %d missed, %d invented\n",
-                        key.second, t.nozzlesFound, t.nozzlesMissed, t.nozzlesInvented);
+            std::printf(
+                "nozzle check at %d dpi: %d failing nozzles found, %d missed, %d invented\n",
+                key.second, t.nozzlesFound, t.nozzlesMissed, t.nozzlesInvented);
         }
     }
     return 0;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,8 +42,8 @@ bool WritePdf(const cv::Mat& image, int dpi, const std::string& path) {
     object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
     object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(w) + " " +
            std::to_string(h) + "] /Resources << /XObject << /Im0 4 0 R >> >> /Contents 5 0 R >>");
-    object("<< /Type /XObject /Subtype /Image /Width " + std::to_string(image.cols) +
-           " /Height " + std::to_string(image.rows) + " /ColorSpace /" +
+    object("<< /Type /XObject /Subtype /Image /Width " + std::to_string(image.cols) + " /Height " +
+           std::to_string(image.rows) + " /ColorSpace /" +
            (image.channels() == 3 ? "DeviceRGB" : "DeviceGray") +
            " /BitsPerComponent 8 /Filter /DCTDecode /Length " + std::to_string(jpeg.size()) +
            " >>\nstream\n" + std::string(jpeg.begin(), jpeg.end()) + "\nendstream");
@@ -117,12 +116,7 @@ TEST_F(ReadSheet, EachFileKindGivesTheLinesTheBidWriteTakes) {
     const cv::Mat& scan = BidScan();
     for (const std::string name : {"sheet.png", "sheet.jpg", "sheet.tif", "sheet.pdf"}) {
         SCOPED_TRACE(name);
-        const auto t0 = std::chrono::steady_clock::now();
-        const std::string saved = Save(scan, name);
-        const auto t1 = std::chrono::steady_clock::now();
-        if (std::getenv("SVC_SCAN_TIMES")) fprintf(stderr, "%s save %.2f\n", name.c_str(), std::chrono::duration<double>(t1 - t0).count());
         EXPECT_EQ(Cli({"read-sheet", "bid", "--kind", "typ", Save(scan, name)}), 0) << err_.str();
-        if (std::getenv("SVC_SCAN_TIMES")) fprintf(stderr, "%s read %.2f\n", name.c_str(), std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count());
         EXPECT_EQ(out_.str(), bidExpected_);
         // Each verdict on standard error, none on standard output.
         EXPECT_NE(err_.str().find("vsd1-black: "), std::string::npos) << err_.str();
@@ -140,7 +134,8 @@ TEST_F(ReadSheet, JsonHasEveryItemWithItsVerdict) {
     for (const auto& item : j["items"]) {
         EXPECT_TRUE(item["readable"].get<bool>());
         EXPECT_FALSE(item["verdict"].get<std::string>().empty());
-        lines += item["name"].get<std::string>() + "=" + std::to_string(item["value"].get<int>()) + "\n";
+        lines +=
+            item["name"].get<std::string>() + "=" + std::to_string(item["value"].get<int>()) + "\n";
     }
     EXPECT_EQ(lines, bidExpected_);
 }
@@ -179,7 +174,8 @@ TEST_F(ReadSheet, SheetsItMustNotReadAreRefusedWithNoValues) {
     cv::Mat half;
     cv::resize(bid(cv::Rect(0, 0, bid.cols, bid.rows / 2)).clone(), half, cv::Size(), 0.5, 0.5);
     cv::Mat cut = TVirtualScanner::EmptyGlass(TScanConditions::Random(14, 300, false));
-    half(cv::Rect(0, 0, half.cols, half.rows / 2 + 300)).copyTo(cut(cv::Rect(0, 0, half.cols, half.rows / 2 + 300)));
+    half(cv::Rect(0, 0, half.cols, half.rows / 2 + 300))
+        .copyTo(cut(cv::Rect(0, 0, half.cols, half.rows / 2 + 300)));
     // A photo of something else: a grey gradient with a bright disc.
     cv::Mat photo(3000, 2400, CV_8UC3);
     for (int y = 0; y < photo.rows; ++y) {

@@ -20,11 +20,6 @@ protected:
         return pages.empty() ? TPageModel() : TVirtualScanner::SheetOf(pages.back());
     }
     static cv::Mat Scan(const TPageModel& page, TScanConditions conditions) {
-        if (const char* j = std::getenv("SVC_SCAN_JPEG")) conditions.jpegQuality = std::atoi(j);
-        if (const char* u = std::getenv("SVC_SCAN_UP")) conditions.upsideDown = std::atoi(u);
-        if (const char* u = std::getenv("SVC_SCAN_SKEW")) conditions.skewDegrees = std::atof(u);
-        if (const char* u = std::getenv("SVC_SCAN_NOISE")) conditions.noise = std::atof(u);
-        if (const char* u = std::getenv("SVC_SCAN_LIGHT")) conditions.lightFalloff = std::atof(u);
         cv::Mat scan;
         std::string error;
         EXPECT_TRUE(TVirtualScanner::Scan(page, conditions, scan, error)) << error;

@@ -145,8 +145,10 @@ bool TVirtualScanner::Scan(const TPageModel& page, const TScanConditions& c, cv:
     // Turn the sheet about its centre and set that centre where the conditions say.
     const cv::Point2f sheetCentre(paper.cols / 2.0f, paper.rows / 2.0f);
     cv::Mat placement = cv::getRotationMatrix2D(sheetCentre, -c.skewDegrees, 1.0);
-    placement.at<double>(0, 2) += glassSize.width / 2.0 - sheetCentre.x + c.offsetXMm / 25.4 * c.dpi;
-    placement.at<double>(1, 2) += glassSize.height / 2.0 - sheetCentre.y + c.offsetYMm / 25.4 * c.dpi;
+    placement.at<double>(0, 2) +=
+        glassSize.width / 2.0 - sheetCentre.x + c.offsetXMm / 25.4 * c.dpi;
+    placement.at<double>(1, 2) +=
+        glassSize.height / 2.0 - sheetCentre.y + c.offsetYMm / 25.4 * c.dpi;
     try {
         cv::warpAffine(paper, out, placement, glassSize, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                        cv::Scalar::all(Lid));
@@ -169,7 +171,8 @@ bool TVirtualScanner::Save(const cv::Mat& image, const std::string& path, int dp
     std::vector<int> params;
     const std::string lower = [&path] {
         std::string s = path;
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char ch) { return std::tolower(ch); });
         return s;
     }();
     const auto endsWith = [&lower](const char* suffix) {
