@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/common/TInProcessConnect.h"
 #include "bench/common/TQuietFrontEnd.h"
 #include "commands/CommandCodePair.h"
 #include "patterns/TPBid.h"
@@ -55,16 +56,6 @@ struct TTally {
     int nozzlesInvented = 0;
     std::vector<double> seconds;
 };
-
-bool Connect() {
-    PortClose();
-    uint8_t flag = 0;
-    if (PortOpen(1025) != 1 || PortCheckDeviceId() != 1) {
-        return false;
-    }
-    LinkSetCommandCode(CommandCodeFirst, CommandCodeSecond);
-    return LinkNegotiate(&flag) == 1;
-}
 
 std::vector<int> Numbers(const std::string& list) {
     std::vector<int> v;
@@ -117,7 +108,7 @@ int main(int argc, char** argv) {
     TInProcessPrinter printer(TPrinterModel::T500, clock);
     printer.Printer().SetSpeed(TPrinterClock::InstantSpeed);
     printer.AttachAsPort(1025);
-    if (!Connect()) {
+    if (!ConnectInProcess()) {
         std::fprintf(stderr, "the in-process printer did not connect\n");
         return 1;
     }
