@@ -59,6 +59,37 @@ TEST_F(NozzleCheckReading, FindsEveryFailingNozzleAndNoneOnceTheyAreCleared) {
     EXPECT_EQ(Read(Scan(LastPage(), TScanConditions::Random(24, 300, true))), clean);
 }
 
+TEST_F(NozzleCheckReading, ADashNeitherWholeNorBrokenLeavesItsColourUnread) {
+    ASSERT_EQ(prints_.NozzleCheckPrint(), ResultOk) << fe_.statusText;
+    TPageModel sheet = LastPage();
+    // Cyan nozzle 30 prints the middle of its dash with the smallest dots: some ink, as a dash
+    // that is faint or smudged there. That is neither a print nor a fault to report.
+    std::vector<TPageBlock> blocks = sheet.Blocks();
+    TPageModel faint;
+    faint.Setup() = sheet.Setup();
+    for (const TPageLabel& label : sheet.Labels()) {
+        faint.AddText(label.x, label.y, label.text);
+    }
+    for (TPageBlock& block : blocks) {
+        if (block.color == 2 && block.lines == 90) {
+            const int start = (30 % 9) * 12;
+            for (int dot = start + 4; dot < start + 8; ++dot) {
+                uint8_t& byte = block.data[static_cast<size_t>(30) * block.width + dot / 4];
+                byte = static_cast<uint8_t>((byte & ~(3 << (6 - 2 * (dot % 4)))) |
+                                            (1 << (6 - 2 * (dot % 4))));
+            }
+        }
+        faint.AddBlock(block);
+    }
+    const TSheetReading reading = TSheetReader::Read(
+        Scan(faint, TScanConditions::Random(26, 600, true)), "nozzle-check", true);
+    ASSERT_TRUE(reading.ok) << reading.error;
+    for (const TSheetItem& item : reading.items) {
+        SCOPED_TRACE(item.name + ": " + item.verdict);
+        EXPECT_EQ(item.readable, item.name != "C");
+    }
+}
+
 TEST_F(NozzleCheckReading, ABiDSheetIsNotANozzleCheck) {
     const TSheetReading reading = TSheetReader::Read(
         Scan(PrintBid(true), TScanConditions::Random(25, 300, false)), "nozzle-check", true);
