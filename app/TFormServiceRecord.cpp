@@ -127,7 +127,7 @@ TFormServiceRecord::TFormServiceRecord(TServiceRecord& record, TClock& clock, TM
     layout->addWidget(where_);
     layout->addWidget(tabs_, 1);
     layout->addLayout(bottom);
-    resize(900, 600);
+    resize(1100, 600);
 
     connect(filter_, &QLineEdit::textChanged, this, [this] { Refresh(); });
     connect(bench_, &QLineEdit::textChanged, this, [this] { Refresh(); });

@@ -63,15 +63,15 @@ TRecordConfig TRecordConfig::Load() {
             if (!value.empty()) {
                 config.bench = value;
             }
-        } else if (config.error.empty()) {
-            config.error = ConfigPath() + " line " + std::to_string(number) +
-                           ": unknown setting (record= and bench= are known)";
+        } else if (config.warning.empty()) {
+            config.warning = ConfigPath() + " line " + std::to_string(number) +
+                             ": unknown setting (record= and bench= are known), left out";
         }
     }
     if (const char* record = std::getenv("SVCADJUST_RECORD"); record != nullptr) {
         config.record = Trim(record);
     }
-    if (config.error.empty() && HasPassword(config.record)) {
+    if (HasPassword(config.record)) {
         config.error =
             "the service record's connection string holds a password; keep it in libpq's "
             "password file (~/.pgpass) or service file instead";

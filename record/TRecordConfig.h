@@ -11,7 +11,8 @@ struct TRecordConfig {
     std::string record;      // "" for the bench's own file
     std::string bench;       // the host name unless bench= says otherwise
     std::string technician;  // the login name
-    std::string error;       // why the configuration cannot be used, "" when it can
+    std::string error;       // why the shop's record cannot be used, "" when it can
+    std::string warning;     // a line of the file that says nothing known
 
     static std::string ConfigPath();
     static TRecordConfig Load();

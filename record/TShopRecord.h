@@ -18,6 +18,10 @@
 class TShopRecord : public TServiceRecord {
 public:
     TShopRecord(std::string localPath, std::string conninfo, TClock& clock);
+    // A session still open ends here, and its end goes out with the rest.
+    ~TShopRecord() override;
+    TShopRecord(const TShopRecord&) = delete;
+    TShopRecord& operator=(const TShopRecord&) = delete;
 
     TSqliteRecord& Local() { return local_; }
     TPgRecord& Server() { return server_; }

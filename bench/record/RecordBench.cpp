@@ -101,6 +101,7 @@ void BM_EightBenchesAtOnce(benchmark::State& state) {
     state.counters["doubled"] = static_cast<double>(doubled);
 }
 BENCHMARK(BM_EightBenchesAtOnce)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+// (history and report below; the eight benches above are measured first)
 
 // 10,000 printers with 10 sessions each, 10 entries a session: 1,000,000 entries.
 const std::string& BigShop() {
@@ -138,7 +139,7 @@ void BM_HistoryOfOnePrinter(benchmark::State& state) {
     size_t entries = 0;
     for (auto _ : state) {
         TSessionFilter filter;
-        filter.usbId = "P" + std::to_string(100000000 + (printer++ * 7919) % 10000).substr(1);
+        filter.usbId = "P" + std::to_string(1000000000 + (printer++ * 7919) % 10000).substr(1);
         std::vector<TRecordSession> sessions;
         if (!record.Sessions(filter, sessions) || sessions.size() != 10) {
             state.SkipWithError(("history: " + record.Error()).c_str());
@@ -165,7 +166,7 @@ void BM_ReportOfOnePrinter(benchmark::State& state) {
     int printer = 0;
     for (auto _ : state) {
         const std::string usb =
-            "P" + std::to_string(100000000 + (printer++ * 104729) % 10000).substr(1);
+            "P" + std::to_string(1000000000 + (printer++ * 104729) % 10000).substr(1);
         TReportContent content;
         std::string error;
         if (!TServiceReport::Gather(record, {0, usb}, "now", content, error) ||

@@ -4,15 +4,19 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/time/TManualClock.h"
 #include "record/TRecordSchema.h"
+#include "record/TRecordStats.h"
 #include "record/TReportFile.h"
 #include "record/TServiceReport.h"
 #include "record/TSqliteRecord.h"
@@ -198,6 +202,11 @@ TEST_F(ServiceRecordTest, FileOfTheFirstVersionIsMigratedWithItsSessions) {
     ASSERT_EQ(sqlite3_exec(db, first.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
+    // Its local times were kept one hour east of UTC.
+    const char* oldZone = std::getenv("TZ");
+    const std::string savedZone = oldZone != nullptr ? oldZone : "";
+    setenv("TZ", "CET-1", 1);
+    tzset();
     auto record = Open();
     ASSERT_TRUE(record->Open()) << record->LastError();
     Session(*record, {[] {
@@ -213,6 +222,12 @@ TEST_F(ServiceRecordTest, FileOfTheFirstVersionIsMigratedWithItsSessions) {
     ASSERT_EQ(sessions.size(), 2u);
     EXPECT_EQ(sessions[1].usbId, "OLD1234567473EFA20");
     EXPECT_EQ(sessions[1].portName, "");
+    EXPECT_EQ(sessions[1].startedUtc, "2025-01-02 09:00:00+00");
+    EXPECT_EQ(sessions[1].endedUtc, "2025-01-02 09:30:00+00");
+    EXPECT_EQ(sessions[1].started, "2025-01-02 10:00:00");  // shown as this computer's time
+    EXPECT_EQ(sessions[1].ended, "2025-01-02 10:30:00");
+    EXPECT_EQ(sessions[1].uid.size(), 32u);
+    EXPECT_NE(sessions[1].uid, sessions[0].uid);
     std::vector<TRecordedEntry> old, now;
     ASSERT_TRUE(record->Entries(sessions[1].id, old));
     ASSERT_EQ(old.size(), 1u);
@@ -228,6 +243,8 @@ TEST_F(ServiceRecordTest, FileOfTheFirstVersionIsMigratedWithItsSessions) {
     EXPECT_EQ(sqlite3_column_int(version, 0), TRecordSchema::Version);
     sqlite3_finalize(version);
     sqlite3_close(db);
+    oldZone != nullptr ? setenv("TZ", savedZone.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(ServiceRecordTest, RecordOfANewerProgramIsLeftAlone) {
@@ -347,13 +364,15 @@ TEST_F(ServiceReportTest, ASheetWrittenAfterItsPrintWasRecordedStillGoesToThatPr
     const std::string folder = home.Root() + "/pages";
     fs::create_directories(folder);
     ASSERT_TRUE(record->StartSession({1, 1025, "", "", "Corvel Photo T500", "USB001", folder}));
+    WriteFile(folder + "/0001-20040703-144510-page.png", "a job that failed half-way");
+    ASSERT_TRUE(record->Record(Entry(TRecordKind::Failure, "A4 normal paper print", "")));
     ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "A4 normal paper print", "")));
-    WriteFile(folder + "/0001-20040703-144510-page.png", "first job");
+    WriteFile(folder + "/0002-20040703-144510-page.png", "first job");
     ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "CD-R print", "")));
-    WriteFile(folder + "/0002-20040703-144510-page.png", "second job");
+    WriteFile(folder + "/0003-20040703-144510-page.png", "second job");
     const int64_t id = record->CurrentSession();
     ASSERT_TRUE(record->EndSession());  // the second job's sheet is in by then
-    WriteFile(folder + "/0003-20040703-144510-page.png", "after the session");
+    WriteFile(folder + "/0004-20040703-144510-page.png", "after the session");
     std::vector<TRecordSheet> sheets;
     ASSERT_TRUE(record->Sheets(id, sheets));
     ASSERT_EQ(sheets.size(), 2u);
@@ -421,3 +440,49 @@ TEST_F(ServiceReportTest, ReportGoesOnlyToAFileNamedForItsFormat) {
 }
 
 }  // namespace
+
+TEST(RecordStatsTest, PrintersPerWeekWhatWasDoneAndWhoCameBackWithin90Days) {
+    TScopedXdgHome home;
+    TManualClock clock;
+    TSqliteRecord record(home.Root() + "/record.db", clock);
+    const auto session = [&](const TLocalTime& at, const std::string& usbId,
+                             const std::vector<TRecordEntry>& entries) {
+        clock.SetLocalTime(at);
+        ASSERT_TRUE(record.StartSession({1, 1025, usbId, "", "Corvel Photo T500", "USB001", ""}));
+        for (const TRecordEntry& e : entries) {
+            ASSERT_TRUE(record.Record(e)) << record.LastError();
+        }
+        ASSERT_TRUE(record.EndSession());
+    };
+    TRecordEntry firstDot{TRecordKind::Write, "First dot", "2", "0"};
+    TRecordEntry firstDotAgain{TRecordKind::Write, "First dot", "3", "2"};
+    TRecordEntry padReset{TRecordKind::Maintenance, "Waste ink pad counter reset", "0"};
+    TRecordEntry newUsbId{TRecordKind::Write, "USB ID", "BBBB222222RCKF0000"};
+    TRecordEntry topMargin{TRecordKind::Write, "Top margin", "x", "y"};
+    session({2026, 1, 5, 10, 0, 0}, "AAAA111111473EFA20", {firstDot});
+    session({2026, 2, 10, 10, 0, 0}, "AAAA111111473EFA20", {firstDotAgain, padReset});
+    session({2026, 6, 1, 10, 0, 0}, "", {newUsbId, topMargin});  // a new board
+    session({2026, 12, 1, 10, 0, 0}, "AAAA111111473EFA20", {});
+
+    TRecordStats stats;
+    std::string error;
+    ASSERT_TRUE(TRecordStats::Gather(record, "", stats, error)) << error;
+    EXPECT_EQ(stats.sessions, 4);
+    EXPECT_EQ(stats.printersPerWeek,
+              (std::map<std::string, int64_t>{
+                  {"2026-W02", 1}, {"2026-W07", 1}, {"2026-W23", 1}, {"2026-W49", 1}}));
+    EXPECT_EQ(stats.boardsReplaced, 1);
+    EXPECT_EQ(stats.padsReset, 1);
+    ASSERT_EQ(stats.adjustments.size(), 3u);
+    EXPECT_EQ(stats.adjustments["First dot"].writes, 2);
+    EXPECT_EQ(stats.adjustments["First dot"].medianDrift, 1.5);
+    EXPECT_EQ(stats.adjustments["Top margin"].drifts, 0);  // not numbers
+    EXPECT_EQ(stats.repeatVisits, (std::vector<std::string>{"AAAA111111"}));
+    EXPECT_NE(stats.Text().find("  First dot: 2 written, usual drift 1.5\n"), std::string::npos)
+        << stats.Text();
+    EXPECT_NE(stats.Json().find("\"padsReset\":1"), std::string::npos) << stats.Json();
+
+    ASSERT_TRUE(TRecordStats::Gather(record, "2026-06-01", stats, error));
+    EXPECT_EQ(stats.sessions, 2);
+    EXPECT_TRUE(stats.repeatVisits.empty());
+}

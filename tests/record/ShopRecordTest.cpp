@@ -98,8 +98,9 @@ TEST_F(ShopRecordTest, ASessionOnBenchAIsInBenchBsHistoryAndReportWithItsSheets)
     ASSERT_TRUE(
         a->StartSession({1, 1025, "ABCD1234564CKF0000", "", "Corvel Photo T500", "USB001", pages}));
     ASSERT_TRUE(a->Record(Entry(TRecordKind::Write, "First dot", "3")));
-    WriteFile(pages + "/0001-20040703-144510-nozzle-check.png", "the nozzle check sheet");
     ASSERT_TRUE(a->Record(Entry(TRecordKind::Print, "Nozzle check print", "")));
+    // The sheet comes after its print entry went to the server; it follows on its own.
+    WriteFile(pages + "/0001-20040703-144510-nozzle-check.png", "the nozzle check sheet");
     ASSERT_TRUE(a->EndSession());
     EXPECT_EQ(a->TakeNotice(), "");
     fs::remove_all(pages);  // bench B has no such folder anyway
@@ -302,12 +303,16 @@ TEST_F(ShopRecordTest, TheTerminalUsesTheShopRecordItIsPointedAt) {
     std::ostringstream err;
     fs::create_directories(home_.Root() + "/config/svcadjust");
     WriteFile(home_.Root() + "/config/svcadjust/svcadjust.conf",
-              "# the shop\nrecord=" + Url() + "\nbench=bench-c\n");
+              "# the shop\nrecord=" + Url() + "\nbench=bench-c\ncolour=blue\n");
     TCliProgram program(out, err, nullptr, clock_);
     ASSERT_EQ(program.Run({"history", "--bench", "a"}), 0) << err.str();
     EXPECT_NE(out.str().find("USB ID ABCD1234564CKF0000, bench a, tech-a"), std::string::npos)
         << out.str();
     EXPECT_NE(err.str().find("history from the shop's service record on"), std::string::npos);
+    EXPECT_NE(err.str().find("svcadjust.conf line 4: unknown setting (record= and bench= are "
+                             "known), left out."),
+              std::string::npos)
+        << err.str();
     // A password in our file is refused: the bench keeps its own record and says why.
     WriteFile(home_.Root() + "/config/svcadjust/svcadjust.conf",
               "record=" + Url() + " password=secret\n");
