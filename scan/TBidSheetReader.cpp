@@ -30,6 +30,7 @@ constexpr int TestLast = 63;
 constexpr int MarkDots = 80;
 constexpr int NumbersLine = 44;  // a row's numbers stand on the next row's line: 44 lines down
 constexpr int64_t BidStep = TSheetFrame::UnitsPerInch / 2880;
+constexpr double MinDpi = 550;
 // Reference marks of row 1 left to right (X-6 .. X+6), first dot; rows 0 and 2 use the middle.
 constexpr std::array<int, 7> CellDots = {520, 1320, 1480, 1640, 1800, 2280, 2440};
 // The character on whose place each row-1 number ends; rows 0 and 2 end theirs on 44.
@@ -339,6 +340,13 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
     TSheetReading reading;
     reading.page = "bid";
     reading.dpi = static_cast<int>(std::lround(frame.Dpi()));
+    // One Bi-D step is 1/2880 inch: a tenth of a pixel at 300 dpi, which the cells do not show
+    // clearly enough to tell the candidates apart.
+    if (frame.Dpi() < MinDpi) {
+        reading.error = "the Bi-D page needs a scan at 600 dpi or more (this one is " +
+                        std::to_string(reading.dpi) + " dpi): scan it again at 600 dpi";
+        return reading;
+    }
     int64_t dx = 0;
     int64_t dy = 0;
     if (!Register(frame, dx, dy)) {

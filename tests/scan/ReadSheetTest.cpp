@@ -168,8 +168,9 @@ TEST_F(ReadSheet, ASmudgedItemIsNotReadableAndItsLineIsLeftOut) {
 TEST_F(ReadSheet, SheetsItMustNotReadAreRefusedWithNoValues) {
     const cv::Mat& bid = BidScan();
     ASSERT_EQ(w_.headAngular.Print(), ResultOk);
-    const cv::Mat headAngular = Scan(LastPage(), TScanConditions::Random(12, 300, false));
-    const cv::Mat pg = Scan(PrintBid(false), TScanConditions::Random(13, 300, false));
+    const cv::Mat headAngular = Scan(LastPage(), TScanConditions::Random(12, 600, false));
+    const cv::Mat pg = Scan(PrintBid(false), TScanConditions::Random(13, 600, false));
+    const cv::Mat coarse = Scan(PrintBid(true), TScanConditions::Random(15, 300, false));
     const cv::Mat empty = TVirtualScanner::EmptyGlass(TScanConditions::Random(14, 300, false));
     cv::Mat half;
     cv::resize(bid(cv::Rect(0, 0, bid.cols, bid.rows / 2)).clone(), half, cv::Size(), 0.5, 0.5);
@@ -191,6 +192,10 @@ TEST_F(ReadSheet, SheetsItMustNotReadAreRefusedWithNoValues) {
         {"head-angular.png", headAngular, {}, "not a Bi-D adjustment page"},
         {"pg.png", pg, {"--kind", "typ"}, "this is the PG- Bi-D page, not the Typ one"},
         {"typ.png", bid, {"--kind", "pg-"}, "this is the Typ Bi-D page, not the PG- one"},
+        {"coarse.png",
+         coarse,
+         {},
+         "the Bi-D page needs a scan at 600 dpi or more (this one is 300 dpi)"},
         {"empty.png", empty, {}, "no sheet found on the glass"},
         {"cut.png", cut, {}, "not a whole A4 sheet"},
         {"photo.jpg", photo, {}, "not a whole A4 sheet"},
