@@ -263,11 +263,12 @@ bool TSqliteRecord::StartSession(const TSessionStart& start) {
     start.usbId.empty() ? insert.BindNull(7) : insert.Bind(7, start.usbId);
     start.headId.empty() ? insert.BindNull(8) : insert.Bind(8, start.headId);
     insert.Bind(9, now).Bind(10, start.pagesDir);
-    if (!insert.Run() || !Queue("session", sqlite3_last_insert_rowid(db_))) {
+    const bool inserted = insert.Run();
+    const int64_t id = sqlite3_last_insert_rowid(db_);
+    if (!inserted || !Queue("session", id)) {
         Exec("ROLLBACK");
         return Fail("cannot start a session");
     }
-    const int64_t id = sqlite3_last_insert_rowid(db_);
     // What the printer held at the start is the first thing found, the values before any write.
     for (const auto& [item, value] :
          {std::pair{"USB ID", start.usbId}, {"Head ID", start.headId}}) {
