@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,13 @@ public:
         ::chmod(root_.c_str(), 0755);
         if (!Run(As({bin_ + "/initdb", "-D", root_ + "/data", "-U", "svcadmin", "--auth=trust",
                      "-E", "UTF8", "--no-sync", "-N"}))) {
-            error_ = "initdb failed (see " + root_ + "/initdb.log)";
+            error_ = "initdb failed: " + LogTail();
             return;
         }
         started_ = Start();
+        if (!started_) {
+            error_ = "the server did not start: " + LogTail();
+        }
     }
     ~TPgServer() {
         Stop();
@@ -73,6 +77,16 @@ public:
     }
 
 private:
+    // The end of what the server's programs said, kept for the message (the folder goes).
+    std::string LogTail() const {
+        std::string text;
+        for (const char* name : {"/initdb.log", "/log"}) {
+            std::ifstream in(root_ + name);
+            text +=
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
+    }
     static std::string BinDir() {
         std::error_code error;
         for (const auto& version :
