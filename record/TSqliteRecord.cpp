@@ -258,6 +258,7 @@ bool TSqliteRecord::StartSession(const TSessionStart& start) {
     start.usbId.empty() ? insert.BindNull(7) : insert.Bind(7, start.usbId);
     start.headId.empty() ? insert.BindNull(8) : insert.Bind(8, start.headId);
     insert.Bind(9, now).Bind(10, start.pagesDir);
+    // The session's row id, taken before the queue's own insert moves it on.
     const bool inserted = insert.Run();
     const int64_t id = sqlite3_last_insert_rowid(db_);
     if (!inserted || !Queue("session", id)) {

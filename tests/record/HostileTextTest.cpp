@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +13,12 @@
 #include <vector>
 
 #include "platform/time/TManualClock.h"
+#include "record/TPgRecord.h"
 #include "record/TServiceRecord.h"
 #include "record/TServiceReport.h"
+#include "record/TShopRecord.h"
 #include "record/TSqliteRecord.h"
+#include "tests/support/TPgServer.h"
 #include "tests/support/TScopedXdgHome.h"
 
 namespace {
@@ -88,7 +92,9 @@ TEST(HostileText, ReportEscapesEveryValueWhereverItLands) {
     }
     // In the attributes as much as in the text.
     EXPECT_NE(html.find("<img src=\"" + Escaped("source") + "\""), std::string::npos);
-    EXPECT_NE(html.find(" alt=\"" + Escaped("0002-20040703-144511-sheet") + ".png\">"),
+    // The picture's text is what the sheet is: the print that made it.
+    EXPECT_NE(html.find(" alt=\"" + Escaped("page") + "\">"), std::string::npos);
+    EXPECT_NE(html.find("<p class=\"file\">" + Escaped("0002-20040703-144511-sheet") + ".png</p>"),
               std::string::npos);
     EXPECT_NE(html.find("<title>Service report: " + Escaped("model") + ", USB ID " +
                         Escaped("usb") + "</title>"),
@@ -100,12 +106,40 @@ TEST(HostileText, ReportEscapesEveryValueWhereverItLands) {
     EXPECT_EQ(html.find("&amp;<b>"), std::string::npos);
 }
 
-class HostileRecord : public testing::Test {
+// A throwaway PostgreSQL server for the shop's record, started when a test first needs it.
+TPgServer& Server() {
+    static TPgServer server;
+    return server;
+}
+
+// Each test on a bench's own file and on a shop's server, each time a fresh one.
+class HostileRecord : public testing::TestWithParam<std::string> {
 protected:
-    // Through the record's interface; its file is SQLite's.
+    void SetUp() override {
+        if (GetParam() != "shop") {
+            return;
+        }
+        ASSERT_TRUE(Server().Ok()) << Server().Error();
+        static int count = 0;
+        db_ = "hostile" + std::to_string(++count);
+        ASSERT_TRUE(Server().Psql("postgres", "CREATE DATABASE " + db_));
+        std::string done;
+        TPgRecord admin(Server().Url(db_));
+        ASSERT_TRUE(admin.Init(done)) << admin.Error();
+        ASSERT_TRUE(Server().Psql(db_,
+                                  "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE "
+                                  "rolname = 'bench') THEN CREATE ROLE bench LOGIN IN ROLE "
+                                  "svcadjust_bench; END IF; END $$"));
+    }
     std::unique_ptr<TServiceRecord> Open() {
-        return std::make_unique<TSqliteRecord>(home.Root() + "/data/svcadjust/service-record.db",
-                                               clock);
+        const std::string file = home.Root() + "/data/svcadjust/service-record.db";
+        if (GetParam() != "shop") {
+            return std::make_unique<TSqliteRecord>(file, clock);
+        }
+        auto bench = std::make_unique<TShopRecord>(file, Server().Url(db_, "bench"), clock);
+        bench->SetBench("bench-1", "technician");
+        bench->SetRetry(std::chrono::milliseconds(0));
+        return bench;
     }
     // names: the model's, the port's and the pages folder's.
     int64_t Session(TServiceRecord& record, const std::string& usbId, const std::string& headId,
@@ -113,13 +147,15 @@ protected:
                     const std::string& names = "Corvel Photo T500") {
         EXPECT_TRUE(record.StartSession({1, 1025, usbId, headId, names, names, names}))
             << record.LastError();
-        const int64_t id = record.CurrentSession();
         for (const TRecordEntry& e : entries) {
             EXPECT_TRUE(record.Record(e)) << record.LastError();
         }
         EXPECT_TRUE(record.EndSession());
         clock.Advance(1000);
-        return id;
+        // The session as the record lists it (the shop's server numbers its own).
+        std::vector<TRecordSession> sessions;
+        EXPECT_TRUE(record.Sessions({}, sessions)) << record.LastError();
+        return sessions.empty() ? 0 : sessions.front().id;
     }
     std::vector<int64_t> Ids(TServiceRecord& record, const TSessionFilter& filter) {
         std::vector<TRecordSession> sessions;
@@ -130,10 +166,28 @@ protected:
         }
         return ids;
     }
+    // Every session and entry the record holds, to see that no query changed them.
+    std::size_t Everything(TServiceRecord& record) {
+        std::vector<TRecordSession> sessions;
+        EXPECT_TRUE(record.Sessions({}, sessions)) << record.LastError();
+        std::size_t n = sessions.size();
+        for (const TRecordSession& s : sessions) {
+            std::vector<TRecordedEntry> entries;
+            EXPECT_TRUE(record.Entries(s.id, entries)) << record.LastError();
+            n += entries.size();
+        }
+        return n;
+    }
 
     TScopedXdgHome home;
     TManualClock clock;
+    std::string db_;
 };
+
+INSTANTIATE_TEST_SUITE_P(Records, HostileRecord, testing::Values("bench", "shop"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
 
 const char* const SqlShaped[] = {
     "' OR '1'='1",
@@ -149,42 +203,50 @@ const char* const SqlShaped[] = {
     "\x01\x7f",
 };
 
-TEST_F(HostileRecord, PrinterFilterTakesItsTextAsAValueNotAPatternOrStatement) {
+TEST_P(HostileRecord, PrinterFilterTakesItsTextAsAValueNotAPatternOrStatement) {
     auto record = Open();
     Session(*record, "AAAA111111473EFA20", "000000AAAAAAUA3");
     Session(*record, "AAAA111112473EFA20", "000000AAAAAAUA3");
+    const std::size_t held = Everything(*record);
     for (const char* text : SqlShaped) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(Ids(*record, {text, "", 0}).empty());
+        EXPECT_TRUE(Ids(*record, {"", "", 0, text}).empty());  // the bench
     }
-    EXPECT_EQ(Ids(*record, {"AAAA111111", "", 0}), (std::vector<int64_t>{1}));
-    EXPECT_EQ(Ids(*record, {"", "", 0}), (std::vector<int64_t>{2, 1}));  // both still there
+    EXPECT_EQ(Ids(*record, {"AAAA111111", "", 0}).size(), 1u);
+    EXPECT_EQ(Ids(*record, {"", "", 0}).size(), 2u);  // both still there
+    EXPECT_EQ(Everything(*record), held);
 }
 
-// The date is compared as a value: text after the date that would change the statement only
-// makes it a later (or earlier) value. The terminal refuses anything that is not a date.
-TEST_F(HostileRecord, DateAndSessionFiltersTakeTheirTextAndNumberAsValues) {
+// A date with SQL after it is a value: compared as one, or refused; never a statement. The
+// terminal refuses anything that is not a date before it asks.
+TEST_P(HostileRecord, DateAndSessionFiltersTakeTheirTextAndNumberAsValues) {
     auto record = Open();
     Session(*record, "AAAA111111473EFA20", "000000AAAAAAUA3");
+    const std::size_t held = Everything(*record);
     for (const char* text : SqlShaped) {
         SCOPED_TRACE(text);
-        EXPECT_TRUE(Ids(*record, {"", std::string("9999-12-31") + text, 0}).empty());
-        EXPECT_EQ(Ids(*record, {"", std::string("0000-01-01") + text, 0}),
-                  (std::vector<int64_t>{1}));
         EXPECT_FALSE(TServiceRecord::IsDate(text));
+        std::vector<TRecordSession> sessions;
+        if (record->Sessions({"", std::string("9999-12-31") + text, 0}, sessions)) {
+            EXPECT_TRUE(sessions.empty());
+        }
+        if (record->Sessions({"", std::string("0000-01-01") + text, 0}, sessions)) {
+            EXPECT_EQ(sessions.size(), 1u);
+        }
     }
-    for (const int64_t id : {int64_t{-1}, int64_t{2}, INT64_MAX, INT64_MIN}) {
+    for (const int64_t id : {int64_t{-1}, int64_t{999}, INT64_MAX, INT64_MIN}) {
         EXPECT_TRUE(Ids(*record, {"", "", id}).empty()) << id;
         std::vector<TRecordedEntry> entries;
         EXPECT_TRUE(record->Entries(id, entries));
         EXPECT_TRUE(entries.empty()) << id;
     }
-    EXPECT_EQ(Ids(*record, {"", "", 0}), (std::vector<int64_t>{1}));
+    EXPECT_EQ(Everything(*record), held);
 }
 
 // What a workflow hands the record (the printer's own texts, paths, messages) comes back as it
 // went in, and finds its session by that text only.
-TEST_F(HostileRecord, EntriesAndIdentitiesKeepSqlShapedTextAsItIs) {
+TEST_P(HostileRecord, EntriesAndIdentitiesKeepSqlShapedTextAsItIs) {
     auto record = Open();
     std::vector<TRecordEntry> entries;
     for (const char* text : SqlShaped) {
@@ -202,6 +264,9 @@ TEST_F(HostileRecord, EntriesAndIdentitiesKeepSqlShapedTextAsItIs) {
     const int64_t hostile = Session(*record, SqlShaped[0], SqlShaped[1], entries, SqlShaped[2]);
 
     auto again = Open();
+    if (auto* shop = dynamic_cast<TShopRecord*>(again.get())) {
+        EXPECT_TRUE(shop->Flush()) << shop->LastError() << " / " << shop->TakeNotice();
+    }
     std::vector<TRecordSession> sessions;
     ASSERT_TRUE(again->Sessions({}, sessions));
     ASSERT_EQ(sessions.size(), 2u);
@@ -213,8 +278,11 @@ TEST_F(HostileRecord, EntriesAndIdentitiesKeepSqlShapedTextAsItIs) {
     EXPECT_EQ(Ids(*again, {SqlShaped[0], "", 0}), (std::vector<int64_t>{hostile}));
     EXPECT_EQ(Ids(*again, {"BBBB222222", "", 0}), (std::vector<int64_t>{plain}));
 
+    // Each session keeps its own entries: the first one its two identity reads alone.
     std::vector<TRecordedEntry> kept;
-    ASSERT_TRUE(again->Entries(hostile, kept));
+    ASSERT_TRUE(again->Entries(plain, kept)) << again->LastError();
+    EXPECT_EQ(kept.size(), 2u);
+    ASSERT_TRUE(again->Entries(hostile, kept)) << again->LastError();
     std::vector<std::string> texts;
     for (const TRecordedEntry& e : kept) {
         if (e.kind != TRecordKind::Backup) {
