@@ -59,9 +59,15 @@ ResultCode TMaintenanceWorkflows::Failed(ResultCode r) {
 }
 
 ResultCode TMaintenanceWorkflows::Sequence(const char* name, uint8_t sequence, const char* busy,
-                                           const char* done) {
+                                           const char* done, bool beforeCharge) {
     TRecordScope scope(frontEnd_.Recorder(), name);
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, busy);
+    // A printer before its initial ink charge is never ready: the charge is its one remedy, so
+    // the charge starts without the wait.
+    if (beforeCharge && r == ResultPrinterError &&
+        modules_.status.State() == PrinterStateBeforeInkCharge) {
+        r = frontEnd_.ShowStatus(StatusBusy, busy);
+    }
     if (r == ResultOk) {
         r = modules_.factory.RunMaintenanceSequence(sequence);
     }
@@ -81,7 +87,7 @@ ResultCode TMaintenanceWorkflows::CleaningOKBtnClick() {
 }
 
 ResultCode TMaintenanceWorkflows::InkChargeOKBtnClick() {
-    return Sequence("Ink charge", 7, "Charging now...", "The ink charge has completed.");
+    return Sequence("Ink charge", 7, "Charging now...", "The ink charge has completed.", true);
 }
 
 bool TMaintenanceWorkflows::StartBusyEvenInError(const char* text, ResultCode& r) {

@@ -69,7 +69,9 @@ public:
 
 private:
     ResultCode Failed(ResultCode r);
-    ResultCode Sequence(const char* name, uint8_t sequence, const char* busy, const char* done);
+    // beforeCharge: the sequence also starts on a printer before its initial ink charge.
+    ResultCode Sequence(const char* name, uint8_t sequence, const char* busy, const char* done,
+                        bool beforeCharge = false);
     // Busy message that goes on in a printer error state; false when it failed (reported).
     bool StartBusyEvenInError(const char* text, ResultCode& r);
     ResultCode ExchangeSequence();

@@ -75,6 +75,19 @@ TEST_F(MaintenancePrinterTest, HeadCleaningEndsWhenThePrinterHasCleaned) {
     EXPECT_EQ(Printer().State(), TVirtualPrinter::StateReady);
 }
 
+// A printer before its initial ink charge is never ready: the ink charge still runs, and ends
+// that state; the other sequences wait for ready as before and fail.
+TEST_F(MaintenancePrinterTest, InkChargeRunsOnAPrinterBeforeItsInitialInkCharge) {
+    Printer().SetBeforeInitialCharge(true);
+    EXPECT_NE(w_.CleaningOKBtnClick(), ResultOk);
+    EXPECT_EQ(Printer().Execution().Cleanings(), 0u);
+
+    EXPECT_EQ(w_.InkChargeOKBtnClick(), ResultOk);
+    EXPECT_EQ(view_.statusText, "The ink charge has completed.");
+    EXPECT_FALSE(Printer().BeforeInitialCharge());
+    EXPECT_EQ(Printer().State(), TVirtualPrinter::StateReady);
+}
+
 TEST_F(MaintenancePrinterTest, CrMeasurementWritesTheOffsetOfTheSamplesThePrinterLeft) {
     {
         std::lock_guard lock(Printer().Mutex());
