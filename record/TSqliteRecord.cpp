@@ -59,17 +59,13 @@ struct TSheetFile {
     std::string path;
 };
 
-// The sheets in the folder above a serial number, lowest first; busy when a sheet is still
-// being written there (the printer writes beside the name, then links it into place).
-std::vector<TSheetFile> SheetsAbove(const std::string& folder, uint64_t mark, bool& busy) {
+// The sheets in the folder above a serial number, lowest first. A sheet is there whole or
+// not at all: the printer writes it beside its name, then links it into place.
+std::vector<TSheetFile> SheetsAbove(const std::string& folder, uint64_t mark) {
     std::vector<TSheetFile> sheets;
-    busy = false;
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = file.path().filename().string();
-        if (name.starts_with(".page-") && name.ends_with(".tmp")) {
-            busy = true;
-        }
         const uint64_t serial = SheetSerial(name);
         if (serial > mark) {
             sheets.push_back({serial, name, file.path().string()});
@@ -81,8 +77,7 @@ std::vector<TSheetFile> SheetsAbove(const std::string& folder, uint64_t mark, bo
 }
 
 uint64_t HighestSheet(const std::string& folder) {
-    bool busy = false;
-    const std::vector<TSheetFile> sheets = SheetsAbove(folder, 0, busy);
+    const std::vector<TSheetFile> sheets = SheetsAbove(folder, 0);
     return sheets.empty() ? 0 : sheets.back().serial;
 }
 
@@ -329,9 +324,8 @@ bool TSqliteRecord::EndSession() {
 }
 
 bool TSqliteRecord::AssignSheets() {
-    bool busy = false;
     const std::vector<TSheetFile> files =
-        pagesDir_.empty() ? std::vector<TSheetFile>{} : SheetsAbove(pagesDir_, sheetMark_, busy);
+        pagesDir_.empty() ? std::vector<TSheetFile>{} : SheetsAbove(pagesDir_, sheetMark_);
     if (files.empty()) {
         return true;
     }
