@@ -9,8 +9,8 @@
 
 #include "cli/TCliView.h"
 #include "cli/TEepromCliCommands.h"
+#include "commands/PrinterMessages.h"
 #include "console/TAdjustFrame.h"
-#include "link/PrinterMessages.h"
 #include "platform/time/TClock.h"
 #include "record/TReportFile.h"
 #include "record/TServiceRecord.h"

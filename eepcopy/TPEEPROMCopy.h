@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
+#include "commands/ResultCode.h"
 #include "eepcopy/TBackupSource.h"
-#include "link/ResultCode.h"
 
 class TAtomicFileWriter;
 
