@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 
+#include "platform/paths/TRegularFile.h"
 #include "record/TReportTemplate.h"
 
 namespace {
@@ -91,8 +92,16 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
     return text;
 }
 
+// A sheet the printer wrote is a few megabytes at most; a file in the pages folder that is
+// larger, or no file at all (a pipe, a device), is left out of the report.
+constexpr std::size_t MaxSheetBytes = std::size_t{64} << 20;
+
 // The size a PNG file's header gives.
 bool PngSize(const std::string& path, int& width, int& height) {
+    std::string why;
+    if (TRegularFile::Check(path, MaxSheetBytes, why) != TFileReadResult::Ok) {
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     std::array<unsigned char, 24> head{};
     if (!in.read(reinterpret_cast<char*>(head.data()), head.size()) || head[1] != 'P' ||
@@ -149,12 +158,11 @@ std::string TServiceReport::CodeText(int code) {
 }
 
 std::string TServiceReport::DataUri(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (TRegularFile::Read(path, MaxSheetBytes, bytes, why) != TFileReadResult::Ok) {
         return {};
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
     return "data:image/png;base64," + Base64(bytes);
 }
 
@@ -173,6 +181,11 @@ std::vector<TReportPage> TServiceReport::PagesOf(const TRecordSession& session,
         const std::string name = file.path().filename().string();
         if (name.size() < 25 || name[4] != '-' || name[13] != '-' || name[20] != '-' ||
             !name.ends_with(".png") || name.find("-detail") != std::string::npos) {
+            continue;
+        }
+        // Only sheets: a pipe or a device by such a name would stop the report's reading.
+        std::error_code kind;
+        if (!file.is_regular_file(kind)) {
             continue;
         }
         const std::string time = name.substr(5, 15);

@@ -26,14 +26,13 @@ std::string KindOf(mode_t mode) {
     return "not a regular file";
 }
 
-}  // namespace
-
-TFileReadResult TRegularFile::Read(const std::string& path, std::size_t maxBytes,
-                                   std::vector<uint8_t>& bytes, std::string& why) {
-    bytes.clear();
+// Opens the file for reading once it has been seen to be a regular file of at most maxBytes;
+// fd is -1 otherwise.
+TFileReadResult Open(const std::string& path, std::size_t maxBytes, int& fd, off_t& size,
+                     std::string& why) {
     why.clear();
     // Non-blocking, so that opening a FIFO with no writer returns at once.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         why = path + ": " + std::strerror(error);
@@ -42,21 +41,43 @@ TFileReadResult TRegularFile::Read(const std::string& path, std::size_t maxBytes
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         why = path + ": " + std::strerror(errno);
-        ::close(fd);
-        return TFileReadResult::Refused;
-    }
-    if (!S_ISREG(st.st_mode)) {
+    } else if (!S_ISREG(st.st_mode)) {
         why = path + " is " + KindOf(st.st_mode) + ", not a file";
-        ::close(fd);
-        return TFileReadResult::Refused;
-    }
-    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
         why = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+    } else {
+        size = st.st_size;
+        return TFileReadResult::Ok;
+    }
+    ::close(fd);
+    fd = -1;
+    return TFileReadResult::Refused;
+}
+
+}  // namespace
+
+TFileReadResult TRegularFile::Check(const std::string& path, std::size_t maxBytes,
+                                    std::string& why) {
+    int fd = -1;
+    off_t size = 0;
+    const TFileReadResult result = Open(path, maxBytes, fd, size, why);
+    if (fd >= 0) {
         ::close(fd);
-        return TFileReadResult::Refused;
+    }
+    return result;
+}
+
+TFileReadResult TRegularFile::Read(const std::string& path, std::size_t maxBytes,
+                                   std::vector<uint8_t>& bytes, std::string& why) {
+    bytes.clear();
+    int fd = -1;
+    off_t size = 0;
+    if (const TFileReadResult opened = Open(path, maxBytes, fd, size, why);
+        opened != TFileReadResult::Ok) {
+        return opened;
     }
     // Up to one byte more than it may hold: a file that grew since fstat is refused as well.
-    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    bytes.resize(static_cast<std::size_t>(size) + 1);
     std::size_t got = 0;
     for (;;) {
         if (got == bytes.size()) {

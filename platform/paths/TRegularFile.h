@@ -19,6 +19,8 @@ public:
     // The whole file into bytes. why says what was wrong, beginning with the path.
     static TFileReadResult Read(const std::string& path, std::size_t maxBytes,
                                 std::vector<uint8_t>& bytes, std::string& why);
+    // Only the check, for a reader that streams the file itself (a capture of many megabytes).
+    static TFileReadResult Check(const std::string& path, std::size_t maxBytes, std::string& why);
     // The same, as text.
     static TFileReadResult ReadText(const std::string& path, std::size_t maxBytes,
                                     std::string& text, std::string& why);

@@ -2,6 +2,7 @@
 // message.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,14 @@ TEST_F(PrinterState, FactoryResetOptionStartsFromTheFactoryImage) {
     std::string error;
     ASSERT_TRUE(TPrinterStateFile::Load(Path(), TPrinterModel::T500, s, error)) << error;
     EXPECT_EQ(s.eeprom[0x5B], 0xBA);
+}
+
+TEST_F(PrinterState, AStateThatIsNoFileIsRefusedWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+    TPrinterSnapshot s;
+    std::string error;
+    EXPECT_FALSE(TPrinterStateFile::Load(Path(), TPrinterModel::T500, s, error));
+    EXPECT_EQ(error, "cannot read " + Path() + " is a pipe, not a file");
 }
 
 TEST_F(PrinterState, DamagedFileIsKeptAsideAndReplacedByTheFactoryImage) {
