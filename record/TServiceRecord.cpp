@@ -80,6 +80,16 @@ bool TServiceRecord::Fail(const std::string& what) {
     return false;
 }
 
+bool TServiceRecord::FailRollingBack(const std::string& what) {
+    // The reason is the failed statement's: the rollback would put its own message in place
+    // ("not an error", or "no transaction is active" where SQLite has rolled back already).
+    Fail(what);
+    if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) {
+        Exec("ROLLBACK");
+    }
+    return false;
+}
+
 bool TServiceRecord::Exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -214,8 +224,7 @@ bool TServiceRecord::StartSession(const TSessionStart& start) {
     start.headId.empty() ? insert.BindNull(5) : insert.Bind(5, start.headId);
     insert.Bind(6, now).Bind(7, pages);
     if (!insert.Run()) {
-        Exec("ROLLBACK");
-        return Fail("cannot start a session");
+        return FailRollingBack("cannot start a session");
     }
     const int64_t id = sqlite3_last_insert_rowid(db_);
     // What the printer held at the start is the first thing found, the values before any write.
@@ -228,13 +237,11 @@ bool TServiceRecord::StartSession(const TSessionStart& start) {
                            "INSERT INTO entries (session_id, at, kind, item, value) "
                            "VALUES (?1, ?2, 'read', ?3, ?4)");
         if (!read.Bind(1, id).Bind(2, now).Bind(3, std::string(item)).Bind(4, value).Run()) {
-            Exec("ROLLBACK");
-            return Fail("cannot start a session");
+            return FailRollingBack("cannot start a session");
         }
     }
     if (!Exec("COMMIT")) {
-        Exec("ROLLBACK");
-        return Fail("cannot start a session");
+        return FailRollingBack("cannot start a session");
     }
     session_ = id;
     return true;
@@ -291,8 +298,7 @@ bool TServiceRecord::Record(const TRecordEntry& entry) {
     entry.kind == TRecordKind::Failure ? insert.Bind(7, int64_t{entry.code}) : insert.BindNull(7);
     insert.Bind(8, entry.message).Bind(9, entry.path).Bind(10, entry.digest);
     if (!insert.Run() || !Exec("COMMIT")) {
-        Exec("ROLLBACK");
-        return Fail("cannot keep the entry");
+        return FailRollingBack("cannot keep the entry");
     }
     return true;
 }

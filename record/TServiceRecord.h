@@ -94,6 +94,8 @@ private:
     void Close();
     bool KeepAside(std::string& kept);
     bool Fail(const std::string& what);
+    // Fail, then ends the open transaction.
+    bool FailRollingBack(const std::string& what);
     bool Exec(const char* sql);
 
     std::string path_;
