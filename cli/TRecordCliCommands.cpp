@@ -12,8 +12,8 @@
 #include "commands/PrinterMessages.h"
 #include "console/TAdjustFrame.h"
 #include "platform/time/TClock.h"
+#include "record/TRecordOpener.h"
 #include "record/TReportFile.h"
-#include "record/TServiceRecord.h"
 #include "record/TServiceReport.h"
 
 namespace {
@@ -170,7 +170,8 @@ ResultCode RunHistory(TCliContext& context) {
             return context.Usage("history takes --printer USBID, --since DATE and --json.");
         }
     }
-    TServiceRecord record(TServiceRecord::DefaultPath(), context.frame.Clock());
+    const std::unique_ptr<TServiceRecord> opened = TRecordOpener::Open(context.frame.Clock());
+    TServiceRecord& record = *opened;
     std::vector<TRecordSession> sessions;
     const bool read = record.Sessions(filter, sessions);
     Notice(context, record);
@@ -268,7 +269,8 @@ ResultCode RunReport(TCliContext& context) {
     if (!MayWriteReport(context, output)) {
         return TEepromCliCommands::CliNothingDone;
     }
-    TServiceRecord record(TServiceRecord::DefaultPath(), context.frame.Clock());
+    const std::unique_ptr<TServiceRecord> opened = TRecordOpener::Open(context.frame.Clock());
+    TServiceRecord& record = *opened;
     TReportContent content;
     std::string error;
     const bool gathered = TServiceReport::Gather(

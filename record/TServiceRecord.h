@@ -6,9 +6,7 @@
 
 #include "workflows/TServiceRecorder.h"
 
-struct sqlite3;
 struct TLocalTime;
-class TClock;
 
 // A repair session as the record keeps it.
 struct TRecordSession {
@@ -45,63 +43,25 @@ struct TSessionFilter {
     int64_t sessionId = 0;
 };
 
-// The service record in its SQLite file: repair sessions and their entries. The file and its
-// folder are made on first use; write-ahead logging; every entry, session start and end in a
-// transaction of its own. A file that is not a database, or a damaged one, is kept aside as
-// "<file>.bad" (an older one moves to "<file>.bad.1", ...) and a new record started; TakeNotice
-// then says so once. Every statement takes what comes from outside as bound parameters.
+// The service record as the window, the terminal and the report see it: repair sessions and
+// their entries written through the recorder's calls, and read back by the history's queries.
+// Where it lives is the implementation's business. Every implementation takes what comes from
+// outside as bound parameters, never as SQL text.
 class TServiceRecord : public TServiceRecorder {
 public:
-    TServiceRecord(std::string path, TClock& clock);
-    ~TServiceRecord() override;
-    TServiceRecord(const TServiceRecord&) = delete;
-    TServiceRecord& operator=(const TServiceRecord&) = delete;
-
-    // $XDG_DATA_HOME/svcadjust/service-record.db (~/.local/share/... without the variable).
-    static std::string DefaultPath();
-    const std::string& Path() const { return path_; }
-
-    // Opens (or makes) the file once; every other call opens it when needed.
-    bool Open();
-
-    // TServiceRecorder
-    bool StartSession(const TSessionStart& start) override;
-    bool EndSession() override;
-    bool Record(const TRecordEntry& entry) override;
-    std::string LastError() const override { return error_; }
-    std::string TakeNotice() override;
-
     // The session open now, 0 when none.
-    int64_t CurrentSession() const { return session_; }
+    virtual int64_t CurrentSession() const = 0;
 
-    // Newest first.
-    bool Sessions(const TSessionFilter& filter, std::vector<TRecordSession>& sessions);
+    // Newest first; false (LastError says why) when the record cannot be read.
+    virtual bool Sessions(const TSessionFilter& filter, std::vector<TRecordSession>& sessions) = 0;
     // In the order they were made.
-    bool Entries(int64_t sessionId, std::vector<TRecordedEntry>& entries);
+    virtual bool Entries(int64_t sessionId, std::vector<TRecordedEntry>& entries) = 0;
 
     // "read", "write", "failure", "print", "maintenance", "backup", "restore", "dump".
     static const char* KindName(TRecordKind kind);
     static bool KindFromName(const std::string& name, TRecordKind& kind);
-    // "2026-12-20 15:04:05": how the record writes a time; Now is the clock's.
+    // "2026-12-20 15:04:05": how the record shows a time.
     static std::string Stamp(const TLocalTime& time);
-    std::string Now() const;
     // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS" with a real month, day and time.
     static bool IsDate(const std::string& text);
-
-private:
-    enum class TOpen { Ok, Damaged, Failed };
-    TOpen TryOpen(std::string& why);
-    void Close();
-    bool KeepAside(std::string& kept);
-    bool Fail(const std::string& what);
-    // Fail, then ends the open transaction.
-    bool FailRollingBack(const std::string& what);
-    bool Exec(const char* sql);
-
-    std::string path_;
-    TClock& clock_;
-    sqlite3* db_ = nullptr;
-    int64_t session_ = 0;
-    std::string error_;
-    std::string notice_;
 };

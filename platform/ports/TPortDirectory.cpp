@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* SocketSuffix = ".sock";
 constexpr const char* LockSuffix = ".lock";
+constexpr const char* ControlSuffix = ".control";
 // How long PortOpen waits for a printer it started to publish its socket.
 constexpr int StartWaitMs = 5000;
 constexpr int StartPollMs = 25;
@@ -84,6 +85,10 @@ std::string TPortDirectory::SocketPath(const std::string& name) {
     return TPaths::RuntimeDir() + "/" + name + SocketSuffix;
 }
 
+std::string TPortDirectory::ControlSocketPath(const std::string& name) {
+    return TPaths::RuntimeDir() + "/" + name + ControlSuffix;
+}
+
 std::string TPortDirectory::LockPath(const std::string& name) {
     return TPaths::RuntimeDir() + "/" + name + LockSuffix;
 }
@@ -138,6 +143,7 @@ bool TPortDirectory::IsLive(const std::string& name) {
         // Nobody holds it: a socket left there belongs to a printer that died. Removing it
         // under our shared lock is safe, since a new printer needs the lock before it binds.
         ::unlink(SocketPath(name).c_str());
+        ::unlink(ControlSocketPath(name).c_str());
         ::flock(fd, LOCK_UN);
     }
     ::close(fd);

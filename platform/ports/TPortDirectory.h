@@ -29,6 +29,9 @@ public:
     static bool PrepareFolder(std::string& error);
 
     static std::string SocketPath(const std::string& name);
+    // Beside it, "<port name>.control": the virtual printer's control messages (panel, the
+    // control mode of vprinter), which never travel on the link.
+    static std::string ControlSocketPath(const std::string& name);
     static std::string LockPath(const std::string& name);
     // Letters, digits, ':', '_' and '-', 1 to 32 characters: safe as a file name.
     static bool IsValidName(const std::string& name);

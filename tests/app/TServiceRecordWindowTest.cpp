@@ -16,7 +16,7 @@
 #include "app/TFormBoot.h"
 #include "app/TFormServiceRecord.h"
 #include "platform/time/TManualClock.h"
-#include "record/TServiceRecord.h"
+#include "record/TSqliteRecord.h"
 #include "tests/app/TScriptedMessageBoxes.h"
 #include "tests/support/ChildControl.h"
 
@@ -52,7 +52,9 @@ protected:
     void SetUp() override {
         fs::remove_all(folder);
         for (const char* usbId : {"AAAA111111473EFA20", "", "BBBB222222473EFA20"}) {
-            ASSERT_TRUE(record.StartSession({1, 1025, usbId, ""})) << record.LastError();
+            ASSERT_TRUE(
+                record.StartSession({1, 1025, usbId, "", "Corvel Photo T500", "USB001", ""}))
+                << record.LastError();
             TRecordEntry print;
             print.kind = TRecordKind::Print;
             print.item = std::string("Nozzle check pattern print for ") + usbId;
@@ -73,7 +75,7 @@ protected:
     const std::string folder =
         fs::temp_directory_path() / ("svc-record-window-" + std::to_string(::getpid()));
     TManualClock clock;
-    TServiceRecord record{folder + "/service-record.db", clock};
+    TSqliteRecord record{folder + "/service-record.db", clock};
     TScriptedMessageBoxes boxes;
     TFormServiceRecord window{record, clock, boxes};
     std::string reportPath;

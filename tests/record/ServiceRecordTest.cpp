@@ -14,8 +14,8 @@
 #include "platform/time/TManualClock.h"
 #include "record/TRecordSchema.h"
 #include "record/TReportFile.h"
-#include "record/TServiceRecord.h"
 #include "record/TServiceReport.h"
+#include "record/TSqliteRecord.h"
 #include "tests/support/TScopedXdgHome.h"
 
 namespace {
@@ -34,13 +34,13 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 class ServiceRecordTest : public testing::Test {
 protected:
     std::string Path() const { return home.Root() + "/data/svcadjust/service-record.db"; }
-    std::unique_ptr<TServiceRecord> Open() {
-        return std::make_unique<TServiceRecord>(Path(), clock);
-    }
+    std::unique_ptr<TSqliteRecord> Open() { return std::make_unique<TSqliteRecord>(Path(), clock); }
     // A session of the T500 on USB001 with the entries given.
     int64_t Session(TServiceRecord& record, const std::vector<TRecordEntry>& entries,
                     const std::string& usbId = "ABCD1234564CKF0000") {
-        EXPECT_TRUE(record.StartSession({1, 1025, usbId, "000000AAAAAAUA3"})) << record.LastError();
+        EXPECT_TRUE(record.StartSession(
+            {1, 1025, usbId, "000000AAAAAAUA3", "Corvel Photo T500", "USB001", ""}))
+            << record.LastError();
         const int64_t id = record.CurrentSession();
         for (const TRecordEntry& e : entries) {
             EXPECT_TRUE(record.Record(e)) << record.LastError();
@@ -170,7 +170,8 @@ TEST_F(ServiceRecordTest, DamagedFileIsKeptAsideAndANewRecordWorks) {
         WriteFile(Path(), c.bytes);
         WriteFile(Path() + ".bad", "an older damaged record");
         auto record = Open();
-        ASSERT_TRUE(record->StartSession({2, 1026, "", ""})) << record->LastError();
+        ASSERT_TRUE(record->StartSession({2, 1026, "", "", "Corvel Photo T510", "USB002", ""}))
+            << record->LastError();
         EXPECT_TRUE(record->Record(Entry(TRecordKind::Print, "CD-R print", "")));
         EXPECT_NE(record->TakeNotice().find("kept as " + Path() + ".bad"), std::string::npos);
         EXPECT_EQ(record->TakeNotice(), "");  // once
@@ -239,7 +240,7 @@ TEST_F(ServiceRecordTest, RecordOfANewerProgramIsLeftAlone) {
     const std::string before = ReadFile(Path());
 
     auto record = Open();
-    EXPECT_FALSE(record->StartSession({1, 1025, "", ""}));
+    EXPECT_FALSE(record->StartSession({1, 1025, "", "", "", "", ""}));
     EXPECT_NE(record->LastError().find("newer svcadjust"), std::string::npos);
     EXPECT_FALSE(fs::exists(Path() + ".bad"));
     record.reset();
@@ -312,7 +313,7 @@ protected:
             << error;
         return content;
     }
-    std::unique_ptr<TServiceRecord> record = Open();
+    std::unique_ptr<TSqliteRecord> record = Open();
 };
 
 TEST_F(ServiceReportTest, HtmlHoldsTheValuesWrittenAgainstTheValuesFoundAndEscapesThem) {

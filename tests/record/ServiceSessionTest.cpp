@@ -12,24 +12,28 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/TBidCatalogue.h"
+#include "catalogue/TModelCatalogue.h"
+#include "catalogue/TPwEdgeCatalogue.h"
 #include "cli/TCliProgram.h"
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
 #include "console/TConnectSequence.h"
-#include "workflows/eeprom/TEepromWorkflows.h"
-#include "workflows/adjust/TAdjustmentWorkflows.h"
-#include "workflows/maintenance/TMaintenanceWorkflows.h"
-#include "workflows/print/TPrintWorkflows.h"
-#include "workflows/print/TStoredPageTexts.h"
+#include "console/handlers/TAdjustmentHandlers.h"
 #include "eepcopy/TFileDigest.h"
 #include "eepcopy/TPEEPROMCopy.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"
 #include "platform/time/TManualClock.h"
 #include "platform/wire/TWireProtocol.h"
-#include "record/TServiceRecord.h"
+#include "record/TSqliteRecord.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "vprinter/TInProcessPrinter.h"
+#include "workflows/adjust/TAdjustmentWorkflows.h"
+#include "workflows/eeprom/TEepromWorkflows.h"
+#include "workflows/maintenance/TMaintenanceWorkflows.h"
+#include "workflows/print/TPrintWorkflows.h"
+#include "workflows/print/TStoredPageTexts.h"
 
 namespace {
 
@@ -58,7 +62,8 @@ protected:
         PortSetTimeouts(300, 300);
         clock_.Advance(10000);  // past the power-on busy time
         ASSERT_EQ(TConnectSequence::Run(0, Port).result, ResultOk);
-        frame_.SetBootChoice([] { return TAdjustFrame::ModelT500; }, [] { return Port; });
+        frame_.SetBootChoice([] { return TModelCatalogue::FindKey("t500")->index; },
+                             [] { return Port; });
         frame_.SetRecorder(&record_);
     }
     void TearDown() override {
@@ -90,12 +95,13 @@ protected:
     std::ostringstream out_;
     std::ostringstream err_;
     TCliView view_{out_, err_, nullptr, true};
-    TServiceRecord record_{TServiceRecord::DefaultPath(), clock_};
+    TSqliteRecord record_{TSqliteRecord::DefaultPath(), clock_};
     TAdjustFrame frame_{view_, clock_};
     TEepromWorkflows eeprom_{frame_, frame_.Modules().raster, clock_};
     TStoredPageTexts texts_{eeprom_.headId, eeprom_.usbId};
     TPrintWorkflows prints_{frame_, frame_.Modules(), clock_, texts_};
     TAdjustmentWorkflows adjust_{frame_, frame_.Modules(), prints_};
+    TAdjustmentHandlers adjustHandlers_{frame_, adjust_};
     TMaintenanceWorkflows maintenance_{frame_, frame_.Modules(), clock_};
 };
 
@@ -113,14 +119,14 @@ TEST_F(ServiceSessionTest, SessionLeavesExactlyItsEntries) {
     const std::string written = StoredUsbId();
     ASSERT_EQ(prints_.A4NormalPaperPrint(), ResultOk);
     // The Bi-D input page reads the present values; then VSD1 black gets a new one.
-    ASSERT_EQ(adjust_.bid.BidPrintShowInputBtnClick(true), ResultOk);
+    ASSERT_EQ(adjustHandlers_.bid.BidPrintShowInputBtnClick(true), ResultOk);
     std::vector<std::string> bidFound;
-    for (const TBidWorkflow::TRow& row : TBidWorkflow::Rows()) {
+    for (const TBidItemRow& row : TBidCatalogue::Rows()) {
         bidFound.push_back(frame_.EditText(row.edit));
     }
     frame_.SetEditText("BidVSD1BkInputEdit", "3");
     frame_.SetChecked("BidVSD1BkInputCheckBox", true);
-    ASSERT_EQ(adjust_.bid.BidInputOKBtnClick(true), ResultOk);
+    ASSERT_EQ(adjustHandlers_.bid.BidInputOKBtnClick(true), ResultOk);
     ASSERT_EQ(maintenance_.ProCounterClearBtnClick(), ResultOk);
     std::string headId;
     ASSERT_EQ(eeprom_.headId.Read(headId), ResultOk);  // not a workflow: no entry
@@ -133,9 +139,8 @@ TEST_F(ServiceSessionTest, SessionLeavesExactlyItsEntries) {
         {"write", "USB ID", written, factoryUsbId, 0},
         {"print", "A4 normal paper print", "", "", 0},
     };
-    for (size_t i = 0; i < TBidWorkflow::RowCount; ++i) {
-        expected.push_back(
-            {"read", TBidWorkflow::RecordItem(TBidWorkflow::Rows()[i], true), bidFound[i], "", 0});
+    for (size_t i = 0; i < TBidCatalogue::Rows().size(); ++i) {
+        expected.push_back({"read", TBidCatalogue::Rows()[i].RecordName(true), bidFound[i], "", 0});
     }
     expected.push_back({"write", "Bi-D VSD1 Black Typ", "3", bidFound[0], 0});
     expected.push_back({"maintenance", "Waste ink pad counter reset", "0", "", 0});
@@ -240,7 +245,7 @@ TEST_F(ServiceSessionTest, ValueTheWorkflowRefusesItselfIsAFailure) {
     frame_.StartRecordSession(true);
     const int64_t session = record_.CurrentSession();
     frame_.SetEditText("LandMarginInputEdit", "300");
-    EXPECT_EQ(adjust_.margins.LandMarginInputBtnClick(), TMarginWorkflow::InputRefused);
+    EXPECT_EQ(adjustHandlers_.margins.LandMarginInputBtnClick(), TMarginWorkflow::InputRefused);
     frame_.EndRecordSession();
     std::vector<TRecordedEntry> entries;
     ASSERT_TRUE(record_.Entries(session, entries));
@@ -320,7 +325,7 @@ TEST_F(ServiceSessionTest, EepromFilesAreRecordedWithTheirDigests) {
 TEST_F(ServiceSessionTest, RecordTroubleIsReportedOnceAndTheWorkGoesOn) {
     // The record's folder cannot be made: a file stands where it should be.
     std::ofstream(home_.Root() + "/blocked") << "x";
-    TServiceRecord blocked(home_.Root() + "/blocked/svcadjust/service-record.db", clock_);
+    TSqliteRecord blocked(home_.Root() + "/blocked/svcadjust/service-record.db", clock_);
     frame_.SetRecorder(&blocked);
     frame_.StartRecordSession(true);
     EXPECT_EQ(eeprom_.identity.USBIDReadOutBtnClick(), ResultOk);

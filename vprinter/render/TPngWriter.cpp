@@ -83,6 +83,26 @@ bool TPngWriter::Begin(int width, int height, std::string& error) {
     header.push_back(0);  // adaptive filtering (every row uses filter 0)
     header.push_back(0);  // not interlaced
     Chunk("IHDR", header.data(), header.size());
+    if (dpi_ > 0) {
+        // Pixels per metre, rounded.
+        const auto perMetre =
+            static_cast<uint32_t>((static_cast<int64_t>(dpi_) * 10000 + 127) / 254);
+        std::vector<uint8_t> phys;
+        Put32(phys, perMetre);
+        Put32(phys, perMetre);
+        phys.push_back(1);  // the unit is the metre
+        Chunk("pHYs", phys.data(), phys.size());
+    }
+    for (const auto& [key, value] : text_) {
+        // A keyword is 1 to 79 characters; a value must not hold the separator.
+        if (key.empty() || key.size() > 79 || value.find('\0') != std::string::npos) {
+            continue;
+        }
+        std::vector<uint8_t> data(key.begin(), key.end());
+        data.push_back(0);
+        data.insert(data.end(), value.begin(), value.end());
+        Chunk("tEXt", data.data(), data.size());
+    }
     open_ = true;
     return true;
 }

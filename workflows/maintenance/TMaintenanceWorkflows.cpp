@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "workflows/TWorkflowFrontEnd.h"
 #include "patterns/PatternSteps.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TClock.h"
+#include "workflows/TWorkflowFrontEnd.h"
 
 namespace {
 
@@ -233,8 +233,7 @@ ResultCode TMaintenanceWorkflows::RunExchange() {
         window_.enable();
     }
     exchangeStage_ = "jig removal and head parking (EEPROM already reset)";
-    frontEnd_.MessageBox(InformationCaption, "Pull out the Shipment Liquid jig and continue!",
-                         TMsgIcon::Information, TMsgButtons::Ok);
+    frontEnd_.Ask(TPromptId::JigRemoval);
     r = [&]() -> ResultCode {
         TPFactory& f = modules_.factory;
         SVC_TRY(modules_.statusWait.WaitUntilReady(false, true));
@@ -267,8 +266,7 @@ ResultCode TMaintenanceWorkflows::RunExchange() {
 
 ResultCode TMaintenanceWorkflows::PowerOffAndClose() {
     for (;;) {
-        frontEnd_.MessageBox(InformationCaption, "Trun off the printer. Don't disconnect AC cable.",
-                             TMsgIcon::Information, TMsgButtons::Ok);
+        frontEnd_.Ask(TPromptId::PowerOff);
         clock_.SleepMs(PowerOffPollMs);
         if (QueryStatus(modules_.status) != ResultOk) {
             break;  // no answer: the printer is off
@@ -291,8 +289,7 @@ ResultCode TMaintenanceWorkflows::PowerOffAndClose() {
     }
     frontEnd_.ShowStatus(StatusInfo, "");
     frontEnd_.Repaint();
-    frontEnd_.MessageBox(InformationCaption, "Disconnect AC cable.", TMsgIcon::Information,
-                         TMsgButtons::Ok);
+    frontEnd_.Ask(TPromptId::DisconnectAc);
     if (window_.close) {
         window_.close();
     }
