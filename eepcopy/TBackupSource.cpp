@@ -51,14 +51,3 @@ std::string TBackupSource::Describe() const {
            (headId.empty() ? "no valid head ID" : "head ID " + headId) + ", backed up on " +
            (time.empty() ? "an unknown date" : time);
 }
-
-std::string TBackupSource::ModelName(unsigned modelIndex) {
-    switch (modelIndex) {
-        case 1:
-            return "Corvel Photo T500";
-        case 2:
-            return "Corvel Photo T510";
-        default:
-            return {};
-    }
-}

@@ -18,7 +18,4 @@ struct TBackupSource {
     // "Corvel Photo T510, USB ID 0123456789ABCDEFGH, head ID 12345678ABCDUK4, backed up on
     // 2004-07-03 14:45:10", with "no valid ..." for an identity it lacks.
     std::string Describe() const;
-
-    // The model a backup names for a boot-window choice (1, 2); empty for none.
-    static std::string ModelName(unsigned modelIndex);
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <span>
 
+#include "catalogue/TModelCatalogue.h"
 #include "commands/PrinterMessages.h"
 #include "eepcopy/TBackupSource.h"
 #include "eepcopy/TFileDigest.h"
@@ -60,7 +61,7 @@ bool TEepromCopyWorkflow::Confirmed(bool backUp) {
         return true;
     }
     const bool known = state == TPEEPROMCopy::TBackupState::Known;
-    const std::string model = TBackupSource::ModelName(frontEnd_.ModelIndex());
+    const std::string model = TModelCatalogue::NameOf(frontEnd_.ModelIndex());
     if (!backUp && known && !model.empty() && source.model != model) {
         frontEnd_.ShowStatus(StatusError, "The backup is of a " + source.model +
                                               "; this printer is a " + model + ".");
@@ -132,7 +133,7 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
     const bool ready = r == ResultOk;
     if (ready) {
         if (backUp) {
-            const std::string model = TBackupSource::ModelName(frontEnd_.ModelIndex());
+            const std::string model = TModelCatalogue::NameOf(frontEnd_.ModelIndex());
             const std::string time = Stamp(clock_.LocalTime());
             r = copy_.BackUpData([&model, &time](std::span<const uint8_t> bytes) {
                 return TBackupSource{model, UsbIdOf(bytes), HeadIdOf(bytes), time, {}};
