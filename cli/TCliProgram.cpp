@@ -216,14 +216,27 @@ int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCl
     };
     if (connected) {
         // A wait nobody can end from here: letting go of the printer fails its next exchange.
-        view.SetStopHandler(release);
+        // The link goes at once, so the workflow's next packet fails; the session stays open
+        // until the command is done, so the record can say how far it got.
+        view.SetStopHandler([&frame] { frame.LetGoOfPrinter(); });
     }
     const ResultCode result = command.run(context);
+    if (view.StoppedAtOnce()) {
+        frame.Recorder().Failed(command.name, ResultNotDone,
+                                "stopped at the prompt \"" + view.StopPrompt() +
+                                    "\": nobody at the terminal could do it");
+    }
     if (connected) {
         release();
     }
     view.SetStopHandler(nullptr);
     view.Finish();
+    if (view.StoppedAtOnce()) {
+        err_ << "svcadjust-cli: " << command.name
+             << " did not finish: nobody at the terminal could do what the prompt asks at the "
+                "printer. Run it at a terminal, or pass --yes once it is done.\n";
+        return ExitFailed;
+    }
     if (view.Stopped()) {
         err_ << "svcadjust-cli: " << command.name << " did not finish: the same prompt came "
              << TCliView::UnattendedPromptLimit

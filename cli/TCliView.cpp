@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "catalogue/TPromptCatalogue.h"
 #include "workflows/TWorkflowFrontEnd.h"
 
 namespace {
@@ -215,6 +216,8 @@ TMsgAnswer TCliView::MessageBox(const std::string& caption, const std::string& t
         if (attended) {
             unattendedBox_.clear();
             unattendedCount_ = 0;
+        } else if (askingAtPrinter_ && !answerYes_ && stop_) {
+            StopAtOnce(text);
         } else {
             Unattended(caption, text);
         }
@@ -238,9 +241,21 @@ TMsgAnswer TCliView::MessageBox(const std::string& caption, const std::string& t
 
 TMsgAnswer TCliView::Ask(TPromptId id) {
     askingPaperReload_ = id == TPromptId::PaperReload;
+    askingAtPrinter_ = TPromptCatalogue::Find(id).atPrinter;
     const TMsgAnswer answer = TAdjustView::Ask(id);
     askingPaperReload_ = false;
+    askingAtPrinter_ = false;
     return answer;
+}
+
+void TCliView::StopAtOnce(const std::string& text) {
+    stopped_ = true;
+    stoppedAtOnce_ = true;
+    stopPrompt_ = text.substr(0, text.find('\n'));
+    err_ << "error: nobody here can do this at the printer: \"" << stopPrompt_
+         << "\"; stopped before going on.\n";
+    err_.flush();
+    stop_();
 }
 
 void TCliView::Unattended(const std::string& caption, const std::string& text) {

@@ -8,9 +8,8 @@
 #include <mutex>
 #include <string>
 
-#include "console/TAdjustFrame.h"
-#include "workflows/maintenance/TMaintenanceWorkflows.h"
 #include "commands/CommandCodePair.h"
+#include "console/TAdjustFrame.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"
@@ -21,6 +20,7 @@
 #include "vprinter/TInProcessPrinter.h"
 #include "vprinter/TPrinterClock.h"
 #include "vprinter/TPrinterExecution.h"
+#include "workflows/maintenance/TMaintenanceWorkflows.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "workflows/maintenance/TMaintenanceWorkflows.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
-#include "tests/workflows/maintenance/TMaintenanceFrontEnd.h"
 #include "tests/commands/fake/TFakeLink.h"
+#include "tests/workflows/maintenance/TMaintenanceFrontEnd.h"
+#include "workflows/maintenance/TMaintenanceWorkflows.h"
 
 namespace {
 
@@ -494,14 +494,15 @@ TEST_F(MaintenanceWorkflowTest, CrOffsetWithoutABoardOrMotorSendsNothing) {
     EXPECT_TRUE(Writes().empty());
 }
 
-TEST_F(MaintenanceWorkflowTest, CrOffsetCancelledSendsNothing) {
+TEST_F(MaintenanceWorkflowTest, CrOffsetCancelledSendsNothingAndSaysSo) {
     for (const char* shaft : {"", "ReplaceCRMainShaftCheckBox"}) {
         fake.Reset();
         fe.checked = {"ReplacePSBoardCheckBox", shaft};
         fe.boxAnswers = {TMsgAnswer::Cancel};
         fe.statusCalls.clear();
-        EXPECT_EQ(w.CRHeatProtectOffsetOKBtnClick(), ResultOk);
-        EXPECT_EQ(fe.statusText, "");
+        // Not a success: nothing was registered.
+        EXPECT_EQ(w.CRHeatProtectOffsetOKBtnClick(), ResultNotDone);
+        EXPECT_EQ(fe.statusText, "Cancelled: nothing was written.");
         EXPECT_TRUE(fake.Sends().empty());
         EXPECT_TRUE(Writes().empty());
     }
