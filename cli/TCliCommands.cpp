@@ -71,6 +71,8 @@ const std::vector<TCliCommand>& CliCommands() {
          true, TMaintenanceCliCommands::CrOffset},
         TRecordCliCommands::History(),
         TRecordCliCommands::Report(),
+        TRecordCliCommands::Stats(),
+        TRecordCliCommands::Record(),
     };
     return commands;
 }

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/TPortCodes.h"
+#include "platform/ports/TPortCodes.h"
 #include "catalogue/TModelCatalogue.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliView.h"

@@ -66,8 +66,8 @@ bool TPgConnection::Fail(pg_result* result) {
         error_ = Trimmed(PQerrorMessage(conn_));
     }
     // Class 08: connection exceptions; a broken connection leaves no SQLSTATE.
-    unreachable_ = state_.starts_with("08") || state_.starts_with("57P") ||
-                   PQstatus(conn_) != CONNECTION_OK;
+    unreachable_ =
+        state_.starts_with("08") || state_.starts_with("57P") || PQstatus(conn_) != CONNECTION_OK;
     PQclear(result);
     if (unreachable_) {
         Close();
@@ -104,6 +104,8 @@ bool TPgConnection::ExecParams(const std::string& sql, const std::vector<std::st
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         return Fail(result);
     }
+    const char* affected = PQcmdTuples(result);
+    affected_ = affected != nullptr && *affected != '\0' ? std::stoll(affected) : 0;
     if (rows != nullptr) {
         rows->clear();
         const int n = PQntuples(result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     // Several statements without parameters (a schema step).
     bool ExecScript(const std::string& sql);
 
+    // Rows the last statement added (INSERT ... ON CONFLICT DO NOTHING: 0 when it was there).
+    int64_t Affected() const { return affected_; }
     // The server's five-character SQLSTATE of the last failure, "" when none.
     const std::string& State() const { return state_; }
 
@@ -51,4 +54,5 @@ private:
     std::string error_;
     std::string state_;
     bool unreachable_ = false;
+    int64_t affected_ = 0;
 };

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <random>
 #include <string_view>
 
 #include "platform/time/TClock.h"
@@ -67,4 +70,72 @@ bool TServiceRecord::IsDate(const std::string& text) {
         return false;
     }
     return shape == Day || (number(11, 2) <= 23 && number(14, 2) <= 59 && number(17, 2) <= 59);
+}
+
+namespace {
+
+bool Parse(const std::string& text, std::tm& tm) {
+    tm = {};
+    const int n = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &tm.tm_year, &tm.tm_mon,
+                              &tm.tm_mday, &tm.tm_hour, &tm.tm_min, &tm.tm_sec);
+    if (n != 3 && n != 6) {
+        return false;
+    }
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    tm.tm_isdst = -1;
+    return true;
+}
+
+std::string Format(const std::tm& tm, const char* zone) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d%s", tm.tm_year + 1900,
+                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, zone);
+    return text;
+}
+
+}  // namespace
+
+std::string TServiceRecord::UtcFromLocal(const std::string& local) {
+    std::tm tm{};
+    if (!Parse(local, tm)) {
+        return {};
+    }
+    const std::time_t t = std::mktime(&tm);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    return Format(utc, "+00");
+}
+
+std::string TServiceRecord::UtcStamp(const TLocalTime& local) {
+    return UtcFromLocal(Stamp(local));
+}
+
+std::string TServiceRecord::LocalFromUtc(const std::string& utc) {
+    std::tm tm{};
+    if (utc.empty() || !Parse(utc, tm)) {
+        return {};
+    }
+    const std::time_t t = timegm(&tm);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return Format(local, "");
+}
+
+std::string TServiceRecord::NewUid() {
+    std::array<unsigned char, 16> bytes{};
+    std::ifstream random("/dev/urandom", std::ios::binary);
+    if (!random.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) {
+        std::random_device device;
+        for (unsigned char& b : bytes) {
+            b = static_cast<unsigned char>(device());
+        }
+    }
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string uid;
+    for (const unsigned char b : bytes) {
+        uid += Hex[b >> 4];
+        uid += Hex[b & 15];
+    }
+    return uid;
 }

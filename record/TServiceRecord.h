@@ -16,9 +16,14 @@ struct TRecordSession {
     std::string portName;  // "" when the port list had no name for the code
     std::string usbId;     // "" for an unidentified printer
     std::string headId;
-    std::string started;   // "2026-12-20 15:04:05", local time
-    std::string ended;     // "" while open (or when the program never closed it)
-    std::string pagesDir;  // the virtual printer's pages folder, "" for any other printer
+    std::string started;     // "2026-12-20 15:04:05", local time
+    std::string ended;       // "" while open (or when the program never closed it)
+    std::string pagesDir;    // the virtual printer's pages folder, "" for any other printer
+    std::string uid;         // made on the bench where the session ran
+    std::string bench;       // that bench's name
+    std::string technician;  // the login name that ran it
+    std::string startedUtc;  // "2026-12-20 14:04:05+00"
+    std::string endedUtc;
 };
 
 struct TRecordedEntry {
@@ -34,6 +39,17 @@ struct TRecordedEntry {
     std::string message;
     std::string path;
     std::string digest;
+    std::string uid;  // made on the bench
+    std::string atUtc;
+};
+
+// A sheet a printed page's job produced, kept in the record.
+struct TRecordSheet {
+    int64_t entryId = 0;  // the print entry
+    int position = 0;     // its place among that job's sheets
+    std::string file;     // its name in the printer's pages folder
+    std::string digest;   // SHA-256 of the PNG bytes
+    std::string png;
 };
 
 // Which sessions to list: all by default.
@@ -41,6 +57,7 @@ struct TSessionFilter {
     std::string usbId;  // a USB ID or its beginning (the ten serial characters)
     std::string since;  // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS": sessions started then or later
     int64_t sessionId = 0;
+    std::string bench;  // one bench's sessions, "" for all
 };
 
 // The service record as the window, the terminal and the report see it: repair sessions and
@@ -56,6 +73,11 @@ public:
     virtual bool Sessions(const TSessionFilter& filter, std::vector<TRecordSession>& sessions) = 0;
     // In the order they were made.
     virtual bool Entries(int64_t sessionId, std::vector<TRecordedEntry>& entries) = 0;
+    // The sheets the session's print jobs produced, in the order they were printed.
+    virtual bool Sheets(int64_t sessionId, std::vector<TRecordSheet>& sheets) = 0;
+    // Which record this is, for the window and the terminal: "the service record in FILE",
+    // "the shop's service record on SERVER".
+    virtual std::string Where() const = 0;
 
     // "read", "write", "failure", "print", "maintenance", "backup", "restore", "dump".
     static const char* KindName(TRecordKind kind);
@@ -64,4 +86,12 @@ public:
     static std::string Stamp(const TLocalTime& time);
     // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS" with a real month, day and time.
     static bool IsDate(const std::string& text);
+    // How the record keeps a time: UTC with its zone, "2026-12-20 14:04:05+00".
+    static std::string UtcStamp(const TLocalTime& local);
+    // A kept time as this computer shows it ("2026-12-20 15:04:05"), "" for "".
+    static std::string LocalFromUtc(const std::string& utc);
+    // A date or time as the technician typed it (IsDate), in UTC as the record keeps it.
+    static std::string UtcFromLocal(const std::string& local);
+    // A new id made on this bench: 32 hexadecimal digits from the system's random source.
+    static std::string NewUid();
 };

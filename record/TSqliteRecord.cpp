@@ -3,11 +3,20 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
 #include <string_view>
+#include <thread>
 
+#include "eepcopy/TSha256.h"
 #include "platform/paths/TPaths.h"
+#include "platform/paths/TRegularFile.h"
 #include "platform/time/TClock.h"
 #include "record/TRecordSchema.h"
 #include "record/TSqlStatement.h"
@@ -31,6 +40,65 @@ bool MoveOlderKeptFile(const std::string& kept) {
     }
     return false;
 }
+
+// The serial number a sheet's file name starts with ("0007-20261220-063512-page.png"), 0 for
+// any other file and for the close-ups of a sheet ("...-page-detail.png").
+uint64_t SheetSerial(const std::string& name) {
+    uint64_t value = 0;
+    size_t i = 0;
+    for (; i < name.size() && i < 18 && name[i] >= '0' && name[i] <= '9'; ++i) {
+        value = value * 10 + static_cast<uint64_t>(name[i] - '0');
+    }
+    const bool sheet = i > 0 && i < name.size() && name[i] == '-' && name.ends_with(".png") &&
+                       name.find("-detail") == std::string::npos;
+    return sheet ? value : 0;
+}
+
+struct TSheetFile {
+    uint64_t serial = 0;
+    std::string name;
+    std::string path;
+};
+
+// The sheets in the folder above a serial number, lowest first; busy when a sheet is still
+// being written there (the printer writes beside the name, then links it into place).
+std::vector<TSheetFile> SheetsAbove(const std::string& folder, uint64_t mark, bool& busy) {
+    std::vector<TSheetFile> sheets;
+    busy = false;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with(".page-") && name.ends_with(".tmp")) {
+            busy = true;
+        }
+        const uint64_t serial = SheetSerial(name);
+        if (serial > mark) {
+            sheets.push_back({serial, name, file.path().string()});
+        }
+    }
+    std::sort(sheets.begin(), sheets.end(),
+              [](const TSheetFile& a, const TSheetFile& b) { return a.serial < b.serial; });
+    return sheets;
+}
+
+uint64_t HighestSheet(const std::string& folder) {
+    bool busy = false;
+    const std::vector<TSheetFile> sheets = SheetsAbove(folder, 0, busy);
+    return sheets.empty() ? 0 : sheets.back().serial;
+}
+
+// A sheet is a few megabytes; what is larger, or no file (a pipe, a device), is not kept.
+std::string ReadBytes(const std::string& path) {
+    constexpr std::size_t MaxSheetBytes = std::size_t{64} << 20;
+    std::string bytes;
+    std::string why;
+    TRegularFile::ReadText(path, MaxSheetBytes, bytes, why);
+    return bytes;
+}
+
+// How long the end of a session waits for a sheet a print of it is still owed.
+constexpr auto SheetWait = std::chrono::milliseconds(5000);
+constexpr auto SheetPoll = std::chrono::milliseconds(10);
 
 }  // namespace
 
@@ -70,10 +138,6 @@ bool TSqliteRecord::FailRollingBack(const std::string& what) {
 
 bool TSqliteRecord::Exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-std::string TSqliteRecord::Now() const {
-    return TServiceRecord::Stamp(clock_.LocalTime());
 }
 
 TSqliteRecord::TOpen TSqliteRecord::TryOpen(std::string& why) {
@@ -173,23 +237,49 @@ std::string TSqliteRecord::TakeNotice() {
     return notice;
 }
 
+void TSqliteRecord::SetBench(std::string bench, std::string technician) {
+    bench_ = std::move(bench);
+    technician_ = std::move(technician);
+}
+
+std::string TSqliteRecord::Where() const {
+    return "the service record in " + path_;
+}
+
+bool TSqliteRecord::Queue(const char* kind, int64_t rowId) {
+    if (!queue_) {
+        return true;
+    }
+    TSqlStatement insert(db_, "INSERT INTO outbox (kind, row_id) VALUES (?1, ?2)");
+    return insert.Bind(1, std::string(kind)).Bind(2, rowId).Run();
+}
+
 bool TSqliteRecord::StartSession(const TSessionStart& start) {
     session_ = 0;
+    pagesDir_.clear();
+    owed_.clear();
+    lastPrint_ = 0;
     if (!Open()) {
         return false;
     }
-    const std::string now = Now();
+    const std::string now = TServiceRecord::UtcStamp(clock_.LocalTime());
     if (!Exec("BEGIN IMMEDIATE")) {
         return Fail("cannot start a session");
     }
     TSqlStatement insert(db_,
-                         "INSERT INTO sessions (model, port_code, port_name, usb_id, head_id, "
-                         "started, pages_dir) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    insert.Bind(1, start.modelName).Bind(2, int64_t{start.portCode}).Bind(3, start.portName);
-    start.usbId.empty() ? insert.BindNull(4) : insert.Bind(4, start.usbId);
-    start.headId.empty() ? insert.BindNull(5) : insert.Bind(5, start.headId);
-    insert.Bind(6, now).Bind(7, start.pagesDir);
-    if (!insert.Run()) {
+                         "INSERT INTO sessions (uid, bench, technician, model, port_code, "
+                         "port_name, usb_id, head_id, started, pages_dir) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    insert.Bind(1, TServiceRecord::NewUid())
+        .Bind(2, bench_)
+        .Bind(3, technician_)
+        .Bind(4, start.modelName)
+        .Bind(5, int64_t{start.portCode})
+        .Bind(6, start.portName);
+    start.usbId.empty() ? insert.BindNull(7) : insert.Bind(7, start.usbId);
+    start.headId.empty() ? insert.BindNull(8) : insert.Bind(8, start.headId);
+    insert.Bind(9, now).Bind(10, start.pagesDir);
+    if (!insert.Run() || !Queue("session", sqlite3_last_insert_rowid(db_))) {
         return FailRollingBack("cannot start a session");
     }
     const int64_t id = sqlite3_last_insert_rowid(db_);
@@ -200,9 +290,15 @@ bool TSqliteRecord::StartSession(const TSessionStart& start) {
             continue;
         }
         TSqlStatement read(db_,
-                           "INSERT INTO entries (session_id, at, kind, item, value) "
-                           "VALUES (?1, ?2, 'read', ?3, ?4)");
-        if (!read.Bind(1, id).Bind(2, now).Bind(3, std::string(item)).Bind(4, value).Run()) {
+                           "INSERT INTO entries (uid, session_id, at, kind, item, value) "
+                           "VALUES (?1, ?2, ?3, 'read', ?4, ?5)");
+        if (!read.Bind(1, TServiceRecord::NewUid())
+                 .Bind(2, id)
+                 .Bind(3, now)
+                 .Bind(4, std::string(item))
+                 .Bind(5, value)
+                 .Run() ||
+            !Queue("entry", sqlite3_last_insert_rowid(db_))) {
             return FailRollingBack("cannot start a session");
         }
     }
@@ -210,6 +306,10 @@ bool TSqliteRecord::StartSession(const TSessionStart& start) {
         return FailRollingBack("cannot start a session");
     }
     session_ = id;
+    // The session holds its port alone: every sheet above this number in the printer's folder
+    // comes from one of its own jobs.
+    pagesDir_ = start.pagesDir;
+    sheetMark_ = pagesDir_.empty() ? 0 : HighestSheet(pagesDir_);
     return true;
 }
 
@@ -217,16 +317,83 @@ bool TSqliteRecord::EndSession() {
     if (session_ == 0) {
         return true;
     }
-    const int64_t id = session_;
-    session_ = 0;
     if (!Open()) {
+        session_ = 0;
         return false;
     }
-    TSqlStatement end(db_, "UPDATE sessions SET ended = ?1 WHERE id = ?2");
-    if (!end.Bind(1, Now()).Bind(2, id).Run()) {
+    const bool sheetsKept = AwaitOwedSheets();
+    const int64_t id = session_;
+    session_ = 0;
+    owed_.clear();
+    lastPrint_ = 0;
+    pagesDir_.clear();
+    if (!Exec("BEGIN IMMEDIATE")) {
         return Fail("cannot close the session");
     }
+    TSqlStatement end(db_,
+                      "INSERT OR IGNORE INTO session_ends (session_id, ended) VALUES (?1, ?2)");
+    if (!end.Bind(1, id).Bind(2, TServiceRecord::UtcStamp(clock_.LocalTime())).Run() ||
+        !Queue("end", id) || !Exec("COMMIT")) {
+        return FailRollingBack("cannot close the session");
+    }
+    return sheetsKept;
+}
+
+bool TSqliteRecord::AssignSheets() {
+    bool busy = false;
+    const std::vector<TSheetFile> files =
+        pagesDir_.empty() ? std::vector<TSheetFile>{} : SheetsAbove(pagesDir_, sheetMark_, busy);
+    if (files.empty()) {
+        return true;
+    }
+    if (!Exec("BEGIN IMMEDIATE")) {
+        return Fail("cannot keep the printed sheets");
+    }
+    bool ok = true;
+    for (const TSheetFile& file : files) {
+        // Every print job that left the printer ejected a sheet: the oldest print still owed
+        // one takes the next; a sheet beyond that belongs to the job printed last.
+        const int64_t entry = !owed_.empty() ? owed_.front() : lastPrint_;
+        if (entry == 0) {
+            sheetMark_ = file.serial;  // out before any print of the session: no job's page
+            continue;
+        }
+        const std::string png = ReadBytes(file.path);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(png.data());
+        const std::string digest = TSha256::Hex(std::span<const uint8_t>(bytes, png.size()));
+        TSqlStatement keep(db_, "INSERT OR IGNORE INTO sheets (digest, png) VALUES (?1, ?2)");
+        TSqlStatement link(db_,
+                           "INSERT INTO entry_sheets (entry_id, position, file, digest) SELECT "
+                           "?1, count(*), ?2, ?3 FROM entry_sheets WHERE entry_id = ?1");
+        ok = keep.Bind(1, digest).BindBlob(2, png).Run() &&
+             link.Bind(1, entry).Bind(2, file.name).Bind(3, digest).Run() && Queue("sheets", entry);
+        if (!ok) {
+            break;
+        }
+        if (!owed_.empty()) {
+            owed_.erase(owed_.begin());
+        }
+        sheetMark_ = file.serial;
+    }
+    if (!ok || !Exec("COMMIT")) {
+        return FailRollingBack("cannot keep the printed sheets");
+    }
     return true;
+}
+
+bool TSqliteRecord::AwaitOwedSheets() {
+    // The printer writes a sheet a moment after it leaves. A folder that is not there has no
+    // printer writing into it.
+    std::error_code error;
+    const auto until = std::chrono::steady_clock::now() + SheetWait;
+    while (!owed_.empty() && std::filesystem::is_directory(pagesDir_, error) &&
+           std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(SheetPoll);
+        if (!AssignSheets()) {
+            return false;
+        }
+    }
+    return AssignSheets();
 }
 
 bool TSqliteRecord::Record(const TRecordEntry& entry) {
@@ -253,21 +420,81 @@ bool TSqliteRecord::Record(const TRecordEntry& entry) {
         }
     }
     TSqlStatement insert(db_,
-                         "INSERT INTO entries (session_id, at, kind, item, value, before, code, "
-                         "message, path, digest) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
-    insert.Bind(1, session_)
-        .Bind(2, Now())
-        .Bind(3, std::string(TServiceRecord::KindName(entry.kind)))
-        .Bind(4, entry.item)
-        .Bind(5, entry.value);
-    hasBefore ? insert.Bind(6, before) : insert.BindNull(6);
-    entry.kind == TRecordKind::Failure ? insert.Bind(7, int64_t{entry.code}) : insert.BindNull(7);
-    insert.Bind(8, entry.message).Bind(9, entry.path).Bind(10, entry.digest);
-    if (!insert.Run() || !Exec("COMMIT")) {
+                         "INSERT INTO entries (uid, session_id, at, kind, item, value, before, "
+                         "code, message, path, digest) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+    insert.Bind(1, TServiceRecord::NewUid())
+        .Bind(2, session_)
+        .Bind(3, TServiceRecord::UtcStamp(clock_.LocalTime()))
+        .Bind(4, std::string(TServiceRecord::KindName(entry.kind)))
+        .Bind(5, entry.item)
+        .Bind(6, entry.value);
+    hasBefore ? insert.Bind(7, before) : insert.BindNull(7);
+    entry.kind == TRecordKind::Failure ? insert.Bind(8, int64_t{entry.code}) : insert.BindNull(8);
+    insert.Bind(9, entry.message).Bind(10, entry.path).Bind(11, entry.digest);
+    const bool ok = insert.Run();
+    const int64_t id = sqlite3_last_insert_rowid(db_);
+    if (!ok || !Queue("entry", id) || !Exec("COMMIT")) {
         return FailRollingBack("cannot keep the entry");
+    }
+    if (entry.kind == TRecordKind::Print && !pagesDir_.empty()) {
+        owed_.push_back(id);
+        lastPrint_ = id;
+        return AssignSheets();
     }
     return true;
 }
+
+namespace {
+
+constexpr const char* SessionColumns =
+    "SELECT s.id, s.model, s.port_code, s.port_name, s.usb_id, s.head_id, s.started, e.ended, "
+    "s.pages_dir, s.uid, s.bench, s.technician FROM sessions s "
+    "LEFT JOIN session_ends e ON e.session_id = s.id ";
+
+TRecordSession SessionOf(const TSqlStatement& query) {
+    TRecordSession s;
+    s.id = query.Int(0);
+    s.model = query.Text(1);
+    s.portCode = static_cast<int>(query.Int(2));
+    s.portName = query.Text(3);
+    s.usbId = query.Text(4);
+    s.headId = query.Text(5);
+    s.startedUtc = query.Text(6);
+    s.endedUtc = query.Text(7);
+    s.started = TServiceRecord::LocalFromUtc(s.startedUtc);
+    s.ended = TServiceRecord::LocalFromUtc(s.endedUtc);
+    s.pagesDir = query.Text(8);
+    s.uid = query.Text(9);
+    s.bench = query.Text(10);
+    s.technician = query.Text(11);
+    return s;
+}
+
+constexpr const char* EntryColumns =
+    "SELECT e.id, e.session_id, e.at, e.kind, e.item, e.value, e.before, e.code, e.message, "
+    "e.path, e.digest, e.uid FROM entries e ";
+
+TRecordedEntry EntryOf(const TSqlStatement& query) {
+    TRecordedEntry e;
+    e.id = query.Int(0);
+    e.sessionId = query.Int(1);
+    e.atUtc = query.Text(2);
+    e.at = TServiceRecord::LocalFromUtc(e.atUtc);
+    TServiceRecord::KindFromName(query.Text(3), e.kind);
+    e.item = query.Text(4);
+    e.value = query.Text(5);
+    e.hasBefore = !query.IsNull(6);
+    e.before = query.Text(6);
+    e.code = static_cast<int>(query.Int(7));
+    e.message = query.Text(8);
+    e.path = query.Text(9);
+    e.digest = query.Text(10);
+    e.uid = query.Text(11);
+    return e;
+}
+
+}  // namespace
 
 bool TSqliteRecord::Sessions(const TSessionFilter& filter, std::vector<TRecordSession>& sessions) {
     sessions.clear();
@@ -277,25 +504,19 @@ bool TSqliteRecord::Sessions(const TSessionFilter& filter, std::vector<TRecordSe
     // A printer is found by the USB ID it had at the start or one written in the session (a new
     // board gets its USB ID during the repair).
     TSqlStatement query(
-        db_,
-        "SELECT id, model, port_code, port_name, usb_id, head_id, started, ended, pages_dir "
-        "FROM sessions s WHERE (?1 = '' OR substr(usb_id, 1, length(?1)) = ?1 OR EXISTS ("
-        "SELECT 1 FROM entries e WHERE e.session_id = s.id AND e.kind = 'write' AND "
-        "e.item = 'USB ID' AND substr(e.value, 1, length(?1)) = ?1)) "
-        "AND (?2 = '' OR started >= ?2) AND (?3 = 0 OR id = ?3) ORDER BY id DESC");
-    query.Bind(1, filter.usbId).Bind(2, filter.since).Bind(3, filter.sessionId);
+        db_, (std::string(SessionColumns) +
+              "WHERE (?1 = '' OR substr(s.usb_id, 1, length(?1)) = ?1 OR EXISTS ("
+              "SELECT 1 FROM entries w WHERE w.session_id = s.id AND w.kind = 'write' AND "
+              "w.item = 'USB ID' AND substr(w.value, 1, length(?1)) = ?1)) "
+              "AND (?2 = '' OR s.started >= ?2) AND (?3 = 0 OR s.id = ?3) "
+              "AND (?4 = '' OR s.bench = ?4) ORDER BY s.id DESC")
+                 .c_str());
+    query.Bind(1, filter.usbId)
+        .Bind(2, filter.since.empty() ? std::string() : TServiceRecord::UtcFromLocal(filter.since))
+        .Bind(3, filter.sessionId)
+        .Bind(4, filter.bench);
     while (query.Next()) {
-        TRecordSession s;
-        s.id = query.Int(0);
-        s.model = query.Text(1);
-        s.portCode = static_cast<int>(query.Int(2));
-        s.portName = query.Text(3);
-        s.usbId = query.Text(4);
-        s.headId = query.Text(5);
-        s.started = query.Text(6);
-        s.ended = query.Text(7);
-        s.pagesDir = query.Text(8);
-        sessions.push_back(std::move(s));
+        sessions.push_back(SessionOf(query));
     }
     return query.Ok() || Fail("cannot read the sessions");
 }
@@ -305,25 +526,117 @@ bool TSqliteRecord::Entries(int64_t sessionId, std::vector<TRecordedEntry>& entr
     if (!Open()) {
         return false;
     }
-    TSqlStatement query(db_,
-                        "SELECT id, session_id, at, kind, item, value, before, code, message, "
-                        "path, digest FROM entries WHERE session_id = ?1 ORDER BY id");
+    TSqlStatement query(
+        db_, (std::string(EntryColumns) + "WHERE e.session_id = ?1 ORDER BY e.id").c_str());
     query.Bind(1, sessionId);
     while (query.Next()) {
-        TRecordedEntry e;
-        e.id = query.Int(0);
-        e.sessionId = query.Int(1);
-        e.at = query.Text(2);
-        TServiceRecord::KindFromName(query.Text(3), e.kind);
-        e.item = query.Text(4);
-        e.value = query.Text(5);
-        e.hasBefore = !query.IsNull(6);
-        e.before = query.Text(6);
-        e.code = static_cast<int>(query.Int(7));
-        e.message = query.Text(8);
-        e.path = query.Text(9);
-        e.digest = query.Text(10);
-        entries.push_back(std::move(e));
+        entries.push_back(EntryOf(query));
     }
     return query.Ok() || Fail("cannot read the entries");
+}
+
+bool TSqliteRecord::ReadSheets(const char* where, int64_t id, std::vector<TRecordSheet>& sheets) {
+    sheets.clear();
+    if (!Open()) {
+        return false;
+    }
+    TSqlStatement query(db_, (std::string("SELECT l.entry_id, l.position, l.file, l.digest, "
+                                          "h.png FROM entry_sheets l JOIN entries e ON "
+                                          "e.id = l.entry_id JOIN sheets h ON h.digest = "
+                                          "l.digest WHERE ") +
+                              where + " ORDER BY l.entry_id, l.position")
+                                 .c_str());
+    query.Bind(1, id);
+    while (query.Next()) {
+        TRecordSheet sheet;
+        sheet.entryId = query.Int(0);
+        sheet.position = static_cast<int>(query.Int(1));
+        sheet.file = query.Text(2);
+        sheet.digest = query.Text(3);
+        sheet.png = query.Blob(4);
+        sheets.push_back(std::move(sheet));
+    }
+    return query.Ok() || Fail("cannot read the sheets");
+}
+
+bool TSqliteRecord::Sheets(int64_t sessionId, std::vector<TRecordSheet>& sheets) {
+    return ReadSheets("e.session_id = ?1", sessionId, sheets);
+}
+
+bool TSqliteRecord::EntrySheets(int64_t entryId, std::vector<TRecordSheet>& sheets) {
+    return ReadSheets("l.entry_id = ?1", entryId, sheets);
+}
+
+bool TSqliteRecord::Queued(std::vector<TQueued>& items, int limit) {
+    items.clear();
+    if (!Open()) {
+        return false;
+    }
+    TSqlStatement query(db_, "SELECT seq, kind, row_id FROM outbox ORDER BY seq LIMIT ?1");
+    query.Bind(1, int64_t{limit});
+    while (query.Next()) {
+        items.push_back({query.Int(0), query.Text(1), query.Int(2)});
+    }
+    return query.Ok() || Fail("cannot read the queue");
+}
+
+bool TSqliteRecord::Unqueue(int64_t seq) {
+    TSqlStatement remove(db_, "DELETE FROM outbox WHERE seq = ?1");
+    return (Open() && remove.Bind(1, seq).Run()) || Fail("cannot update the queue");
+}
+
+int64_t TSqliteRecord::QueuedEntries() {
+    if (!Open()) {
+        return -1;
+    }
+    TSqlStatement count(db_, "SELECT count(*) FROM outbox");
+    return count.Next() ? count.Int(0) : -1;
+}
+
+bool TSqliteRecord::Everything(std::vector<TQueued>& items) {
+    items.clear();
+    if (!Open()) {
+        return false;
+    }
+    // Each session, then its entries, then its end: the order the bench made them in.
+    TSqlStatement query(db_,
+                        "SELECT kind, row_id FROM ("
+                        "SELECT 'session' AS kind, id AS row_id, id AS s, 0 AS o, 0 AS e "
+                        "FROM sessions UNION ALL "
+                        "SELECT 'entry', id, session_id, 1, id FROM entries UNION ALL "
+                        "SELECT 'end', session_id, session_id, 2, 0 FROM session_ends) "
+                        "ORDER BY s, o, e");
+    int64_t n = 0;
+    while (query.Next()) {
+        items.push_back({++n, query.Text(0), query.Int(1)});
+    }
+    return query.Ok() || Fail("cannot read the record");
+}
+
+bool TSqliteRecord::SessionById(int64_t id, TRecordSession& session) {
+    if (!Open()) {
+        return false;
+    }
+    TSqlStatement query(db_, (std::string(SessionColumns) + "WHERE s.id = ?1").c_str());
+    query.Bind(1, id);
+    if (!query.Next()) {
+        return query.Ok() ? (error_ = "no session " + std::to_string(id), false)
+                          : Fail("cannot read the session");
+    }
+    session = SessionOf(query);
+    return true;
+}
+
+bool TSqliteRecord::EntryById(int64_t id, TRecordedEntry& entry) {
+    if (!Open()) {
+        return false;
+    }
+    TSqlStatement query(db_, (std::string(EntryColumns) + "WHERE e.id = ?1").c_str());
+    query.Bind(1, id);
+    if (!query.Next()) {
+        return query.Ok() ? (error_ = "no entry " + std::to_string(id), false)
+                          : Fail("cannot read the entry");
+    }
+    entry = EntryOf(query);
+    return true;
 }

@@ -27,6 +27,30 @@ public:
 
     // Opens (or makes) the file once; every other call opens it when needed.
     bool Open();
+    // Who the sessions started from now on are kept for.
+    void SetBench(std::string bench, std::string technician);
+    // Every session, entry and end made from now on also goes to the queue toward the shop's
+    // server, in the order made.
+    void SetQueue(bool on) { queue_ = on; }
+    // Something TakeNotice says once.
+    void AddNotice(const std::string& notice) { notice_ += (notice_.empty() ? "" : "\n") + notice; }
+
+    // What waits to be sent, oldest first: "session" (row: its id), "entry" (its id), "end"
+    // (the session's id).
+    struct TQueued {
+        int64_t seq = 0;
+        std::string kind;
+        int64_t rowId = 0;
+    };
+    bool Queued(std::vector<TQueued>& items, int limit);
+    bool Unqueue(int64_t seq);
+    // -1 when the record cannot be read.
+    int64_t QueuedEntries();
+    // Every session, entry and end there is, in the order made (for a copy of the record).
+    bool Everything(std::vector<TQueued>& items);
+    bool SessionById(int64_t id, TRecordSession& session);
+    bool EntryById(int64_t id, TRecordedEntry& entry);
+    bool EntrySheets(int64_t entryId, std::vector<TRecordSheet>& sheets);
 
     // TServiceRecorder
     bool StartSession(const TSessionStart& start) override;
@@ -39,6 +63,8 @@ public:
     int64_t CurrentSession() const override { return session_; }
     bool Sessions(const TSessionFilter& filter, std::vector<TRecordSession>& sessions) override;
     bool Entries(int64_t sessionId, std::vector<TRecordedEntry>& entries) override;
+    bool Sheets(int64_t sessionId, std::vector<TRecordSheet>& sheets) override;
+    std::string Where() const override;
 
 private:
     enum class TOpen { Ok, Damaged, Failed };
@@ -49,7 +75,12 @@ private:
     // Fail, then ends the open transaction.
     bool FailRollingBack(const std::string& what);
     bool Exec(const char* sql);
-    std::string Now() const;
+    bool Queue(const char* kind, int64_t rowId);
+    // Gives the sheets above the mark in the session's pages folder to the prints they came
+    // from; at the end of a session, waits a moment for those still owed.
+    bool AssignSheets();
+    bool AwaitOwedSheets();
+    bool ReadSheets(const char* where, int64_t id, std::vector<TRecordSheet>& sheets);
 
     std::string path_;
     TClock& clock_;
@@ -57,4 +88,11 @@ private:
     int64_t session_ = 0;
     std::string error_;
     std::string notice_;
+    std::string bench_;
+    std::string technician_;
+    bool queue_ = false;
+    std::string pagesDir_;
+    uint64_t sheetMark_ = 0;
+    std::vector<int64_t> owed_;  // print entries of the session without their sheet yet
+    int64_t lastPrint_ = 0;
 };

@@ -429,6 +429,14 @@ void TPrinterExecution::StartMaintenance(uint8_t sequence) {
         dry = dry || level == 0;
     }
     body_.SetInkLevels(inks);
+    TNozzles nozzles = body_.Nozzles();
+    const int clogged = nozzles.Count();
+    const int cleared = nozzles.Clean();
+    body_.SetNozzles(nozzles);
+    if (clogged > 0) {
+        Note(
+            FormatText("%s cleared %d of %d nozzle(s) that did not print", name, cleared, clogged));
+    }
 
     const int raised =
         counter + (charge ? TWasteInkCounter::InkChargePoints : TWasteInkCounter::CleaningPoints);
@@ -478,7 +486,8 @@ void TPrinterExecution::RemoteCommandAccepted(const TRemoteCommand& command) {
         gapInForce_ = command.params[ModeTableGapParam];
     }
     if (command.name == "NC" || command.name == "VI") {
-        ownPrints_.push_back({command.name, interpreter_.PositionX(), interpreter_.PositionY()});
+        ownPrints_.push_back(
+            {command.name, interpreter_.PositionX(), interpreter_.PositionY(), body_.Nozzles()});
     }
     body_.Log(FormatText("remote command %s, %zu parameter byte(s)", command.name.c_str(),
                          command.params.size()));

@@ -210,6 +210,16 @@ void TVirtualPrinter::SetCarriageLoad(const TCarriageLoad& load) {
     body_.SetCarriageLoad(load);
 }
 
+TNozzles TVirtualPrinter::Nozzles() const {
+    TLock lock(mutex_);
+    return body_.Nozzles();
+}
+
+void TVirtualPrinter::SetNozzles(const TNozzles& nozzles) {
+    TLock lock(mutex_);
+    body_.SetNozzles(nozzles);
+}
+
 void TVirtualPrinter::FactoryReset() {
     TLock lock(mutex_);
     body_.FactoryReset();

@@ -54,6 +54,10 @@ public:
     static constexpr uint8_t MotionOutOfRange = 1;
     static constexpr uint8_t MotionSpread = 2;
     static constexpr uint8_t MotionCartridges = 3;
+    // Operations of the nozzles control message (TMsgType::Nozzles).
+    static constexpr uint8_t NozzlesShow = 0;
+    static constexpr uint8_t NozzlesClog = 1;
+    static constexpr uint8_t NozzlesClear = 2;
 
     // clock is the time the printer's own clock runs on (the system's, a test's manual one).
     TVirtualPrinter(TPrinterModel model, TClock& clock);
@@ -115,6 +119,9 @@ public:
     // The carriage motor's loads, the mechanics behind its drive dispersion measurement.
     TCarriageLoad CarriageLoad() const;
     void SetCarriageLoad(const TCarriageLoad& load);
+    // The head's nozzles that print badly (vprinter/body/TNozzles.h); a new printer's all print.
+    TNozzles Nozzles() const;
+    void SetNozzles(const TNozzles& nozzles);
 
     // Speed of the printer's clock (TPrinterClock: 1000 its real pace, 0 instant); false for
     // a speed out of range. At instant the printer finishes what it was given (timed

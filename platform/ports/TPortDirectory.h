@@ -13,10 +13,11 @@
 // nobody serves starts the vprinter program for it. Details: docs/link-protocol.md.
 class TPortDirectory {
 public:
+    // One per model of the catalogue: its built-in port.
     struct TBuiltIn {
-        const char* name;
-        const char* model;        // vprinter --model
-        const char* description;  // what a person is told the port is
+        std::string name;
+        std::string model;        // vprinter --model
+        std::string description;  // what a person is told the port is
     };
     static const std::vector<TBuiltIn>& BuiltIns();
     // What printer a listed port reaches, in words: "virtual Corvel Photo T500" for a

@@ -29,6 +29,7 @@
 #include "record/TSqliteRecord.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "vprinter/TInProcessPrinter.h"
+#include "vprinter/TPageWriter.h"
 #include "workflows/adjust/TAdjustmentWorkflows.h"
 #include "workflows/eeprom/TEepromWorkflows.h"
 #include "workflows/maintenance/TMaintenanceWorkflows.h"
@@ -65,8 +66,14 @@ protected:
         frame_.SetBootChoice([] { return TModelCatalogue::FindKey("t500")->index; },
                              [] { return Port; });
         frame_.SetRecorder(&record_);
+        // The printer draws its sheets where the built-in USB001 keeps them.
+        pages_ = std::make_unique<TPageWriter>(home_.Root() + "/state/svcadjust/pages/USB001",
+                                               clock_, nullptr);
+        pages_->Attach(Printer());
     }
     void TearDown() override {
+        pages_->Detach(Printer());
+        pages_.reset();
         PortClose();
         printer_.reset();
         PortSetTimeouts(0, 0);
@@ -92,6 +99,7 @@ protected:
     TScopedXdgHome home_;
     TManualClock clock_;
     std::unique_ptr<TInProcessPrinter> printer_;
+    std::unique_ptr<TPageWriter> pages_;
     std::ostringstream out_;
     std::ostringstream err_;
     TCliView view_{out_, err_, nullptr, true};
@@ -376,6 +384,16 @@ TEST_F(ServiceRecordCliTest, EachCommandOnAPrinterIsASessionThatHistoryAndReport
     EXPECT_NE(out_.str().find("\"kind\":\"write\",\"item\":\"USB ID\",\"value\":\"" + usbId),
               std::string::npos);
 
+    // The sheet the nozzle check's job produced, kept in the record.
+    TSqliteRecord record(TSqliteRecord::DefaultPath(), clock_);
+    std::vector<TRecordSheet> sheets;
+    ASSERT_TRUE(record.Sheets(3, sheets)) << record.LastError();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_TRUE(sheets[0].file.ends_with("-nozzle-check.png")) << sheets[0].file;
+    EXPECT_EQ(sheets[0].png.substr(1, 3), "PNG");
+    ASSERT_TRUE(record.Sheets(1, sheets));
+    EXPECT_TRUE(sheets.empty());
+
     const std::string html = home_.Root() + "/report.html";
     ASSERT_EQ(Cli({"report", "--session", "1", "--output", html}), 0) << err_.str();
     EXPECT_EQ(out_.str(), "The service report of session 1 has been written to " + html + ".\n");
@@ -391,7 +409,8 @@ TEST_F(ServiceRecordCliTest, WrongArgumentsAreUsageErrors) {
     } cases[] = {
         {{"history", "--since", "20/12/2026"}, "--since takes a date"},
         {{"history", "--printer"}, "--printer needs a value."},
-        {{"history", "--verbose"}, "history takes --printer USBID, --since DATE and --json."},
+        {{"history", "--verbose"},
+         "history takes --printer USBID, --bench NAME, --since DATE and --json."},
         {{"report", "--session", "x1", "--output", "r.pdf"}, "--session takes a session number"},
         {{"report", "--session", "1", "--printer", "AB", "--output", "r.pdf"}, "not both"},
         {{"report", "--session", "1"}, "report needs --output FILE.html or FILE.pdf."},

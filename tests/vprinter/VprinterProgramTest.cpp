@@ -230,4 +230,35 @@ TEST_F(VprinterProgram, StalledClientsHoldUpNobodyElse) {
         << log;
 }
 
+TEST_F(VprinterProgram, NozzlesAreCloggedShownKeptAndCleared) {
+    Start();
+    std::string out;
+    EXPECT_EQ(Control({"nozzles", "clog", "bk", "0,5"}, &out), 0);
+    EXPECT_EQ(out, "nozzle BK 0 missing\nnozzle BK 5 missing\n");
+    EXPECT_EQ(Control({"nozzles", "clog", "C", "3", "broken"}), 0);
+    EXPECT_EQ(Control({"mechanism", "show"}, &out), 0);
+    EXPECT_NE(out.find("nozzle BK 0 missing\nnozzle BK 5 missing\nnozzle C 3 broken\n"),
+              std::string::npos)
+        << out;
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"nozzles", "clog", "K", "1"},
+          {"nozzles", "clog", "BK", "90"},
+          {"nozzles", "clog", "BK", "1,"},
+          {"nozzles", "clog", "BK", "1", "weak"},
+          {"nozzles", "clear", "X"},
+          {"nozzles"}}) {
+        EXPECT_EQ(Control(bad, &out), 2) << bad.back();
+        EXPECT_NE(out.find("vprinter: "), std::string::npos) << out;
+    }
+    TPrinterSnapshot saved = Saved();
+    ASSERT_TRUE(saved.nozzles);
+    EXPECT_EQ(saved.nozzles->Count(), 3);
+    EXPECT_EQ(saved.nozzles->Fault(1, 3), TNozzles::TFault::Broken);
+    EXPECT_EQ(Control({"nozzles", "clear", "BK"}, &out), 0);
+    EXPECT_EQ(out, "nozzle C 3 broken\n");
+    EXPECT_EQ(Control({"nozzles", "clear"}, &out), 0);
+    EXPECT_EQ(out, "nozzles: all print\n");
+    EXPECT_EQ(Saved().nozzles->Count(), 0);
+}
+
 }  // namespace

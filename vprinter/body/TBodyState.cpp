@@ -135,6 +135,11 @@ void TBodyState::SetCarriageLoad(const TCarriageLoad& load) {
     Changed();
 }
 
+void TBodyState::SetNozzles(const TNozzles& nozzles) {
+    nozzles_ = nozzles;
+    Changed();
+}
+
 void TBodyState::FactoryReset() {
     modelName_ = PrinterModelName(model_);
     eeprom_ = TFactoryImage::Eeprom(model_);
@@ -213,6 +218,7 @@ TPrinterSnapshot TBodyState::Snapshot() const {
     s.eeprom = eeprom_;
     s.mechanism = mechanism_;
     s.carriageLoad = carriageLoad_;
+    s.nozzles = nozzles_;
     return s;
 }
 
@@ -226,6 +232,7 @@ void TBodyState::Restore(const TPrinterSnapshot& s) {
     eeprom_ = s.eeprom;
     mechanism_ = s.mechanism ? *s.mechanism : TMechanism::MatchingStored(s.eeprom);
     carriageLoad_ = s.carriageLoad.value_or(TCarriageLoad::Factory());
+    nozzles_ = s.nozzles.value_or(TNozzles());
     Changed();
 }
 

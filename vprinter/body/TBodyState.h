@@ -98,6 +98,8 @@ public:
     int64_t ActivityEndsMs() const override { return activityEndMs_; }
     TMechanism Mechanism() const override { return mechanism_; }
     TCarriageLoad CarriageLoad() const override { return carriageLoad_; }
+    TNozzles Nozzles() const override { return nozzles_; }
+    void SetNozzles(const TNozzles& nozzles) override;
     void Note(const std::string& what) override;
     void Log(const std::string& text) override;
 
@@ -116,6 +118,7 @@ private:
     TEepromImage eeprom_{};
     TMechanism mechanism_;
     TCarriageLoad carriageLoad_;
+    TNozzles nozzles_;
     uint8_t activityState_ = StateReady;
     int64_t activityEndMs_ = 0;
     std::string pagesFolder_;

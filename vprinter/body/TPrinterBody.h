@@ -7,6 +7,7 @@
 #include "vprinter/TCarriageLoad.h"
 #include "vprinter/TFactoryImage.h"
 #include "vprinter/TMechanism.h"
+#include "vprinter/body/TNozzles.h"
 
 // What the printer's execution and service motion may do to its body: read and write the
 // EEPROM, use ink, raise and clear errors, run a timed activity, look at paper and mechanism,
@@ -49,6 +50,9 @@ public:
 
     virtual TMechanism Mechanism() const = 0;
     virtual TCarriageLoad CarriageLoad() const = 0;
+    // The head's nozzles that print badly; a cleaning changes them, the nozzle check shows them.
+    virtual TNozzles Nozzles() const = 0;
+    virtual void SetNozzles(const TNozzles& nozzles) = 0;
 
     // A note for the log and the observer (the capture); Log writes the log only.
     virtual void Note(const std::string& what) = 0;

@@ -142,6 +142,8 @@ TLinkAnswer TControlProtocol::Handle(uint8_t type, const std::vector<uint8_t>& p
             return Mechanism(p);
         case TMsgType::MotionControl:
             return Motion(p);
+        case TMsgType::Nozzles:
+            return Nozzles(p);
         case TMsgType::Speed:
             return Speed(p);
         case TMsgType::PrinterLog:
@@ -173,6 +175,7 @@ TLinkAnswer TControlProtocol::Mechanism(const std::vector<uint8_t>& p) {
             const uint32_t seed = Word32(p, 1);
             printer_.SetMechanism(TMechanism::Drifted(printer_.EepromImage(), seed));
             printer_.SetCarriageLoad(TCarriageLoad::Drifted(seed));
+            printer_.SetNozzles(TNozzles::Random(seed));
             text = FormatText("drifted with seed %u\n", seed);
             printer_.Note(FormatText("mechanism drifted with seed %u", seed));
             break;
@@ -202,7 +205,54 @@ TLinkAnswer TControlProtocol::Mechanism(const std::vector<uint8_t>& p) {
     }
     text += printer_.Mechanism().Describe(printer_.EepromImage());
     text += printer_.CarriageLoad().Describe();
+    text += printer_.Nozzles().Describe();
     return Text(text);
+}
+
+TLinkAnswer TControlProtocol::Nozzles(const std::vector<uint8_t>& p) {
+    // Show; clog (colour, fault 1 missing or 2 broken, then one byte a nozzle); clear (a colour,
+    // 0xFF all). Every answer is the nozzles as they now stand.
+    if (p.empty()) {
+        return Bad();
+    }
+    TNozzles nozzles = printer_.Nozzles();
+    switch (p[0]) {
+        case TVirtualPrinter::NozzlesShow:
+            if (p.size() != 1) {
+                return Bad();
+            }
+            break;
+        case TVirtualPrinter::NozzlesClog: {
+            if (p.size() < 4 || p[1] >= TNozzles::Colors || p[2] < 1 || p[2] > 2) {
+                return Bad();
+            }
+            const auto fault = static_cast<TNozzles::TFault>(p[2]);
+            std::string list;
+            for (size_t i = 3; i < p.size(); ++i) {
+                if (!nozzles.Set(p[1], p[i], fault)) {
+                    return Bad();
+                }
+                list += (list.empty() ? "" : ",") + std::to_string(p[i]);
+            }
+            printer_.SetNozzles(nozzles);
+            printer_.Note(FormatText("nozzles: %s %s %s", TNozzles::ColorName(p[1]),
+                                     list.substr(0, 200).c_str(), TNozzles::FaultName(fault)));
+            break;
+        }
+        case TVirtualPrinter::NozzlesClear:
+            if (p.size() != 2 || (p[1] >= TNozzles::Colors && p[1] != 0xFF)) {
+                return Bad();
+            }
+            nozzles.Clear(p[1] == 0xFF ? -1 : p[1]);
+            printer_.SetNozzles(nozzles);
+            printer_.Note(p[1] == 0xFF ? std::string("nozzles: every nozzle prints again")
+                                       : FormatText("nozzles: every %s nozzle prints again",
+                                                    TNozzles::ColorName(p[1])));
+            break;
+        default:
+            return Bad();
+    }
+    return Text(printer_.Nozzles().Describe());
 }
 
 TLinkAnswer TControlProtocol::Motion(const std::vector<uint8_t>& p) {

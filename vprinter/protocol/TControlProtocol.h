@@ -21,6 +21,7 @@ public:
 private:
     TLinkAnswer Mechanism(const std::vector<uint8_t>& p);
     TLinkAnswer Motion(const std::vector<uint8_t>& p);
+    TLinkAnswer Nozzles(const std::vector<uint8_t>& p);
     TLinkAnswer Speed(const std::vector<uint8_t>& p);
     TLinkAnswer Log(const std::vector<uint8_t>& p);
     TLinkAnswer Report(const std::vector<uint8_t>& p);
