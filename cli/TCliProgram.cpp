@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string>
 
-#include "platform/ports/TPortCodes.h"
 #include "catalogue/TModelCatalogue.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
 #include "console/TConnectSequence.h"
+#include "platform/ports/TPortCodes.h"
 #include "platform/ports/TPortDirectory.h"
 #include "platform/ports/TPortList.h"
 #include "record/TRecordOpener.h"
@@ -63,11 +63,17 @@ std::string TCliProgram::Usage() {
         "Connects to the printer on port NAME the way the boot window does, then runs COMMAND.\n"
         "Status lines go to standard output, errors to standard error. Questions are asked on\n"
         "the terminal; --yes answers OK/Yes to all of them, and without a terminal the safe\n"
-        "answer (Cancel/No) is given. A prompt to do something at the printer (reload the\n"
-        "paper) that comes " +
+        "answer (Cancel/No) is given; a question answered Cancel before anything was done\n"
+        "says \"Cancelled: nothing was written.\" and fails the command. A prompt to do\n"
+        "something at the printer (pull out the cartridges, put on or take off the jig,\n"
+        "reload the paper, switch off) stops the command before it goes on when nobody is at\n"
+        "the terminal to do it; --yes answers it OK for a person who has done it, and the\n"
+        "same prompt coming " +
         std::to_string(TCliView::UnattendedPromptLimit) +
-        " times with nobody at the terminal to do it stops the command.\n"
-        "Exit status: 0 success, 1 failure (the result code is shown), 2 wrong command line.\n"
+        " times in a row (the printer says it is still not done)\n"
+        "stops the command too.\n"
+        "Exit status: 0 success, 1 failure, cancelled or stopped (the result code is shown),\n"
+        "2 wrong command line.\n"
         "\nCommands:\n";
     for (const TCliCommand& command : CliCommands()) {
         std::string head = std::string("  ") + command.name;
