@@ -201,6 +201,8 @@ TMsgAnswer TCliView::MessageBox(const std::string& caption, const std::string& t
     if (buttons == TMsgButtons::Ok) {
         answer = TMsgAnswer::Ok;
         bool attended = false;
+        // Nobody to do what it asks at the printer: no "OK" is given, the command stops.
+        const bool stopsAtOnce = askingAtPrinter_ && !answerYes_ && stop_;
         if (terminal_ != nullptr && !answerYes_ && !terminalEnded_) {
             err_ << ButtonsPrompt(buttons) << ": ";
             err_.flush();
@@ -208,15 +210,15 @@ TMsgAnswer TCliView::MessageBox(const std::string& caption, const std::string& t
             attended = static_cast<bool>(std::getline(*terminal_, ignored));
             if (!attended) {
                 terminalEnded_ = true;
-                err_ << "\n-> OK (end of input)\n";
+                err_ << (stopsAtOnce ? "\n" : "\n-> OK (end of input)\n");
             }
-        } else {
+        } else if (!stopsAtOnce) {
             err_ << "-> OK\n";
         }
         if (attended) {
             unattendedBox_.clear();
             unattendedCount_ = 0;
-        } else if (askingAtPrinter_ && !answerYes_ && stop_) {
+        } else if (stopsAtOnce) {
             StopAtOnce(text);
         } else {
             Unattended(caption, text);

@@ -157,6 +157,7 @@ TEST_F(MaintenanceCliTest, ExchangeWithNobodyToActAtThePrinterStopsAtItsFirstPro
                   std::string::npos)
             << err;
         EXPECT_EQ(err.find("Put on the Shipment Liquid jig"), std::string::npos) << err;
+        EXPECT_EQ(err.find("-> OK"), std::string::npos) << err;  // nobody said it was done
         EXPECT_EQ(Printer().Eeprom(0x2A), 0x77);
         const std::string report = Printer().Execution().Report();
         EXPECT_NE(report.find("drives: 0 "), std::string::npos) << report;
