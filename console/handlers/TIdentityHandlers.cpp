@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "workflows/TWorkflowFrontEnd.h"
+#include "console/TPanelControls.h"
 #include "workflows/eeprom/TIdentityWorkflow.h"
 
-TIdentityHandlers::TIdentityHandlers(TWorkflowFrontEnd& window, TIdentityWorkflow& identity)
+TIdentityHandlers::TIdentityHandlers(TPanelControls& window, TIdentityWorkflow& identity)
     : window_(window), identity_(identity) {}
 
 ResultCode TIdentityHandlers::USBIDInputOKBtnClick() {

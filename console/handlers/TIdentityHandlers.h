@@ -3,13 +3,13 @@
 #include "commands/ResultCode.h"
 
 class TIdentityWorkflow;
-class TWorkflowFrontEnd;
+class TPanelControls;
 
 // The "USB ID input" and "Head ID input" panels in the window, with the head check print page:
 // the handlers read the panel's edit, call the identity workflow and show what it answers.
 class TIdentityHandlers {
 public:
-    TIdentityHandlers(TWorkflowFrontEnd& window, TIdentityWorkflow& identity);
+    TIdentityHandlers(TPanelControls& window, TIdentityWorkflow& identity);
 
     ResultCode USBIDInputOKBtnClick();
     ResultCode HeadIDInputOKBtnClick();
@@ -17,6 +17,6 @@ public:
     void HeadIDInputShowBtnClick();
 
 private:
-    TWorkflowFrontEnd& window_;
+    TPanelControls& window_;
     TIdentityWorkflow& identity_;
 };

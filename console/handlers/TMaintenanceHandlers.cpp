@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "workflows/TWorkflowFrontEnd.h"
+#include "console/TPanelControls.h"
 #include "workflows/maintenance/TMaintenanceWorkflows.h"
 
 namespace {
@@ -21,7 +21,7 @@ int32_t ShownLimit(const std::string& text) {
 
 }  // namespace
 
-TMaintenanceHandlers::TMaintenanceHandlers(TWorkflowFrontEnd& window,
+TMaintenanceHandlers::TMaintenanceHandlers(TPanelControls& window,
                                            TMaintenanceWorkflows& maintenance)
     : window_(window), maintenance_(maintenance) {}
 

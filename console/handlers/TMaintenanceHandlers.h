@@ -3,7 +3,7 @@
 #include "commands/ResultCode.h"
 
 class TMaintenanceWorkflows;
-class TWorkflowFrontEnd;
+class TPanelControls;
 
 // The maintenance panels' handlers that read or fill controls: the waste ink pad counter's Read
 // (the limit shown in its edit) and Reset (the summary's counter), and the CR offset's OK (the
@@ -11,13 +11,13 @@ class TWorkflowFrontEnd;
 // answers.
 class TMaintenanceHandlers {
 public:
-    TMaintenanceHandlers(TWorkflowFrontEnd& window, TMaintenanceWorkflows& maintenance);
+    TMaintenanceHandlers(TPanelControls& window, TMaintenanceWorkflows& maintenance);
 
     ResultCode ProCounterCheckBtnClick();
     ResultCode ProCounterClearBtnClick();
     ResultCode CRHeatProtectOffsetOKBtnClick();
 
 private:
-    TWorkflowFrontEnd& window_;
+    TPanelControls& window_;
     TMaintenanceWorkflows& maintenance_;
 };
