@@ -14,6 +14,10 @@ packages=(
     clang libclang-rt-dev llvm
     # the Debian package: dependencies from the shared libraries (dpkg-shlibdeps, file)
     dpkg-dev file
+    # the backup digest (libcrypto) and every JSON output
+    libssl-dev nlohmann-json3-dev
+    # the package's checks, its manual pages and the translations
+    lintian appstream desktop-file-utils help2man qt6-l10n-tools
 )
 
 missing=()

@@ -195,7 +195,7 @@ bool TPageOutput::EncodeBands(const TPageModel& page, const TSheetLayout& layout
         return false;
     }
     TPngWriter writer;
-    if (!writer.Begin(renderer.Width(), renderer.Height(), error)) {
+    if (!writer.Begin(renderer.Width(), renderer.Height(), error, dpi)) {
         return false;
     }
     for (int first = 0; first < renderer.Height(); first += bandRows) {

@@ -52,7 +52,7 @@ void TPngWriter::Chunk(const char type[4], const uint8_t* data, size_t size) {
     Put32(out_, static_cast<uint32_t>(crc));
 }
 
-bool TPngWriter::Begin(int width, int height, std::string& error) {
+bool TPngWriter::Begin(int width, int height, std::string& error, int dotsPerInch) {
     Fail();
     out_.clear();
     rowsAdded_ = 0;
@@ -83,6 +83,15 @@ bool TPngWriter::Begin(int width, int height, std::string& error) {
     header.push_back(0);  // adaptive filtering (every row uses filter 0)
     header.push_back(0);  // not interlaced
     Chunk("IHDR", header.data(), header.size());
+    if (dotsPerInch > 0) {
+        // Pixels per metre, the same both ways; unit 1 is the metre.
+        const auto perMetre = static_cast<uint32_t>(dotsPerInch / 0.0254 + 0.5);
+        std::vector<uint8_t> physical;
+        Put32(physical, perMetre);
+        Put32(physical, perMetre);
+        physical.push_back(1);
+        Chunk("pHYs", physical.data(), physical.size());
+    }
     open_ = true;
     return true;
 }
@@ -161,9 +170,10 @@ bool TPngWriter::Finish(std::vector<uint8_t>& png, std::string& error) {
     return true;
 }
 
-bool TPngWriter::Encode(const TRgbBitmap& image, std::vector<uint8_t>& png, std::string& error) {
+bool TPngWriter::Encode(const TRgbBitmap& image, std::vector<uint8_t>& png, std::string& error,
+                        int dotsPerInch) {
     TPngWriter writer;
-    if (!writer.Begin(image.Width(), image.Height(), error)) {
+    if (!writer.Begin(image.Width(), image.Height(), error, dotsPerInch)) {
         return false;
     }
     if (!writer.AddRows(image.Pixels().data(), image.Height(), error)) {

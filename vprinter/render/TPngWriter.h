@@ -18,13 +18,16 @@ public:
     TPngWriter(const TPngWriter&) = delete;
     TPngWriter& operator=(const TPngWriter&) = delete;
 
-    bool Begin(int width, int height, std::string& error);
+    // dotsPerInch > 0 writes it as the image's resolution (pHYs), so a viewer shows the sheet
+    // at its paper size.
+    bool Begin(int width, int height, std::string& error, int dotsPerInch = 0);
     // rows whole rows of width x 3 bytes each; together exactly height rows before Finish.
     bool AddRows(const uint8_t* rgb, int rows, std::string& error);
     // The finished file; false when rows are missing or compression failed.
     bool Finish(std::vector<uint8_t>& png, std::string& error);
 
-    static bool Encode(const TRgbBitmap& image, std::vector<uint8_t>& png, std::string& error);
+    static bool Encode(const TRgbBitmap& image, std::vector<uint8_t>& png, std::string& error,
+                       int dotsPerInch = 0);
 
 private:
     struct TState;
