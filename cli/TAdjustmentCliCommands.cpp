@@ -7,10 +7,10 @@
 #include "cli/TCliCommand.h"
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
-#include "console/workflows/TEepromWorkflows.h"
-#include "console/workflows_adjust/TAdjustmentWorkflows.h"
-#include "console/workflows_print/TPrintWorkflows.h"
-#include "console/workflows_print/TStoredPageTexts.h"
+#include "workflows/eeprom/TEepromWorkflows.h"
+#include "workflows/adjust/TAdjustmentWorkflows.h"
+#include "workflows/print/TPrintWorkflows.h"
+#include "workflows/print/TStoredPageTexts.h"
 
 namespace {
 

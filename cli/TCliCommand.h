@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link/ResultCode.h"
+#include "commands/ResultCode.h"
 
 class TAdjustFrame;
 class TCliView;

@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "console/TWorkflowFrontEnd.h"
+#include "workflows/TWorkflowFrontEnd.h"
 
 // The frame as the EEPROM commands of svcadjust-cli see it: everything goes to the frame, except
 // the save dialog, which offers the one file of the command line. An existing file is replaced

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "console/TAdjustFrame.h"
-#include "console/workflows/TEepromWorkflows.h"
-#include "console/workflows_print/TPrintWorkflows.h"
-#include "console/workflows_print/TStoredPageTexts.h"
+#include "workflows/eeprom/TEepromWorkflows.h"
+#include "workflows/print/TPrintWorkflows.h"
+#include "workflows/print/TStoredPageTexts.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <istream>
 #include <ostream>
 
-#include "console/TWorkflowFrontEnd.h"
-#include "link/PrinterMessages.h"
+#include "workflows/TWorkflowFrontEnd.h"
+#include "commands/PrinterMessages.h"
 
 namespace {
 

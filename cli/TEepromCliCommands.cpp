@@ -8,7 +8,7 @@
 #include "cli/TCliCommand.h"
 #include "cli/TCliEepromFrontEnd.h"
 #include "console/TAdjustFrame.h"
-#include "console/workflows/TEepromWorkflows.h"
+#include "workflows/eeprom/TEepromWorkflows.h"
 
 namespace {
 

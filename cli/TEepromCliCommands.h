@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/ResultCode.h"
+#include "commands/ResultCode.h"
 
 struct TCliContext;
 

@@ -9,7 +9,7 @@
 #include "cli/TCliCommand.h"
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
-#include "console/workflows_maintenance/TMaintenanceWorkflows.h"
+#include "workflows/maintenance/TMaintenanceWorkflows.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/portsel.h"
 

@@ -1,6 +1,6 @@
 #include "console/TAdjustFrame.h"
 
-#include "console/TErrorKindSource.h"
+#include "workflows/TErrorKindSource.h"
 #include "console/TErrorKindTable.h"
 #include "console/TPrinterIdentity.h"
 #include "platform/pktlink/pktlink.h"

@@ -8,7 +8,7 @@
 #include "console/TAdjustView.h"
 #include "console/TItemCatalogue.h"
 #include "console/TReportingRecorder.h"
-#include "console/TWorkflowFrontEnd.h"
+#include "workflows/TWorkflowFrontEnd.h"
 #include "patterns/TPrinterModules.h"
 
 class TClock;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "link/ResultCode.h"
+#include "commands/ResultCode.h"
 
 // The boot window's connection to the printer, without the window: the terminal front end
 // runs the same steps.

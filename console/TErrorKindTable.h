@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "link/ResultCode.h"
+#include "commands/ResultCode.h"
 
 // The messages of the input-checking codes, by the reporting module's ErrorKind: which edit
 // gets the focus, the error text and an optional line after it.

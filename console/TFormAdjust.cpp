@@ -30,7 +30,7 @@
 #include "console/TScreenCursor.h"
 #include "console/TStatusLayout.h"
 #include "console/TWindowPlacement.h"
-#include "console/TWorkflowFrontEnd.h"
+#include "workflows/TWorkflowFrontEnd.h"
 #include "console/panels/TA4CheckPrintPnl.h"
 #include "console/panels/TA4PhotoCheckPrintPnl.h"
 #include "console/panels/TAPGCheckPnl.h"

@@ -1,9 +1,9 @@
 #include "console/TPrinterIdentity.h"
 
-#include "console/workflows/THeadIdCode.h"
-#include "console/workflows/TUsbIdCode.h"
-#include "link/EepromAccess.h"
-#include "link/EepromMap.h"
+#include "workflows/eeprom/THeadIdCode.h"
+#include "workflows/eeprom/TUsbIdCode.h"
+#include "commands/EepromAccess.h"
+#include "commands/EepromMap.h"
 
 std::string TPrinterIdentity::ReadUsbId() {
     std::string id;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "console/TServiceRecorder.h"
+#include "workflows/TServiceRecorder.h"
 
 // The recorder the main window's frame hands to its workflows. It passes everything on to the
 // service record of the run (none until one is set) while a session is open, and turns the

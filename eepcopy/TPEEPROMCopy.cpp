@@ -11,8 +11,8 @@
 #include "eepcopy/EepCopyAddressTable.h"
 #include "eepcopy/TAtomicFileWriter.h"
 #include "eepcopy/TSha256.h"
-#include "link/EepromAccess.h"
-#include "link/EepromMap.h"
+#include "commands/EepromAccess.h"
+#include "commands/EepromMap.h"
 #include "platform/paths/TPaths.h"
 
 TPEEPROMCopy::TPEEPROMCopy(TAtomicFileWriter& writer) : writer_(writer) {}

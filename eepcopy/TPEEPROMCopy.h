@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "link/ResultCode.h"
+#include "commands/ResultCode.h"
 
 class TAtomicFileWriter;
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "link/ResultCode.h"
-#include "patterns/TPRaster.h"
+#include "commands/ResultCode.h"
+#include "commands/TPRaster.h"
 
 // Every generator is a long run of steps that stops at the first failing one and hands its
 // code back; this keeps each step to one line.

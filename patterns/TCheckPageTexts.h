@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "link/ResultCode.h"
+#include "commands/ResultCode.h"
 
 // The stored texts the A4 normal paper page prints, read as their own workflows read them.
 // Each read returns its workflow's code; a failing read ends the page.

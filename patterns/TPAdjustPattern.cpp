@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "link/EepromAccess.h"
-#include "link/EepromMap.h"
-#include "link/TPFactory.h"
+#include "commands/EepromAccess.h"
+#include "commands/EepromMap.h"
+#include "commands/TPFactory.h"
 #include "patterns/PatternSteps.h"
-#include "patterns/TPRaster.h"
+#include "commands/TPRaster.h"
 #include "patterns/TRasterBlock.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "link/ResultCode.h"
+#include "commands/ResultCode.h"
 
 class TPFactory;
 class TPRaster;

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "link/EepromAccess.h"
-#include "link/EepromMap.h"
-#include "link/TPFactory.h"
-#include "link/TPStatus.h"
+#include "commands/EepromAccess.h"
+#include "commands/EepromMap.h"
+#include "commands/TPFactory.h"
+#include "commands/TPStatus.h"
 #include "patterns/DecimalInput.h"
 #include "patterns/PatternSteps.h"
-#include "patterns/TPRaster.h"
+#include "commands/TPRaster.h"
 #include "patterns/TRasterBlock.h"
 
 namespace {

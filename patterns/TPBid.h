@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "link/ResultCode.h"
+#include "commands/ResultCode.h"
 
 class TPFactory;
 class TPRaster;

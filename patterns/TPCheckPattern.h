@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "link/ResultCode.h"
+#include "commands/ResultCode.h"
 
 class TCheckPageTexts;
 class TClock;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "link/ResultCode.h"
+#include "commands/ResultCode.h"
 
 class TPFactory;
 class TPRaster;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "link/StatusReply.h"
-#include "link/TPFactory.h"
-#include "link/TPRemoteComm.h"
-#include "link/TPStatus.h"
-#include "link/TStatusFrontEnd.h"
-#include "patterns/TPRaster.h"
+#include "commands/StatusReply.h"
+#include "commands/TPFactory.h"
+#include "commands/TPRemoteComm.h"
+#include "commands/TPStatus.h"
+#include "commands/TStatusFrontEnd.h"
+#include "commands/TPRaster.h"
 
 class TClock;
 

@@ -1,6 +1,6 @@
 #include "patterns/TRasterBlock.h"
 
-#include "patterns/TPRaster.h"
+#include "commands/TPRaster.h"
 
 ResultCode TRasterBlock::Begin(uint8_t colour, uint16_t width, uint16_t lines) {
     expected_ = static_cast<int64_t>(width) * lines;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "link/ResultCode.h"
+#include "commands/ResultCode.h"
 
 class TPRaster;
 

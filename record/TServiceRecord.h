@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/TServiceRecorder.h"
+#include "workflows/TServiceRecorder.h"
 
 struct sqlite3;
 struct TLocalTime;

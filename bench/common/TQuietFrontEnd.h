@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "link/TStatusFrontEnd.h"
+#include "commands/TStatusFrontEnd.h"
 
 // A window that shows nothing and answers every box with OK, so a benchmark times the page.
 class TQuietFrontEnd : public TStatusFrontEnd {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/common/TQuietFrontEnd.h"
-#include "link/CommandCodePair.h"
+#include "commands/CommandCodePair.h"
 #include "patterns/TPBid.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/pktlink/pktlink.h"

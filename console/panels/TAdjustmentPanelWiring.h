@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "console/workflows_adjust/TAdjustmentWorkflows.h"
+#include "workflows/adjust/TAdjustmentWorkflows.h"
 
 class QWidget;
 class TAdjustFrame;

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "console/workflows/TEepromWorkflows.h"
+#include "workflows/eeprom/TEepromWorkflows.h"
 
 class QWidget;
 class TAdjustFrame;

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "console/TAdjustFrame.h"
-#include "console/workflows_print/TPrintWorkflows.h"
+#include "workflows/print/TPrintWorkflows.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "console/workflows_maintenance/TMaintenanceWorkflows.h"
+#include "workflows/maintenance/TMaintenanceWorkflows.h"
 
 class QWidget;
 class TAdjustFrame;

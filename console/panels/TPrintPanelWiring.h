@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-#include "console/workflows_print/TPrintWorkflows.h"
-#include "console/workflows_print/TStoredPageTexts.h"
+#include "workflows/print/TPrintWorkflows.h"
+#include "workflows/print/TStoredPageTexts.h"
 
 class QWidget;
 class TAdjustFrame;

@@ -16,12 +16,12 @@
 #include <tuple>
 #include <vector>
 
-#include "console/workflows/THeadIdCode.h"
-#include "console/workflows/TUsbIdCode.h"
-#include "console/workflows_maintenance/TPHeatProtect.h"
+#include "workflows/eeprom/THeadIdCode.h"
+#include "workflows/eeprom/TUsbIdCode.h"
+#include "workflows/maintenance/TPHeatProtect.h"
 #include "eepcopy/EepCopyAddressTable.h"
 #include "eepcopy/TPEEPROMCopy.h"
-#include "patterns/TPRaster.h"
+#include "commands/TPRaster.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/wire/TWireProtocol.h"
 #include "tests/cli/TFaultRun.h"

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <thread>
 
-#include "console/workflows/THeadIdCode.h"
+#include "workflows/eeprom/THeadIdCode.h"
 #include "tests/support/TLongRun.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "vprinter/TPrinterStateFile.h"

@@ -10,7 +10,7 @@
 
 #include "cli/TCliProgram.h"
 #include "cli/TCliView.h"
-#include "link/PrinterMessages.h"
+#include "commands/PrinterMessages.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"
 #include "platform/time/TManualClock.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "console/TAdjustFrame.h"
-#include "console/TErrorKindSource.h"
+#include "workflows/TErrorKindSource.h"
 #include "console/TItemCatalogue.h"
 #include "platform/time/TManualClock.h"
 #include "tests/console/TRecordingAdjustView.h"
-#include "tests/link/fake/TFakeLink.h"
+#include "tests/commands/fake/TFakeLink.h"
 
 namespace {
 

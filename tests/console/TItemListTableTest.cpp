@@ -12,7 +12,7 @@
 #include "console/TItemCatalogue.h"
 #include "platform/time/TManualClock.h"
 #include "tests/console/TRecordingAdjustView.h"
-#include "tests/link/fake/TFakeLink.h"
+#include "tests/commands/fake/TFakeLink.h"
 
 namespace {
 

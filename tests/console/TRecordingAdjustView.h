@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/TAdjustView.h"
-#include "console/TWorkflowFrontEnd.h"
+#include "workflows/TWorkflowFrontEnd.h"
 
 // The main window as the frame logic sees it, kept in plain members: the status text and
 // colour as they would show, what is enabled, visible, selected and focused, and every

@@ -11,7 +11,7 @@
 #include "eepcopy/TPEEPROMCopy.h"
 #include "tests/eepcopy/TFailingFileWriter.h"
 #include "tests/eepcopy/TFileBytes.h"
-#include "tests/link/fake/TFakeLink.h"
+#include "tests/commands/fake/TFakeLink.h"
 #include "tests/support/TScopedXdgHome.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "eepcopy/TSha256.h"
 #include "tests/eepcopy/TFailingFileWriter.h"
 #include "tests/eepcopy/TFileBytes.h"
-#include "tests/link/fake/TFakeLink.h"
+#include "tests/commands/fake/TFakeLink.h"
 #include "tests/support/TScopedXdgHome.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "link/TStatusFrontEnd.h"
+#include "commands/TStatusFrontEnd.h"
 
 // The status area text as the main window shows it after a message of the given mode: the
 // plain modes replace it, append and new line add to it, the others leave it alone.

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "link/CommandCodePair.h"
+#include "commands/CommandCodePair.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/portsel.h"

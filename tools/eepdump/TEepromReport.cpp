@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "console/workflows/THeadIdCode.h"
-#include "console/workflows/TUsbIdCode.h"
+#include "workflows/eeprom/THeadIdCode.h"
+#include "workflows/eeprom/TUsbIdCode.h"
 #include "eepcopy/EepCopyAddressTable.h"
 
 namespace {

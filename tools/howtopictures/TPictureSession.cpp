@@ -1,6 +1,6 @@
 #include "tools/howtopictures/TPictureSession.h"
 
-#include "link/CommandCodePair.h"
+#include "commands/CommandCodePair.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/portsel.h"
 #include "vprinter/TMechanism.h"

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "console/workflows/TPHeadID.h"
-#include "console/workflows/TPUsbId.h"
-#include "console/workflows_print/TPrintWorkflows.h"
-#include "console/workflows_print/TStoredPageTexts.h"
+#include "workflows/eeprom/TPHeadID.h"
+#include "workflows/eeprom/TPUsbId.h"
+#include "workflows/print/TPrintWorkflows.h"
+#include "workflows/print/TStoredPageTexts.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
 #include "tools/howtopictures/TQuietFrontEnd.h"

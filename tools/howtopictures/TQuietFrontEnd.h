@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/TWorkflowFrontEnd.h"
+#include "workflows/TWorkflowFrontEnd.h"
 
 // The front end of the picture tool's print workflows: no window. Status texts are kept (so a
 // failure can be told), message boxes are answered OK, and the codes a workflow reports are

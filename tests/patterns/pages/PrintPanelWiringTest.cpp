@@ -8,11 +8,11 @@
 
 #include "console/TAdjustFrame.h"
 #include "console/panels/TPrintPanelWiring.h"
-#include "console/workflows/TPHeadID.h"
-#include "console/workflows/TPUsbId.h"
+#include "workflows/eeprom/TPHeadID.h"
+#include "workflows/eeprom/TPUsbId.h"
 #include "platform/time/TManualClock.h"
 #include "tests/console/TRecordingAdjustView.h"
-#include "tests/link/fake/TFakeLink.h"
+#include "tests/commands/fake/TFakeLink.h"
 #include "tests/patterns/pages/TPageCapture.h"
 
 namespace {

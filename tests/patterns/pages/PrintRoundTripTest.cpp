@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "console/workflows_print/TPrintWorkflows.h"
-#include "link/EepromAccess.h"
+#include "workflows/print/TPrintWorkflows.h"
+#include "commands/EepromAccess.h"
 #include "tests/patterns/pages/TPageCapture.h"
 #include "tests/patterns/pages/TPageFixture.h"
 #include "tests/patterns/pages/TRecordingWorkflowFrontEnd.h"

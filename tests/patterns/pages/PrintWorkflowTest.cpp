@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "console/workflows_print/TPrintWorkflows.h"
+#include "workflows/print/TPrintWorkflows.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
-#include "tests/link/fake/TFakeLink.h"
+#include "tests/commands/fake/TFakeLink.h"
 #include "tests/patterns/pages/TPageCapture.h"
 #include "tests/patterns/pages/TPageFixture.h"
 #include "tests/patterns/pages/TRecordingWorkflowFrontEnd.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "console/workflows_print/TPrintWorkflows.h"
+#include "workflows/print/TPrintWorkflows.h"
 #include "tests/patterns/pages/TPageFixture.h"
 #include "tests/patterns/pages/TRecordingWorkflowFrontEnd.h"
 #include "tests/support/TRoundTripFixture.h"

@@ -5,8 +5,8 @@
 #include "patterns/TPrinterModules.h"
 #include "patterns/TRasterBlock.h"
 #include "platform/time/TManualClock.h"
-#include "tests/link/fake/TFakeLink.h"
-#include "tests/link/fake/TRecordingFrontEnd.h"
+#include "tests/commands/fake/TFakeLink.h"
+#include "tests/commands/fake/TRecordingFrontEnd.h"
 
 namespace {
 

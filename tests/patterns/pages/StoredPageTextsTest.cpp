@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "console/workflows/TPHeadID.h"
-#include "console/workflows/TPUsbId.h"
-#include "console/workflows_print/TStoredPageTexts.h"
+#include "workflows/eeprom/TPHeadID.h"
+#include "workflows/eeprom/TPUsbId.h"
+#include "workflows/print/TStoredPageTexts.h"
 #include "patterns/TPCheckPattern.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
-#include "tests/link/fake/TFakeLink.h"
-#include "tests/link/fake/TRecordingFrontEnd.h"
+#include "tests/commands/fake/TFakeLink.h"
+#include "tests/commands/fake/TRecordingFrontEnd.h"
 #include "tests/patterns/pages/TPageCapture.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "patterns/TPrinterModules.h"
 #include "platform/paths/TPaths.h"
 #include "platform/time/TManualClock.h"
-#include "tests/link/fake/TFakeLink.h"
-#include "tests/link/fake/TRecordingFrontEnd.h"
+#include "tests/commands/fake/TFakeLink.h"
+#include "tests/commands/fake/TRecordingFrontEnd.h"
 #include "tests/patterns/pages/TPageCapture.h"
 
 // Stored texts as the identity workflows would hand them to the A4 normal page.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/TWorkflowFrontEnd.h"
+#include "workflows/TWorkflowFrontEnd.h"
 
 // A workflow front end that records the status messages and reported codes; the busy and done
 // messages answer what the test sets, as their printer wait would.

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "link/EepromMap.h"
-#include "link/PrinterMessages.h"
+#include "commands/EepromMap.h"
+#include "commands/PrinterMessages.h"
 #include "tests/vprinter/execution/RoundTripFixture.h"
 #include "vprinter/TWasteInkCounter.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "link/EepromMap.h"
+#include "commands/EepromMap.h"
 #include "patterns/TPBid.h"
 #include "platform/wire/TWireProtocol.h"
 #include "tests/vprinter/execution/RoundTripFixture.h"

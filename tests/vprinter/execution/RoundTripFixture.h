@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "link/CommandCodePair.h"
-#include "link/EepromAccess.h"
+#include "commands/CommandCodePair.h"
+#include "commands/EepromAccess.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"
 #include "platform/time/TManualClock.h"
-#include "tests/link/fake/TRecordingFrontEnd.h"
+#include "tests/commands/fake/TRecordingFrontEnd.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "tests/vprinter/interpreter/TJobBytes.h"
 #include "vprinter/TInProcessPrinter.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "link/CommandCodePair.h"
+#include "commands/CommandCodePair.h"
 #include "tests/vprinter/interpreter/InterpreterFixture.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "link/StatusReply.h"
-#include "link/TJobSink.h"
-#include "link/TPFactory.h"
-#include "link/TPRemoteComm.h"
-#include "patterns/TPRaster.h"
+#include "commands/StatusReply.h"
+#include "commands/TJobSink.h"
+#include "commands/TPFactory.h"
+#include "commands/TPRemoteComm.h"
+#include "commands/TPRaster.h"
 #include "platform/frontend/TMessageBoxes.h"
 #include "platform/time/TManualClock.h"
 #include "tests/support/ReadyLink.h"

@@ -1,6 +1,6 @@
 #include "tests/vprinter/interpreter/TJobBytes.h"
 
-#include "link/CommandCodePair.h"
+#include "commands/CommandCodePair.h"
 
 TJobBytes& TJobBytes::Raw(std::initializer_list<uint8_t> bytes) {
     bytes_.insert(bytes_.end(), bytes);

@@ -15,7 +15,7 @@
 #include <functional>
 #include <thread>
 
-#include "link/CommandCodePair.h"
+#include "commands/CommandCodePair.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/ports/TPortClaim.h"
 #include "platform/ports/TPortDirectory.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "link/EepromMap.h"
+#include "commands/EepromMap.h"
 #include "patterns/TPBid.h"
 #include "tests/vprinter/execution/RoundTripFixture.h"
 #include "tests/vprinter/render/TPngCheck.h"

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "workflows/TServiceRecorder.h"
+#include "commands/ResultCode.h"
+#include "commands/TStatusFrontEnd.h"
+
+class TErrorKindSource;
+
+// What the save dialog is asked for: its title, the filter ("EEPROM data (*.eep)"), the
+// extension added to a bare name and the name proposed.
+struct TSaveDialogRequest {
+    std::string title;
+    std::string filter;
+    std::string defaultExtension;
+    std::string initialName;
+};
+
+// Everything a workflow (one panel button) may ask of the window it runs in. The main window's
+// frame implements it for the Qt window and for the terminal front end alike, and tests record
+// it. Controls are named by their objectName ("HeadIDInputEdit", "ShowHeadIDPnl", ...); a name
+// the front end does not know is ignored, and reads of it give an empty text or false.
+//
+// The pattern of a workflow:
+//   if (ResultCode r = fe.ShowStatus(StatusBusyAfterWait, "Writing now..."); r != ResultOk)
+//       return fe.HandleResultCode(r), r;
+//   ... printer calls, stopping at the first result other than ResultOk ...
+//   fe.ShowStatus(StatusDoneAfterWait, "...has been completed.");
+// ShowStatus modes, message boxes, Repaint and SetItemAvailability come from TStatusFrontEnd.
+class TWorkflowFrontEnd : public TStatusFrontEnd {
+public:
+    // Reports a failure: re-enables the window and its main controls, writes the code's
+    // messages, moves the focus where the code's ErrorKind says and sets the item availability.
+    virtual void HandleResultCode(ResultCode code) = 0;
+
+    // Modules that report an input-checking code (ResultHeadIdInput, ResultBidInput,
+    // ResultUsbIdInput, ResultHeadAngularInput, ResultHeatProtectInput, ResultPwSensorInput,
+    // ResultEepromCopy) register once, at start, where their ErrorKind is read. The source must
+    // outlive the front end; null unregisters.
+    virtual void RegisterErrorKindSource(ResultCode code, const TErrorKindSource* source) = 0;
+
+    // The value panels of the adjusted-items summary, e.g. SetSummaryValue("ShowHeadIDPnl", id).
+    virtual void SetSummaryValue(const std::string& panelName, const std::string& text) = 0;
+
+    // Edits and check boxes of the panels.
+    virtual std::string EditText(const std::string& editName) const = 0;
+    virtual void SetEditText(const std::string& editName, const std::string& text) = 0;
+    virtual bool IsChecked(const std::string& checkBoxName) const = 0;
+    virtual void SetChecked(const std::string& checkBoxName, bool checked) = 0;
+    virtual void SetFocus(const std::string& controlName) = 0;
+    // A button or edit of a panel made usable or not (the window as a whole follows the
+    // status modes).
+    virtual void SetControlEnabled(const std::string& controlName, bool enabled) = 0;
+    // One page of a panel (a print page, an input page) shown in the panel area in place of
+    // whatever item panel is showing.
+    virtual void ShowPanel(const std::string& panelName) = 0;
+
+    // The gauges of the position bars (progress 0-100) and the labels that show a computed
+    // text (the millimetre value of a position). Front ends without them ignore both.
+    virtual void SetGaugeProgress(const std::string& gaugeName, int progress) {
+        static_cast<void>(gaugeName);
+        static_cast<void>(progress);
+    }
+    virtual void SetLabelText(const std::string& labelName, const std::string& text) {
+        static_cast<void>(labelName);
+        static_cast<void>(text);
+    }
+
+    // The save dialog. False when the technician cancelled; path is the chosen file otherwise.
+    virtual bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) = 0;
+
+    // The boot window's choice: 1 "Corvel Photo T500", 2 "Corvel Photo T510", 255 none; and the
+    // port code the session was opened with.
+    virtual uint8_t ModelIndex() const = 0;
+    virtual uint16_t PortCode() const = 0;
+
+    // The transportation liquid exchange ends with the printer switched off: the next close of
+    // the window then neither terminates the link nor closes the port.
+    virtual void SetPrinterOffFlag() = 0;
+
+    // The service record of the repair session: every workflow that changes or checks the
+    // printer tells it what happened. A front end without one keeps nothing.
+    virtual TServiceRecorder& Recorder() { return TServiceRecorder::None(); }
+};

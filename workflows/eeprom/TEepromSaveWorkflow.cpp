@@ -1,0 +1,75 @@
+#include "workflows/eeprom/TEepromSaveWorkflow.h"
+
+#include "workflows/TWorkflowFrontEnd.h"
+#include "eepcopy/TAtomicFileWriter.h"
+#include "eepcopy/TEepromDumpFile.h"
+#include "eepcopy/TFileDigest.h"
+#include "eepcopy/TFillerGenerator.h"
+#include "commands/EepromAccess.h"
+#include "platform/time/TClock.h"
+
+TEepromSaveWorkflow::TEepromSaveWorkflow(TWorkflowFrontEnd& frontEnd, TClock& clock,
+                                         TAtomicFileWriter& writer)
+    : frontEnd_(frontEnd), clock_(clock), writer_(writer) {}
+
+ResultCode TEepromSaveWorkflow::EepromReadoutBtnClick() {
+    TRecordScope scope(frontEnd_.Recorder(), "Save all EEPROM data");
+    savedPath_.clear();
+    const char* busy = "Reading now...";
+    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, busy);
+    if (r == ResultPrinterError) {
+        r = frontEnd_.ShowStatus(StatusBusy, busy);
+    }
+    if (r != ResultOk) {
+        frontEnd_.HandleResultCode(r);
+        return r;
+    }
+    TEepromBytes eeprom{};
+    for (int a = 0; a < static_cast<int>(eeprom.size()); ++a) {
+        r = Eeprom::ReadByte(static_cast<uint8_t>(a), eeprom[static_cast<std::size_t>(a)]);
+        if (r != ResultOk) {
+            frontEnd_.HandleResultCode(r);
+            return r;
+        }
+        frontEnd_.ShowStatus(StatusBusy, busy);
+        frontEnd_.ShowStatus(StatusNewLine, std::to_string((a + 1) * 100 / 256) + "%");
+        frontEnd_.Repaint();
+    }
+    clock_.SleepMs(SettleMs);
+    frontEnd_.ShowStatus(StatusBusy, "Saving now...");
+    TFillerGenerator filler = TFillerGenerator::FromRandomDevice();
+    const TDumpBytes file = TEepromDumpFile::Build(eeprom, filler);
+
+    const TSaveDialogRequest request{"Save As", "EEP files(*.eep)", "eep", ""};
+    for (;;) {
+        std::string path;
+        if (!frontEnd_.AskSaveFileName(request, path)) {
+            if (frontEnd_.MessageBox("Confirm", "Do you abort this function?",
+                                     TMsgIcon::Confirmation,
+                                     TMsgButtons::OkCancel) == TMsgAnswer::Ok) {
+                return frontEnd_.ShowStatus(StatusDoneAfterWait, "This function was aborted.");
+            }
+            continue;
+        }
+        switch (writer_.Write(path, file)) {
+            case TFileWriteResult::Ok:
+                savedPath_ = path;
+                frontEnd_.Recorder().File(TRecordKind::Dump, "Save all EEPROM data", path,
+                                          TFileDigest::OfBytes(file));
+                frontEnd_.ShowStatus(StatusDone, "Save all EEPROM data function has completed.");
+                return ResultOk;
+            case TFileWriteResult::CannotOpen:
+                frontEnd_.MessageBox("Error!", "Cannot read data from file.", TMsgIcon::Error,
+                                     TMsgButtons::Ok);
+                continue;
+            case TFileWriteResult::WriteFailed:
+                // Never a half-written dump: the writer has left the place as it was.
+                frontEnd_.ShowStatus(StatusError, "Cannot create file.");
+                frontEnd_.ShowStatus(StatusNewLine, writer_.LastError());
+                frontEnd_.ShowStatus(StatusNewLine, "No file was saved.");
+                frontEnd_.Recorder().Failed("Save all EEPROM data", ResultFileOpenError,
+                                            "Cannot create file.\n" + writer_.LastError());
+                return ResultFileOpenError;
+        }
+    }
+}

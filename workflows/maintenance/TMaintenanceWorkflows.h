@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "workflows/eeprom/TModuleErrorKind.h"
+#include "workflows/maintenance/TPHeatProtect.h"
+#include "workflows/maintenance/TPMaintenance.h"
+#include "commands/ResultCode.h"
+
+class TClock;
+class TWorkflowFrontEnd;
+struct TPrinterModules;
+
+// What the maintenance handlers need of their window beyond the front end: the liquid exchange
+// lets the technician answer its boxes with the window enabled, and ends by closing the window.
+// Either may be left empty (the terminal has no window).
+struct TMaintenanceWindow {
+    std::function<void()> enable;
+    std::function<void()> close;
+};
+
+// The handlers of the "Maintenance" items (head cleaning, ink charge, the transportation
+// liquid exchange, the waste ink pad counter), the APG check and the CR motor heat protection
+// offset, free of widgets. Owns TPMaintenance and TPHeatProtect and registers the heat
+// protection's ErrorKind, so it must be destroyed before the front end. Each handler reports its
+// own failures and returns the code that ended it (ResultOk when it ran through).
+class TMaintenanceWorkflows {
+public:
+    // A CR measurement that ran but whose samples were too far apart.
+    static constexpr ResultCode ResultMeasureAgain = ResultNotDone;
+    static constexpr int64_t PowerOffPollMs = 1000;
+    static constexpr int64_t PowerDownSettleMs = 5000;
+    static constexpr int CountdownFrom = 9;
+
+    TMaintenanceWorkflows(TWorkflowFrontEnd& frontEnd, TPrinterModules& modules, TClock& clock,
+                          TMaintenanceWindow window = {});
+    ~TMaintenanceWorkflows();
+    TMaintenanceWorkflows(const TMaintenanceWorkflows&) = delete;
+    TMaintenanceWorkflows& operator=(const TMaintenanceWorkflows&) = delete;
+
+    ResultCode CleaningOKBtnClick();
+    ResultCode InkChargeOKBtnClick();
+    ResultCode ExchangeSequence1PnlClick();
+    ResultCode ProCounterCheckBtnClick();
+    ResultCode ProCounterClearBtnClick();
+    ResultCode APGCheckBtnClick();
+    ResultCode CRHeatProtectOffsetOKBtnClick();
+
+    // What the "Waste ink pad counter" item shows when it is chosen.
+    ResultCode CounterLimit(int32_t& limit) { return maintenance.CounterLimit(limit); }
+
+    TPMaintenance maintenance;
+    TPHeatProtect heatProtect;
+
+private:
+    ResultCode Failed(ResultCode r);
+    ResultCode Sequence(const char* name, uint8_t sequence, const char* busy, const char* done);
+    // Busy message that goes on in a printer error state; false when it failed (reported).
+    bool StartBusyEvenInError(const char* text, ResultCode& r);
+    ResultCode ExchangeSequence();
+    ResultCode RunExchange();
+    // The six samples and the offset of the last dispersion measurement, into the record.
+    void RecordMeasurement();
+    ResultCode PowerOffAndClose();
+    ResultCode HeadParkCommands();
+
+    TWorkflowFrontEnd& frontEnd_;
+    TPrinterModules& modules_;
+    TClock& clock_;
+    TMaintenanceWindow window_;
+    TModuleErrorKind<TPHeatProtect> heatKind_{heatProtect};
+    // Where the liquid exchange is, for the record of how far it got.
+    std::string exchangeStage_;
+};

@@ -1,0 +1,174 @@
+#include "workflows/print/TPrintWorkflows.h"
+
+#include "workflows/TWorkflowFrontEnd.h"
+#include "patterns/PatternSteps.h"
+#include "patterns/TPrinterModules.h"
+
+namespace {
+
+constexpr const char* PrintingNow = "Printing now...";
+
+}  // namespace
+
+TPrintWorkflows::TPrintWorkflows(TWorkflowFrontEnd& frontEnd, TPrinterModules& modules,
+                                 TClock& clock, TCheckPageTexts& texts)
+    : frontEnd_(frontEnd),
+      modules_(modules),
+      check_(modules.raster, modules.factory, modules.remote, modules.statusWait, frontEnd, clock,
+             texts),
+      adjust_(modules.raster, modules.factory),
+      bid_(modules.raster, modules.factory, modules.statusWait),
+      pw_(modules.raster, modules.factory, modules.remote) {}
+
+ResultCode TPrintWorkflows::Failed(ResultCode r) {
+    frontEnd_.HandleResultCode(r);
+    return r;
+}
+
+template <class TPage>
+ResultCode TPrintWorkflows::Print(const char* name, const char* done, TPage page) {
+    TRecordScope scope(frontEnd_.Recorder(), name);
+    check_.ClearUnrestored();
+    adjust_.ClearUnrestored();
+    bid_.ClearUnrestored();
+    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, PrintingNow);
+    if (r == ResultOk) {
+        r = page();
+    }
+    if (r != ResultOk) {
+        Failed(r);
+        // A test value the page could not take back out of the printer.
+        for (const std::string* line :
+             {&check_.UnrestoredValue(), &adjust_.UnrestoredValue(), &bid_.UnrestoredValue()}) {
+            if (!line->empty()) {
+                frontEnd_.ShowStatus(StatusNewLine, *line);
+            }
+        }
+        return r;
+    }
+    // The sheet is out; the wait of the done message may still fail on its own.
+    frontEnd_.Recorder().Printed(name);
+    return frontEnd_.ShowStatus(StatusDoneAfterWait, done);
+}
+
+ResultCode TPrintWorkflows::A4NormalPaperPrint() {
+    return Print("A4 normal paper print", "The A4 normal paper print has been completed.",
+                 [&] { return check_.A4NormalPaperPrint(); });
+}
+
+ResultCode TPrintWorkflows::A4PhotoQualityPrint() {
+    return Print("A4 photo quality ink jet paper print",
+                 "The A4 photo quality ink jet paper print has been completed.", [&] {
+                     SVC_TRY(modules_.remote.RemoteModeBlock(5));
+                     SVC_TRY(modules_.raster.FlushSend());
+                     return check_.A4PhotoQualityPrint();
+                 });
+}
+
+ResultCode TPrintWorkflows::A4PhotoPaperPrint() {
+    return Print("A4 photo paper/glossy photo paper print",
+                 "The A4 photo paper/glossy photo paper print has been completed.", [&] {
+                     SVC_TRY(modules_.remote.RemoteModeBlock(6));
+                     SVC_TRY(modules_.raster.FlushSend());
+                     return check_.A4PhotoPaperPrint();
+                 });
+}
+
+ResultCode TPrintWorkflows::CdrPrint() {
+    return Print("CD-R print", "The CD-R print has been completed.",
+                 [&] { return check_.CdrPrint(); });
+}
+
+ResultCode TPrintWorkflows::NozzleCheckPrint() {
+    return Print("Nozzle check pattern print", "The nozzle check pattern print has been completed.",
+                 [&] {
+                     SVC_TRY(modules_.remote.NozzleCheckPrint());
+                     return modules_.raster.EjectSend();
+                 });
+}
+
+ResultCode TPrintWorkflows::HeadCheckPrint() {
+    return Print("Head check pattern print", "The head check pattern print has completed.",
+                 [&] { return check_.HeadCheckPrint(); });
+}
+
+ResultCode TPrintWorkflows::HeadAngularPrint() {
+    return Print("Head angular pattern print", "The head angular pattern print has been completed.",
+                 [&] {
+                     SVC_TRY(modules_.remote.RemoteModeBlock(2));
+                     SVC_TRY(adjust_.HeadAngularPatternPrint());
+                     return modules_.raster.EjectSend();
+                 });
+}
+
+bool TPrintWorkflows::AnyBidItem(bool typ, const TBidItems& items) {
+    const std::size_t count = typ ? items.size() : 6;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (items[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ResultCode TPrintWorkflows::BidPrint(bool typ, const TBidItems& items) {
+    TRecordScope scope(frontEnd_.Recorder(), "Bi-D pattern print");
+    // The mode's block goes out before the selection is checked, as the button always did.
+    ResultCode r = modules_.remote.RemoteModeBlock(typ ? 2 : 3);
+    if (r == ResultOk) {
+        r = modules_.raster.FlushSend();
+    }
+    if (r != ResultOk) {
+        return Failed(r);
+    }
+    if (!AnyBidItem(typ, items)) {
+        frontEnd_.ShowStatus(StatusError, "Please select item.");
+        return ResultOk;
+    }
+    const auto flag = [&](std::size_t i) -> uint8_t { return items[i] && (typ || i < 6) ? 1 : 0; };
+    return Print(typ ? "Bi-D pattern print (Typ)" : "Bi-D pattern print (PG-)",
+                 "The Bi-D pattern print has been completed.", [&] {
+                     return bid_.BidPatternPrint(typ ? TPBid::KindTyp : TPBid::KindPg, flag(0),
+                                                 flag(1), flag(2), flag(3), flag(4), flag(5),
+                                                 flag(6), flag(7));
+                 });
+}
+
+ResultCode TPrintWorkflows::PwSensorPrint() {
+    return Print("PW sensor adjustment pattern print",
+                 "The PW sensor adjustment pattern print has been completed.",
+                 [&] { return pw_.PwSensorPatternPrint(); });
+}
+
+ResultCode TPrintWorkflows::FirstDotPrint() {
+    return Print("First dot pattern print", "The first dot pattern print has been completed.",
+                 [&] { return adjust_.FirstDotPatternPrint(); });
+}
+
+ResultCode TPrintWorkflows::TopMarginPrint() {
+    return Print("Top margin adjustment pattern print",
+                 "The top margin adjustment pattern print has been completed.", [&] {
+                     SVC_TRY(modules_.remote.RemoteModeBlock(4));
+                     SVC_TRY(adjust_.TopMarginPatternPrint());
+                     return modules_.raster.EjectSend();
+                 });
+}
+
+ResultCode TPrintWorkflows::FirmwareVersionPrint() {
+    return Print("Firmware version print", "The Firmware check print has been completed.", [&] {
+        SVC_TRY(modules_.remote.FirmwareVersionPrint());
+        return modules_.raster.EjectSend();
+    });
+}
+
+ResultCode TPrintWorkflows::PaperFeed(int lines) {
+    TRecordScope scope(frontEnd_.Recorder(), "Paper feed");
+    ResultCode r = modules_.raster.LineFeedSend(lines);
+    if (r == ResultOk) {
+        r = modules_.raster.FlushSend();
+    }
+    if (r != ResultOk) {
+        return Failed(r);
+    }
+    return ResultOk;
+}

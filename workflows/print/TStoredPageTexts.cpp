@@ -1,0 +1,27 @@
+#include "workflows/print/TStoredPageTexts.h"
+
+#include "workflows/eeprom/TPHeadID.h"
+#include "workflows/eeprom/TPUsbId.h"
+#include "commands/EepromAccess.h"
+#include "commands/EepromMap.h"
+
+ResultCode TStoredPageTexts::ReadCounterText(std::string& text) {
+    uint8_t low = 0;
+    uint8_t high = 0;
+    ResultCode r = Eeprom::ReadByte(Eeprom::WasteCounterLow, low);
+    if (r == ResultOk) {
+        r = Eeprom::ReadByte(Eeprom::WasteCounterHigh, high);
+    }
+    if (r == ResultOk) {
+        text = std::to_string(Eeprom::ToWord(high, low));
+    }
+    return r;
+}
+
+ResultCode TStoredPageTexts::ReadHeadIdText(std::string& text) {
+    return headId_.Read(text);
+}
+
+ResultCode TStoredPageTexts::ReadUsbIdText(std::string& text) {
+    return usbId_.Read(text);
+}
