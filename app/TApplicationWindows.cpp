@@ -23,7 +23,7 @@
 #include "guides/THowToTopMarginAdjustForm.h"
 #include "guides/THowToWiring.h"
 #include "platform/time/TClock.h"
-#include "record/TServiceRecord.h"
+#include "record/TRecordOpener.h"
 
 template <typename T, typename... Args>
 std::unique_ptr<T> TApplicationWindows::Create(Args&&... args) {
@@ -33,8 +33,7 @@ std::unique_ptr<T> TApplicationWindows::Create(Args&&... args) {
 }
 
 TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes, TClock* clock)
-    : serviceRecord_(std::make_unique<TServiceRecord>(
-          TServiceRecord::DefaultPath(), clock != nullptr ? *clock : TSystemClock::Default())) {
+    : serviceRecord_(TRecordOpener::Open(clock != nullptr ? *clock : TSystemClock::Default())) {
     if (boxes == nullptr) {
         bootBoxes_ = std::make_unique<TQtMessageBoxes>();
         adjustBoxes_ = std::make_unique<TQtMessageBoxes>();

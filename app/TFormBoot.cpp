@@ -13,8 +13,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/TPortCodes.h"
+#include "platform/ports/TPortCodes.h"
 #include "app/TPrinterPanelLauncher.h"
+#include "catalogue/TModelCatalogue.h"
 #include "console/TConnectSequence.h"
 #include "console/TPendingInput.h"
 #include "console/TScreenCursor.h"
@@ -86,11 +87,16 @@ void TFormBoot::BuildControls() {
     label2_->setObjectName("Label2");
     label2_->setAlignment(Qt::AlignRight);
 
-    modelNameCombo_ = ListCombo("ModelNameCombo", {"Corvel Photo T500", "Corvel Photo T510"});
+    QStringList models;
+    QStringList markets;
+    for (const TModelRow& model : TModelCatalogue::Rows()) {
+        models << QString::fromUtf8(model.name);
+        markets << QString::fromUtf8(model.marketName);
+    }
+    modelNameCombo_ = ListCombo("ModelNameCombo", models);
     interfaceCombo_ = ListCombo("InterfaceCombo", {});
     interfaceCombo_->setMaxVisibleItems(6);
-    destinationCombo_ = ListCombo(
-        "DestinationCombo", {"North America / West Euro", "South America / East Euro / Asia"});
+    destinationCombo_ = ListCombo("DestinationCombo", markets);
     destinationCombo_->setEnabled(false);
 
     auto* choices = new QGridLayout;
@@ -267,9 +273,13 @@ void TFormBoot::MenuServiceRecordClick() {
 
 void TFormBoot::MenuPrinterPanelClick() {
     const int chosen = interfaceCombo_->currentIndex();
+    const int model = modelNameCombo_->currentIndex();
+    const auto& models = TModelCatalogue::Rows();
     const std::string port = TPrinterPanelLauncher::PortFor(
         chosen >= 0 ? interfaceCombo_->itemText(chosen).toStdString() : std::string(),
-        modelNameCombo_->currentIndex() + 1);
+        model >= 0 && static_cast<std::size_t>(model) < models.size()
+            ? models[static_cast<std::size_t>(model)].index
+            : TModelCatalogue::NoModel);
     std::string error;
     if (!TPrinterPanelLauncher::Open(port, error)) {
         ErrorBox(error);

@@ -6,9 +6,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -16,6 +18,7 @@
 
 #include "console/TWindowPlacement.h"
 #include "platform/time/TClock.h"
+#include "record/TRecordStats.h"
 #include "record/TReportFile.h"
 #include "record/TServiceRecord.h"
 #include "record/TServiceReport.h"
@@ -71,16 +74,41 @@ TFormServiceRecord::TFormServiceRecord(TServiceRecord& record, TClock& clock, TM
     filter_->setPlaceholderText("all printers");
     filter_->setMaxLength(18);
     filterLabel->setBuddy(filter_);
+    auto* benchLabel = new QLabel("Bench", this);
+    bench_ = new QLineEdit(this);
+    bench_->setObjectName("BenchFilterEdit");
+    bench_->setPlaceholderText("all benches");
+    benchLabel->setBuddy(bench_);
+    auto* sinceLabel = new QLabel("Since", this);
+    since_ = new QLineEdit(this);
+    since_->setObjectName("SinceFilterEdit");
+    since_->setPlaceholderText("YYYY-MM-DD");
+    since_->setMaxLength(19);
+    sinceLabel->setBuddy(since_);
     auto* top = new QHBoxLayout;
     top->addWidget(filterLabel);
     top->addWidget(filter_, 1);
+    top->addWidget(benchLabel);
+    top->addWidget(bench_, 1);
+    top->addWidget(sinceLabel);
+    top->addWidget(since_);
+    where_ = new QLabel(this);
+    where_->setObjectName("RecordWhereLbl");
 
     sessions_ = Table(this, "SessionList",
-                      {"Session", "Started", "Ended", "Model", "Port", "USB ID", "Head ID"});
+                      {"Session", "Started", "Ended", "Model", "Port", "USB ID", "Head ID", "Bench",
+                       "Technician"});
     entries_ = Table(this, "EntryList", {"Time", "Kind", "Item", "Value", "Before", "Details"});
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(sessions_);
     split->addWidget(entries_);
+    stats_ = new QPlainTextEdit(this);
+    stats_->setObjectName("StatsText");
+    stats_->setReadOnly(true);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("ServiceRecordTabs");
+    tabs_->addTab(split, "Sessions");
+    tabs_->addTab(stats_, "Statistics");
 
     note_ = new QLabel(this);
     note_->setObjectName("RecordNoteLbl");
@@ -96,11 +124,15 @@ TFormServiceRecord::TFormServiceRecord(TServiceRecord& record, TClock& clock, TM
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(split, 1);
+    layout->addWidget(where_);
+    layout->addWidget(tabs_, 1);
     layout->addLayout(bottom);
-    resize(900, 600);
+    resize(1100, 600);
 
     connect(filter_, &QLineEdit::textChanged, this, [this] { Refresh(); });
+    connect(bench_, &QLineEdit::textChanged, this, [this] { Refresh(); });
+    connect(since_, &QLineEdit::textChanged, this, [this] { Refresh(); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { Refresh(); });
     connect(sessions_, &QTableWidget::itemSelectionChanged, this, [this] { ShowEntries(); });
     connect(saveReport_, &QPushButton::clicked, this, [this] { SaveReportBtnClick(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -128,11 +160,27 @@ void TFormServiceRecord::SetNote(const std::string& text, bool failure) {
 void TFormServiceRecord::Refresh() {
     TSessionFilter filter;
     filter.usbId = filter_->text().trimmed().toUpper().toStdString();
+    filter.bench = bench_->text().trimmed().toStdString();
+    const std::string since = since_->text().trimmed().toStdString();
     std::vector<TRecordSession> sessions;
+    if (!since.empty() && !TServiceRecord::IsDate(since)) {
+        SetNote("Since takes a date as YYYY-MM-DD or YYYY-MM-DD HH:MM:SS.", true);
+        return;
+    }
+    filter.since = since;
     const bool read = record_.Sessions(filter, sessions);
     SetNote(record_.TakeNotice(), false);
     if (!read) {
         SetNote("The service record cannot be read: " + record_.LastError() + ".", true);
+    }
+    where_->setText(QString::fromStdString("Showing " + record_.Where() + "."));
+    if (tabs_->currentWidget() == stats_) {
+        TRecordStats stats;
+        std::string error;
+        stats_->setPlainText(
+            QString::fromStdString(TRecordStats::Gather(record_, since, stats, error)
+                                       ? stats.Text()
+                                       : "The statistics cannot be read: " + error + "."));
     }
     sessions_->setRowCount(static_cast<int>(sessions.size()));
     for (size_t i = 0; i < sessions.size(); ++i) {
@@ -140,7 +188,7 @@ void TFormServiceRecord::Refresh() {
         SetRow(sessions_, static_cast<int>(i),
                {std::to_string(s.id), s.started, s.ended.empty() ? "(not closed)" : s.ended,
                 s.model, s.portName.empty() ? std::to_string(s.portCode) : s.portName,
-                s.usbId.empty() ? "unidentified" : s.usbId, s.headId});
+                s.usbId.empty() ? "unidentified" : s.usbId, s.headId, s.bench, s.technician});
         sessions_->item(static_cast<int>(i), 0)->setData(Qt::UserRole, QVariant::fromValue(s.id));
     }
     sessions_->resizeColumnsToContents();

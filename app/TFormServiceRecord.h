@@ -10,14 +10,18 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
 class QPushButton;
 class QTableWidget;
 class TClock;
 class TServiceRecord;
 
 // The "Service record" window of the boot window's pop-up menu: the repair sessions, newest
-// first, filtered by a USB ID (or its serial part); the entries of the session chosen; and its
-// service report, saved as HTML or PDF where the technician says.
+// first, filtered by a USB ID (or its serial part), a bench and a date; the entries of the
+// session chosen; and its service report, saved as HTML or PDF where the technician says. It
+// says which record it shows (the bench's own or the shop's); a second tab holds the record's
+// statistics.
 class TFormServiceRecord : public QWidget {
     Q_OBJECT
 
@@ -28,7 +32,8 @@ public:
     // Where the report goes; by default a save dialog. False when the technician cancelled.
     void SetReportPathSource(std::function<bool(std::string& path)> source);
 
-    // Reads the sessions again with the filter of UsbIdFilterEdit; the first stays chosen.
+    // Reads the sessions again with the filters of UsbIdFilterEdit, BenchFilterEdit and
+    // SinceFilterEdit; the first stays chosen.
     void Refresh();
     // The session chosen in SessionList, 0 for none.
     int64_t SelectedSession() const;
@@ -47,6 +52,11 @@ private:
     TMessageBoxes& boxes_;
     std::function<bool(std::string&)> reportPath_;
     QLineEdit* filter_ = nullptr;
+    QLineEdit* bench_ = nullptr;
+    QLineEdit* since_ = nullptr;
+    QLabel* where_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QPlainTextEdit* stats_ = nullptr;
     QTableWidget* sessions_ = nullptr;
     QTableWidget* entries_ = nullptr;
     QPushButton* saveReport_ = nullptr;

@@ -7,14 +7,16 @@
 #include <unistd.h>
 
 #include "platform/paths/TPaths.h"
-#include "platform/ports/TPortDirectory.h"
+#include "catalogue/TModelCatalogue.h"
 
 std::string TPrinterPanelLauncher::PortFor(const std::string& chosenPort, int modelIndex) {
     if (!chosenPort.empty()) {
         return chosenPort;
     }
-    const auto& builtIns = TPortDirectory::BuiltIns();
-    return modelIndex == 2 && builtIns.size() > 1 ? builtIns[1].name : builtIns[0].name;
+    const TModelRow* model =
+        modelIndex >= 0 && modelIndex < 256 ? TModelCatalogue::Find(static_cast<uint8_t>(modelIndex))
+                                            : nullptr;
+    return model != nullptr ? model->builtInPort : TModelCatalogue::Rows().front().builtInPort;
 }
 
 bool TPrinterPanelLauncher::Open(const std::string& port, std::string& error) {

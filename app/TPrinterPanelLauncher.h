@@ -7,7 +7,7 @@
 class TPrinterPanelLauncher {
 public:
     // The port whose panel the boot window opens: the chosen one, else the built-in port of
-    // the chosen model (modelIndex 1 T500, 2 T510), else USB001.
+    // the chosen model (its ModelIndex), else the first model's.
     static std::string PortFor(const std::string& chosenPort, int modelIndex);
     // False with the reason when the program cannot be started.
     static bool Open(const std::string& port, std::string& error);

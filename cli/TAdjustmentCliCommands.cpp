@@ -1,14 +1,17 @@
 #include "cli/TAdjustmentCliCommands.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "catalogue/TBidCatalogue.h"
+#include "catalogue/TPwEdgeCatalogue.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
-#include "workflows/eeprom/TEepromWorkflows.h"
 #include "workflows/adjust/TAdjustmentWorkflows.h"
+#include "workflows/eeprom/TEepromWorkflows.h"
 #include "workflows/print/TPrintWorkflows.h"
 #include "workflows/print/TStoredPageTexts.h"
 
@@ -53,50 +56,74 @@ bool Assignment(const std::string& arg, std::string& name, std::string& value) {
 // The single-value commands: head-angular, first-dot, top-margin.
 struct TSingle {
     const char* name;
-    const char* edit;
-    ResultCode (*read)(TAdjustmentWorkflows&);
-    ResultCode (*write)(TAdjustmentWorkflows&);
+    ResultCode (*read)(TAdjustmentWorkflows&, std::string& value);
+    ResultCode (*write)(TAdjustmentWorkflows&, const std::string& value);
 };
 
 ResultCode RunSingle(TCliContext& context, const TSingle& single) {
     const std::vector<std::string>& args = context.args;
     TRun run(context);
     if (args[0] == "read" && args.size() == 1) {
-        const ResultCode r = single.read(run.adjust);
+        std::string value;
+        const ResultCode r = single.read(run.adjust, value);
         if (r == ResultOk) {
-            PrintValue(context, single.name, context.frame.EditText(single.edit));
+            PrintValue(context, single.name, value);
         }
         return r;
     }
     if (args[0] == "write" && args.size() == 2) {
-        context.frame.SetEditText(single.edit, SingleValue(args[1], single.name));
-        return single.write(run.adjust);
+        return single.write(run.adjust, SingleValue(args[1], single.name));
     }
     return context.Usage(std::string(single.name) + " takes read or write VALUE.");
+}
+
+// A margin position read as the terminal prints it.
+ResultCode ReadPosition(TMarginWorkflow& margins, TMarginWorkflow::TPosition position,
+                        std::string& value) {
+    int read = 0;
+    const ResultCode r = margins.Read(position, read);
+    value = std::to_string(read);
+    return r;
+}
+
+// "first-name ... last-name" of the items a Bi-D kind offers.
+std::string ItemRange(const std::vector<const TBidItemRow*>& items) {
+    return items.empty() ? std::string()
+                         : std::string(items.front()->name) + " ... " + items.back()->name;
 }
 
 }  // namespace
 
 ResultCode TAdjustmentCliCommands::HeadAngular(TCliContext& context) {
-    return RunSingle(
-        context,
-        {"head-angular", "HeadAngularInputEdit",
-         [](TAdjustmentWorkflows& w) { return w.headAngular.HeadAngularReadBtnClick(); },
-         [](TAdjustmentWorkflows& w) { return w.headAngular.HeadAngularInputBtnClick(); }});
+    return RunSingle(context, {"head-angular",
+                               [](TAdjustmentWorkflows& w, std::string& value) {
+                                   return w.headAngular.Read(value);
+                               },
+                               [](TAdjustmentWorkflows& w, const std::string& value) {
+                                   return w.headAngular.Write(value);
+                               }});
 }
 
 ResultCode TAdjustmentCliCommands::FirstDot(TCliContext& context) {
-    return RunSingle(context,
-                     {"first-dot", "LandMarginInputEdit",
-                      [](TAdjustmentWorkflows& w) { return w.margins.LandMarginCheckBtnClick(); },
-                      [](TAdjustmentWorkflows& w) { return w.margins.LandMarginInputBtnClick(); }});
+    using P = TMarginWorkflow::TPosition;
+    return RunSingle(context, {"first-dot",
+                               [](TAdjustmentWorkflows& w, std::string& value) {
+                                   return ReadPosition(w.margins, P::FirstDot, value);
+                               },
+                               [](TAdjustmentWorkflows& w, const std::string& value) {
+                                   return w.margins.Write(P::FirstDot, value);
+                               }});
 }
 
 ResultCode TAdjustmentCliCommands::TopMargin(TCliContext& context) {
-    return RunSingle(
-        context, {"top-margin", "TopMarginInputEdit",
-                  [](TAdjustmentWorkflows& w) { return w.margins.TopMarginCheckValueBtnClick(); },
-                  [](TAdjustmentWorkflows& w) { return w.margins.TopMarginInputValueBtnClick(); }});
+    using P = TMarginWorkflow::TPosition;
+    return RunSingle(context, {"top-margin",
+                               [](TAdjustmentWorkflows& w, std::string& value) {
+                                   return ReadPosition(w.margins, P::TopMargin, value);
+                               },
+                               [](TAdjustmentWorkflows& w, const std::string& value) {
+                                   return w.margins.Write(P::TopMargin, value);
+                               }});
 }
 
 ResultCode TAdjustmentCliCommands::Bid(TCliContext& context) {
@@ -123,53 +150,47 @@ ResultCode TAdjustmentCliCommands::Bid(TCliContext& context) {
     }
     TRun run(context);
     TBidWorkflow& bid = run.adjust.bid;
-    const auto& rows = TBidWorkflow::Rows();
-    const std::size_t count = TBidWorkflow::RowsOf(typ);
+    const std::vector<const TBidItemRow*> items = bid.Items(typ);
     if (read) {
-        const ResultCode r = bid.PGSelectInputRadioGrpClick(typ);
+        std::vector<TBidValue> values;
+        const ResultCode r = bid.Read(typ, values);
         if (r == ResultOk) {
-            for (std::size_t i = 0; i < count; ++i) {
-                PrintValue(context, rows[i].name, context.frame.EditText(rows[i].edit));
+            for (const TBidValue& v : values) {
+                PrintValue(context, TBidCatalogue::Find(v.item)->name, v.value);
             }
         }
         return r;
     }
-    for (const TBidWorkflow::TRow& row : rows) {
-        context.frame.SetChecked(row.inputBox, false);
-    }
+    std::vector<TBidValue> values;
     for (const std::string& arg : assignments) {
         std::string name;
         std::string value;
         if (!Assignment(arg, name, value)) {
             return context.Usage("bid write takes ITEM=VALUE, not " + arg + ".");
         }
-        std::size_t found = count;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (name == rows[i].name) {
-                found = i;
-            }
+        const auto found =
+            std::find_if(items.begin(), items.end(),
+                         [&name](const TBidItemRow* row) { return name == row->name; });
+        if (found == items.end()) {
+            return context.Usage("unknown Bi-D item " + name + " (" + ItemRange(items) +
+                                 (typ ? ")." : "; PG- has no ECO)."));
         }
-        if (found == count) {
-            return context.Usage("unknown Bi-D item " + name +
-                                 (typ ? " (vsd1-black ... eco-color)."
-                                      : " (vsd1-black ... vsd3-color; PG- has no ECO)."));
-        }
-        context.frame.SetEditText(rows[found].edit, value);
-        context.frame.SetChecked(rows[found].inputBox, true);
+        values.push_back({(*found)->id, value});
     }
-    return bid.BidInputOKBtnClick(typ);
+    std::vector<TBidWritten> written;
+    return bid.Write(typ, values, written);
 }
 
 ResultCode TAdjustmentCliCommands::PwSensor(TCliContext& context) {
     const std::vector<std::string>& args = context.args;
     TRun run(context);
     TPWSensorWorkflow& pw = run.adjust.pwSensor;
-    const auto& edges = TPWSensorWorkflow::Edges();
     if (args[0] == "read" && args.size() == 1) {
-        const ResultCode r = pw.PWSensorCheckBtnClick();
+        std::vector<TPwValue> values;
+        const ResultCode r = pw.Read(values);
         if (r == ResultOk) {
-            for (const TPWSensorWorkflow::TEdge& edge : edges) {
-                PrintValue(context, edge.name, context.frame.EditText(edge.edit));
+            for (const TPwValue& v : values) {
+                PrintValue(context, TPwEdgeCatalogue::Find(v.edge)->name, v.value);
             }
         }
         return r;
@@ -177,15 +198,13 @@ ResultCode TAdjustmentCliCommands::PwSensor(TCliContext& context) {
     if (args[0] != "write" || args.size() < 2) {
         return context.Usage("pw-sensor takes read or write EDGE=VALUE ...");
     }
-    for (const TPWSensorWorkflow::TEdge& edge : edges) {
-        context.frame.SetChecked(edge.box, false);
-    }
+    std::vector<TPwValue> values;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string name;
         std::string value;
-        const TPWSensorWorkflow::TEdge* found = nullptr;
+        const TPwEdgeRow* found = nullptr;
         if (Assignment(args[i], name, value)) {
-            for (const TPWSensorWorkflow::TEdge& edge : edges) {
+            for (const TPwEdgeRow& edge : TPwEdgeCatalogue::Rows()) {
                 if (name == edge.name) {
                     found = &edge;
                 }
@@ -197,8 +216,8 @@ ResultCode TAdjustmentCliCommands::PwSensor(TCliContext& context) {
                 "bottom, not " +
                 args[i] + ".");
         }
-        context.frame.SetEditText(found->edit, value);
-        context.frame.SetChecked(found->box, true);
+        values.push_back({found->edge, value});
     }
-    return pw.PWSensorInputBtnClick();
+    std::vector<int> written;
+    return pw.Write(values, written);
 }

@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "catalogue/TBidCatalogue.h"
 #include "cli/TAdjustmentCliCommands.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliPrintCommand.h"
@@ -9,6 +10,11 @@
 #include "console/TAdjustFrame.h"
 
 namespace {
+
+// write, --kind, its value and one ITEM=VALUE per Bi-D item.
+int BidMaxArgs() {
+    return static_cast<int>(TBidCatalogue::Rows().size()) + 3;
+}
 
 // Get Status: the state message and, for a ready printer, the ink levels.
 ResultCode RunStatus(TCliContext& context) {
@@ -39,8 +45,8 @@ const std::vector<TCliCommand>& CliCommands() {
          "read the head angular value, or write VALUE (-3, 0 or 3)", 1, 2, true,
          TAdjustmentCliCommands::HeadAngular},
         {"bid", "read|write [--kind typ|pg-] [ITEM=VALUE ...]",
-         "read the Bi-D values of a kind (default typ), or write ITEM=VALUE (-35 to 35)", 1, 11,
-         true, TAdjustmentCliCommands::Bid},
+         "read the Bi-D values of a kind (default typ), or write ITEM=VALUE (-35 to 35)", 1,
+         BidMaxArgs(), true, TAdjustmentCliCommands::Bid},
         {"pw-sensor", "read|write EDGE=VALUE ...",
          "read the PW sensor values, or write right/left (-8 to 19), top/bottom (-10 to 10)", 1, 5,
          true, TAdjustmentCliCommands::PwSensor},
@@ -65,6 +71,8 @@ const std::vector<TCliCommand>& CliCommands() {
          true, TMaintenanceCliCommands::CrOffset},
         TRecordCliCommands::History(),
         TRecordCliCommands::Report(),
+        TRecordCliCommands::Stats(),
+        TRecordCliCommands::Record(),
     };
     return commands;
 }

@@ -44,12 +44,17 @@ bool TCliEepromFrontEnd::AskSaveFileName(const TSaveDialogRequest&, std::string&
 
 TMsgAnswer TCliEepromFrontEnd::MessageBox(const std::string& caption, const std::string& text,
                                           TMsgIcon icon, TMsgButtons buttons) {
-    if (text == "Do you abort this function?" && dialogs_ > 0) {
-        err_ << "[" << caption << "] (confirmation)\n"
-             << text << "\n-> OK (the command line names no other file)\n";
+    return frame_.MessageBox(caption, text, icon, buttons);
+}
+
+TMsgAnswer TCliEepromFrontEnd::Ask(TPromptId id) {
+    if (id == TPromptId::AbortFunction && dialogs_ > 0) {
+        const TPromptRow& prompt = TPromptCatalogue::Find(id);
+        err_ << "[" << prompt.caption << "] (confirmation)\n"
+             << prompt.text << "\n-> OK (the command line names no other file)\n";
         return TMsgAnswer::Ok;
     }
-    return frame_.MessageBox(caption, text, icon, buttons);
+    return frame_.Ask(id);
 }
 
 ResultCode TCliEepromFrontEnd::ShowStatus(int mode, const std::string& text) {

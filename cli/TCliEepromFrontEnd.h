@@ -8,7 +8,7 @@
 // The frame as the EEPROM commands of svcadjust-cli see it: everything goes to the frame, except
 // the save dialog, which offers the one file of the command line. An existing file is replaced
 // only after a yes (--yes, or the technician at the terminal). There is no second file to offer,
-// so a dialog asked again is cancelled and "Do you abort this function?" answered OK: the command
+// so a dialog asked again is cancelled and the abort question answered OK: the command
 // ends instead of asking forever. The progress of a long read is shown in steps of ten percent,
 // not as 256 lines.
 class TCliEepromFrontEnd : public TWorkflowFrontEnd {
@@ -22,6 +22,7 @@ public:
     void SetItemAvailability(int level) override;
     TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
                           TMsgButtons buttons) override;
+    TMsgAnswer Ask(TPromptId id) override;
     void HandleResultCode(ResultCode code) override;
     void RegisterErrorKindSource(ResultCode code, const TErrorKindSource* source) override;
     void SetSummaryValue(const std::string& panelName, const std::string& text) override;

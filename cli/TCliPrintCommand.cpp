@@ -1,18 +1,14 @@
 #include "cli/TCliPrintCommand.h"
 
-#include <array>
 #include <string>
 
+#include "catalogue/TBidCatalogue.h"
 #include "console/TAdjustFrame.h"
 #include "workflows/eeprom/TEepromWorkflows.h"
 #include "workflows/print/TPrintWorkflows.h"
 #include "workflows/print/TStoredPageTexts.h"
 
 namespace {
-
-constexpr std::array<const char*, 8> BidItemNames = {"vsd1-black", "vsd1-color", "vsd2-black",
-                                                     "vsd2-color", "vsd3-black", "vsd3-color",
-                                                     "eco-black",  "eco-color"};
 
 constexpr const char* PageNames =
     "a4-normal, head-check, a4-photo-quality, a4-photo-paper, cdr, nozzle-check, "
@@ -23,6 +19,7 @@ bool BidArguments(TCliContext& context, bool& typ, TBidItems& items) {
     typ = true;
     items = {};
     bool any = false;
+    bool noPg = false;  // an item without a PG- value was asked for
     for (std::size_t i = 1; i < context.args.size(); ++i) {
         const std::string& arg = context.args[i];
         if (arg == "--kind") {
@@ -38,29 +35,26 @@ bool BidArguments(TCliContext& context, bool& typ, TBidItems& items) {
             typ = kind == "typ";
             continue;
         }
-        bool known = false;
-        for (std::size_t n = 0; n < BidItemNames.size(); ++n) {
-            if (arg == BidItemNames[n]) {
-                items[n] = true;
-                known = true;
+        const TBidItemRow* item = TBidCatalogue::FindName(arg);
+        if (item == nullptr) {
+            std::string names;
+            for (const TBidItemRow& row : TBidCatalogue::Rows()) {
+                names += (names.empty() ? "" : ", ") + std::string(row.name);
             }
-        }
-        if (!known) {
-            context.Usage("unknown Bi-D item " + arg +
-                          " (vsd1-black, vsd1-color, vsd2-black, vsd2-color, vsd3-black, "
-                          "vsd3-color, eco-black, eco-color).");
+            context.Usage("unknown Bi-D item " + arg + " (" + names + ").");
             return false;
         }
+        items.push_back(item->id);
+        noPg = noPg || !item->HasPg();
         any = true;
     }
-    if (!typ && (items[6] || items[7])) {
+    if (!typ && noPg) {
         context.Usage("PG- has no ECO items.");
         return false;
     }
     if (!any) {
-        const std::size_t count = typ ? 8 : 6;
-        for (std::size_t n = 0; n < count; ++n) {
-            items[n] = true;
+        for (const TBidItemRow* row : TBidCatalogue::ForModel(context.frame.ModelIndex(), typ)) {
+            items.push_back(row->id);
         }
     }
     return true;
@@ -117,7 +111,7 @@ ResultCode RunPrint(TCliContext& context) {
     }
     if (page == "bid") {
         bool typ = true;
-        TBidItems items{};
+        TBidItems items;
         if (!BidArguments(context, typ, items)) {
             return ResultOk;
         }

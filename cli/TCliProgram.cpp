@@ -5,14 +5,15 @@
 #include <ostream>
 #include <string>
 
-#include "app/TPortCodes.h"
+#include "platform/ports/TPortCodes.h"
+#include "catalogue/TModelCatalogue.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
 #include "console/TConnectSequence.h"
 #include "platform/ports/TPortDirectory.h"
 #include "platform/ports/TPortList.h"
-#include "record/TServiceRecord.h"
+#include "record/TRecordOpener.h"
 
 namespace {
 
@@ -23,6 +24,19 @@ const TCliCommand* FindCommand(const std::string& name) {
         }
     }
     return nullptr;
+}
+
+// The models' keys: "t500|t510", or with the last one joined by " or ": "t500 or t510".
+std::string ModelKeys(const std::string& last) {
+    std::string keys;
+    const auto& models = TModelCatalogue::Rows();
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        if (i > 0) {
+            keys += i + 1 == models.size() ? last : last == "|" ? "|" : ", ";
+        }
+        keys += models[i].key;
+    }
+    return keys;
 }
 
 bool ListedPorts(std::vector<std::string>& listed) {
@@ -42,7 +56,8 @@ TCliProgram::TCliProgram(std::ostream& out, std::ostream& err, std::istream* ter
 
 std::string TCliProgram::Usage() {
     std::string text =
-        "Usage: svcadjust-cli --model t500|t510 --port NAME [--yes] COMMAND [ARGS]\n"
+        "Usage: svcadjust-cli --model " + ModelKeys("|") +
+        " --port NAME [--yes] COMMAND [ARGS]\n"
         "       svcadjust-cli ports\n"
         "       svcadjust-cli --help\n"
         "Connects to the printer on port NAME the way the boot window does, then runs COMMAND.\n"
@@ -143,14 +158,16 @@ int TCliProgram::Run(const std::vector<std::string>& args) {
         return RunCommand(*command, frame, view, commandArgs, false);
     }
 
-    int modelChoice = -1;
-    if (model == "t500") {
-        modelChoice = 0;
-    } else if (model == "t510") {
-        modelChoice = 1;
-    } else {
-        return UsageError(model.empty() ? "--model t500|t510 is needed."
-                                        : "unknown model " + model + " (t500 or t510).");
+    const TModelRow* chosen = TModelCatalogue::FindKey(model);
+    if (chosen == nullptr) {
+        return UsageError(model.empty()
+                              ? "--model " + ModelKeys("|") + " is needed."
+                              : "unknown model " + model + " (" + ModelKeys(" or ") + ").");
+    }
+    // The position of the model in the boot window's list, as the boot window hands it on.
+    int modelChoice = 0;
+    while (&TModelCatalogue::Rows()[static_cast<std::size_t>(modelChoice)] != chosen) {
+        ++modelChoice;
     }
     if (port.empty()) {
         return UsageError("--port NAME is needed (see 'svcadjust-cli ports').");
@@ -168,10 +185,10 @@ int TCliProgram::Run(const std::vector<std::string>& args) {
         TPortCodes::PortCode(listed, static_cast<int>(found - listed.begin()));
 
     // Each command on a printer is a repair session of its own, as one opening of the window.
-    TServiceRecord record(TServiceRecord::DefaultPath(), clock_);
+    const std::unique_ptr<TServiceRecord> record = TRecordOpener::Open(clock_);
     TCliView view(out_, err_, terminal_, yes);
     TAdjustFrame frame(view, clock_);
-    frame.SetRecorder(&record);
+    frame.SetRecorder(record.get());
     const TConnectSequence::TOutcome connect = TConnectSequence::Run(modelChoice, portCode);
     frame.SetBootChoice([&connect] { return connect.modelIndex; }, [portCode] { return portCode; });
     if (connect.result != ResultOk) {

@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "workflows/TWorkflowFrontEnd.h"
-#include "commands/PrinterMessages.h"
 
 namespace {
 
@@ -237,6 +236,13 @@ TMsgAnswer TCliView::MessageBox(const std::string& caption, const std::string& t
     return answer;
 }
 
+TMsgAnswer TCliView::Ask(TPromptId id) {
+    askingPaperReload_ = id == TPromptId::PaperReload;
+    const TMsgAnswer answer = TAdjustView::Ask(id);
+    askingPaperReload_ = false;
+    return answer;
+}
+
 void TCliView::Unattended(const std::string& caption, const std::string& text) {
     const std::string box = caption + '\n' + text;
     if (box != unattendedBox_) {
@@ -247,8 +253,8 @@ void TCliView::Unattended(const std::string& caption, const std::string& text) {
         return;
     }
     stopped_ = true;
-    const std::string what = text == PaperReloadText ? std::string("the printer still has no paper")
-                                                     : "nobody here can act on \"" + caption + "\"";
+    const std::string what = askingPaperReload_ ? std::string("the printer still has no paper")
+                                                : "nobody here can act on \"" + caption + "\"";
     err_ << "error: " << what << "; stopped waiting.\n";
     err_.flush();
     stop_();

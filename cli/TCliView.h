@@ -64,6 +64,8 @@ public:
 
     TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
                           TMsgButtons buttons) override;
+    // Knows the prompts nobody at a terminal can act on by their id.
+    TMsgAnswer Ask(TPromptId id) override;
 
     // Without a stop handler the view never stops: it cannot end a wait by itself.
     void SetStopHandler(std::function<void()> stop) { stop_ = std::move(stop); }
@@ -110,5 +112,6 @@ private:
     bool stopped_ = false;
     bool terminalEnded_ = false;
     std::string unattendedBox_;  // caption and text of the last box nobody acted on
+    bool askingPaperReload_ = false;
     int unattendedCount_ = 0;
 };

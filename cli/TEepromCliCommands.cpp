@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "catalogue/TModelCatalogue.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliEepromFrontEnd.h"
 #include "console/TAdjustFrame.h"
@@ -43,7 +44,8 @@ ResultCode TEepromCliCommands::Market(TCliContext& context) {
     if (Is(context, "check", false)) {
         const ResultCode r = run.workflows.market.DestCheckBtnClick();
         const uint8_t model = context.frame.ModelIndex();
-        if (r == ResultOk && (model == 1 || model == 2) && !run.workflows.market.MarketRight()) {
+        if (r == ResultOk && TModelCatalogue::Find(model) != nullptr &&
+            !run.workflows.market.MarketRight()) {
             return CliNothingDone;
         }
         return r;
@@ -54,8 +56,8 @@ ResultCode TEepromCliCommands::Market(TCliContext& context) {
 ResultCode TEepromCliCommands::UsbId(TCliContext& context) {
     TRun run(context);
     if (Is(context, "write", true)) {
-        context.frame.SetEditText("USBIDInputEdit", Upper(context.args[1]));
-        return run.workflows.identity.USBIDInputOKBtnClick();
+        std::string written;
+        return run.workflows.identity.WriteUsbId(Upper(context.args[1]), written);
     }
     if (Is(context, "read", false)) {
         return run.workflows.identity.USBIDReadOutBtnClick();
@@ -66,8 +68,8 @@ ResultCode TEepromCliCommands::UsbId(TCliContext& context) {
 ResultCode TEepromCliCommands::HeadId(TCliContext& context) {
     TRun run(context);
     if (Is(context, "write", true)) {
-        context.frame.SetEditText("HeadIDInputEdit", Upper(context.args[1]));
-        return run.workflows.identity.HeadIDInputOKBtnClick();
+        bool refused = false;
+        return run.workflows.identity.WriteHeadId(Upper(context.args[1]), refused);
     }
     if (Is(context, "read", false)) {
         return run.workflows.identity.HeadIDReadBtnClick();

@@ -23,11 +23,13 @@ struct TRun {
     TMaintenanceWorkflows workflows;
 };
 
-constexpr std::array<std::pair<const char*, const char*>, 4> Parts = {{
-    {"main-board", "ReplaceMainBoardCheckBox"},
-    {"ps-board", "ReplacePSBoardCheckBox"},
-    {"cr-motor", "ReplaceCRMotorCheckBox"},
-    {"cr-guide-shaft", "ReplaceCRMainShaftCheckBox"},
+// The parts the terminal names, as the CR offset takes them.
+using TParts = TMaintenanceWorkflows::TReplacedParts;
+constexpr std::array<std::pair<const char*, bool TParts::*>, 4> Parts = {{
+    {"main-board", &TParts::mainBoard},
+    {"ps-board", &TParts::psBoard},
+    {"cr-motor", &TParts::crMotor},
+    {"cr-guide-shaft", &TParts::crGuideShaft},
 }};
 
 }  // namespace
@@ -44,16 +46,17 @@ ResultCode TMaintenanceCliCommands::WasteInk(TCliContext& context) {
     TRun run(context);
     TAdjustFrame& frame = context.frame;
     if (context.args[0] == "read") {
-        // As choosing the item in the window: the limit is read first and shown.
-        frame.SetCounterLimitSource(
-            [&run](int32_t& limit) { return run.workflows.CounterLimit(limit); });
-        context.view.SelectItem(ListMaintenance, 3);
-        frame.MainteRdoGrpClick();
-        frame.SetCounterLimitSource(nullptr);
-        const std::string limit = frame.EditText("ProCounterEdit");
+        // As choosing the item in the window: a fresh status area, the limit read and shown.
+        context.view.ResetStatusArea();
+        int32_t limit = 0;
+        if (const ResultCode r = run.workflows.CounterLimit(limit); r != ResultOk) {
+            frame.HandleResultCode(r);
+            limit = 0;
+        }
         context.view.Finish();
-        context.out << "limit=" << (limit.empty() ? "unknown" : limit) << '\n';
-        return run.workflows.ProCounterCheckBtnClick();
+        context.out << "limit=" << (limit > 0 ? std::to_string(limit) : "unknown") << '\n';
+        int32_t used = 0;
+        return run.workflows.CounterCheck(limit, used);
     }
     if (context.args[0] == "reset") {
         return run.workflows.ProCounterClearBtnClick();
@@ -81,16 +84,14 @@ ResultCode TMaintenanceCliCommands::CrOffset(TCliContext& context) {
     if (context.args.size() != 2 || context.args[0] != "--replaced") {
         return context.Usage("cr-offset takes --replaced PART[,PART...].");
     }
-    for (const auto& part : Parts) {
-        context.frame.SetChecked(part.second, false);
-    }
+    TParts replaced;
     std::istringstream list(context.args[1]);
     std::string name;
     while (std::getline(list, name, ',')) {
         bool known = false;
         for (const auto& part : Parts) {
             if (name == part.first) {
-                context.frame.SetChecked(part.second, true);
+                replaced.*part.second = true;
                 known = true;
             }
         }
@@ -99,5 +100,5 @@ ResultCode TMaintenanceCliCommands::CrOffset(TCliContext& context) {
                                  "\" (main-board, ps-board, cr-motor, cr-guide-shaft).");
         }
     }
-    return TRun(context).workflows.CRHeatProtectOffsetOKBtnClick();
+    return TRun(context).workflows.CrHeatProtectOffset(replaced);
 }

@@ -8,10 +8,14 @@
 #include "cli/TEepromCliCommands.h"
 #include "console/TAdjustFrame.h"
 #include "platform/time/TClock.h"
+#include "record/TPgRecord.h"
+#include "record/TRecordConfig.h"
 #include "record/TRecordJson.h"
+#include "record/TRecordOpener.h"
+#include "record/TRecordStats.h"
 #include "record/TReportFile.h"
-#include "record/TServiceRecord.h"
 #include "record/TServiceReport.h"
+#include "record/TSqliteRecord.h"
 
 namespace {
 
@@ -70,7 +74,9 @@ void SessionText(std::ostream& out, const TRecordSession& s,
     out << "Session " << s.id << ": " << (s.model.empty() ? "no model" : s.model) << " on "
         << (s.portName.empty() ? "port code " + std::to_string(s.portCode) : s.portName) << ", "
         << (s.usbId.empty() ? "unidentified" : "USB ID " + s.usbId)
-        << (s.headId.empty() ? "" : ", head ID " + s.headId) << "\n  " << s.started << " to "
+        << (s.headId.empty() ? "" : ", head ID " + s.headId)
+        << (s.bench.empty() ? "" : ", bench " + s.bench)
+        << (s.technician.empty() ? "" : ", " + s.technician) << "\n  " << s.started << " to "
         << (s.ended.empty() ? "(not closed)" : s.ended) << "\n";
     for (const TRecordedEntry& e : entries) {
         out << "  " << EntryLine(e) << "\n";
@@ -106,17 +112,24 @@ ResultCode RunHistory(TCliContext& context) {
                 return context.Usage(
                     "--since takes a date as YYYY-MM-DD or \"YYYY-MM-DD HH:MM:SS\".");
             }
+        } else if (arg == "--bench") {
+            if (!OptionValue(context, i, filter.bench)) {
+                return ResultOk;
+            }
         } else {
-            return context.Usage("history takes --printer USBID, --since DATE and --json.");
+            return context.Usage(
+                "history takes --printer USBID, --bench NAME, --since DATE and --json.");
         }
     }
-    TServiceRecord record(TServiceRecord::DefaultPath(), context.frame.Clock());
+    const std::unique_ptr<TServiceRecord> opened = TRecordOpener::Open(context.frame.Clock());
+    TServiceRecord& record = *opened;
     std::vector<TRecordSession> sessions;
     const bool read = record.Sessions(filter, sessions);
     Notice(context, record);
     if (!read) {
         return RecordFailed(context, record);
     }
+    context.err << "svcadjust-cli: history from " << record.Where() << ".\n";
     // JSON is written whole or not at all, so a failed read never leaves half an object.
     std::vector<TRecordJson::TSessionEntries> listed;
     for (const TRecordSession& session : sessions) {
@@ -173,7 +186,8 @@ ResultCode RunReport(TCliContext& context) {
     if (TReportFile::FormatOf(output) == TReportFile::TFormat::Unknown) {
         return context.Usage("the report file must end in .html or .pdf.");
     }
-    TServiceRecord record(TServiceRecord::DefaultPath(), context.frame.Clock());
+    const std::unique_ptr<TServiceRecord> opened = TRecordOpener::Open(context.frame.Clock());
+    TServiceRecord& record = *opened;
     TReportContent content;
     std::string error;
     const bool gathered = TServiceReport::Gather(
@@ -198,14 +212,117 @@ ResultCode RunReport(TCliContext& context) {
     return ResultOk;
 }
 
+ResultCode RunStats(TCliContext& context) {
+    std::string since;
+    bool json = false;
+    for (size_t i = 0; i < context.args.size(); ++i) {
+        const std::string& arg = context.args[i];
+        if (arg == "--json") {
+            json = true;
+        } else if (arg == "--since") {
+            if (!OptionValue(context, i, since)) {
+                return ResultOk;
+            }
+            if (!TServiceRecord::IsDate(since)) {
+                return context.Usage(
+                    "--since takes a date as YYYY-MM-DD or \"YYYY-MM-DD HH:MM:SS\".");
+            }
+        } else {
+            return context.Usage("stats takes --since DATE and --json.");
+        }
+    }
+    const std::unique_ptr<TServiceRecord> opened = TRecordOpener::Open(context.frame.Clock());
+    TRecordStats stats;
+    std::string error;
+    const bool gathered = TRecordStats::Gather(*opened, since, stats, error);
+    Notice(context, *opened);
+    if (!gathered) {
+        return RecordFailed(context, *opened);
+    }
+    context.err << "svcadjust-cli: statistics of " << opened->Where() << ".\n";
+    context.out << (json ? stats.Json() : stats.Text());
+    return ResultOk;
+}
+
+ResultCode RunRecord(TCliContext& context) {
+    const std::vector<std::string>& args = context.args;
+    const bool init = args.size() == 2 && args[0] == "init";
+    const bool copy = args.size() == 3 && args[0] == "copy" && args[1] == "--to";
+    if (!init && !copy) {
+        return context.Usage("record takes 'init URL' or 'copy --to URL'.");
+    }
+    const std::string& url = args.back();
+    if (TRecordConfig::HasPassword(url)) {
+        return context.Usage(
+            "keep the password in libpq's password file (~/.pgpass) or service file, not in "
+            "the connection string.");
+    }
+    TPgRecord server(url);
+    if (init) {
+        std::string done;
+        if (!server.Init(done)) {
+            context.err << "svcadjust-cli: " << server.Error() << ".\n";
+            return TEepromCliCommands::CliNothingDone;
+        }
+        context.out << "The shop's service record on " << server.Shown() << ": " << done << ".\n";
+        return ResultOk;
+    }
+    TSqliteRecord local(TSqliteRecord::DefaultPath(), context.frame.Clock());
+    std::vector<TSqliteRecord::TQueued> items;
+    if (!local.Everything(items)) {
+        return RecordFailed(context, local);
+    }
+    Notice(context, local);
+    if (!server.Connect()) {
+        context.err << "svcadjust-cli: " << server.Error() << ".\n";
+        return TEepromCliCommands::CliNothingDone;
+    }
+    int64_t added = 0;
+    int64_t there = 0;
+    for (const TSqliteRecord::TQueued& item : items) {
+        bool isNew = false;
+        if (!server.Send(local, item, isNew)) {
+            context.err << "svcadjust-cli: the copy stopped after " << added
+                        << " new rows: " << server.Error() << ". Run it again to go on.\n";
+            return TEepromCliCommands::CliNothingDone;
+        }
+        ++(isNew ? added : there);
+    }
+    context.out << "Copied " << local.Path() << " to " << server.Shown() << ": " << added
+                << " sessions, entries and ends added, " << there << " already there.\n";
+    return ResultOk;
+}
+
 }  // namespace
+
+TCliCommand TRecordCliCommands::Stats() {
+    return {"stats",
+            "[--since DATE] [--json]",
+            "what the service record says a shop manager asks: printers per week, boards "
+            "replaced, pads reset, adjustments and their drift, repeat visits",
+            0,
+            3,
+            false,
+            RunStats};
+}
+
+TCliCommand TRecordCliCommands::Record() {
+    return {"record",
+            "init URL | copy --to URL",
+            "set up the shop's service record on a PostgreSQL server, or copy this bench's "
+            "record into it (again: nothing twice)",
+            2,
+            3,
+            false,
+            RunRecord};
+}
 
 TCliCommand TRecordCliCommands::History() {
     return {"history",
-            "[--printer USBID] [--since DATE] [--json]",
+            "[--printer USBID] [--bench NAME] [--since DATE] [--json]",
             "the service record: repair sessions (newest first) and their entries",
             0,
-            5,
+            7,
             false,
             RunHistory};
 }

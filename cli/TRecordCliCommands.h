@@ -9,4 +9,6 @@ class TRecordCliCommands {
 public:
     static TCliCommand History();
     static TCliCommand Report();
+    static TCliCommand Stats();
+    static TCliCommand Record();
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "catalogue/TBidCatalogue.h"
+
 // Where the printer keeps each value the program reads or writes, and how it is encoded.
 // Every workflow takes its addresses from here.
 
@@ -40,12 +42,9 @@ inline constexpr uint8_t MarketCommonB = 0x30;
 inline constexpr uint8_t MarketCommonBValue = 4;
 inline constexpr uint8_t MarketCommonC = 0x6F;
 inline constexpr uint8_t MarketCommonCValue = 0;
+// The values of each model stand in its catalogue row (TModelCatalogue).
 inline constexpr uint8_t MarketCode = 0x5B;
-inline constexpr uint8_t MarketCodeNorthAmericaWestEuro = 0xBA;
-inline constexpr uint8_t MarketCodeSouthAmericaEastEuroAsia = 0xFA;
 inline constexpr uint8_t Destination = 0x6E;
-inline constexpr uint8_t DestinationNorthAmericaWestEuro = 0;
-inline constexpr uint8_t DestinationSouthAmericaEastEuroAsia = 4;
 
 // Bi-D values, signed: normal platen gap ("Typ") and narrow platen gap ("PG-").
 inline constexpr TEepromRange BidTyp{0x32, 0x39};
@@ -79,28 +78,12 @@ inline constexpr TEepromRange UsbIdTime{0x66, 0x6D};
 // Backed up and restored, never interpreted.
 inline constexpr uint8_t BackupOnly = 0x74;
 
-// Bi-D dot kinds.
-inline constexpr uint8_t DotKindVsd1 = 16;
-inline constexpr uint8_t DotKindVsd2 = 17;
-inline constexpr uint8_t DotKindVsd3 = 18;
-inline constexpr uint8_t DotKindEco = 19;
-
 // The address of one Bi-D value, or 0 for a combination that does not exist (ECO has no PG-
-// value). black: the black head, else colour; typ: the normal platen gap, else PG-.
-constexpr uint8_t BidAddress(uint8_t dotKind, bool black, bool typ) {
-    const uint8_t side = black ? 0 : 1;
-    switch (dotKind) {
-        case DotKindVsd1:
-            return static_cast<uint8_t>((typ ? 0x34 : 0xD4) + side);
-        case DotKindVsd2:
-            return static_cast<uint8_t>((typ ? 0x36 : 0xD6) + side);
-        case DotKindVsd3:
-            return static_cast<uint8_t>((typ ? 0x38 : 0xD8) + side);
-        case DotKindEco:
-            return typ ? static_cast<uint8_t>(0x32 + side) : 0;
-        default:
-            return 0;
-    }
+// value). black: the black head, else colour; typ: the normal platen gap, else PG-. The
+// addresses stand in the Bi-D items' rows.
+inline uint8_t BidAddress(uint8_t dotKind, bool black, bool typ) {
+    const TBidItemRow* item = TBidCatalogue::Find(dotKind, black);
+    return item != nullptr ? item->Address(typ) : 0;
 }
 
 // Encodings.

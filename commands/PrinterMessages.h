@@ -10,9 +10,3 @@ struct TPrinterErrorText {
 };
 
 TPrinterErrorText PrinterErrorText(uint8_t errorCode);
-
-// The prompt shown when the printer reports a paper problem during a print.
-inline constexpr const char* PaperReloadCaption = "Error";
-inline constexpr const char* PaperReloadText =
-    "Paper not loaded correctly.\nReload the paper and press the Paper button on the "
-    "printer.\nThen click the [OK] button on the screen.";

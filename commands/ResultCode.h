@@ -2,42 +2,21 @@
 
 #include <cstdint>
 
-// The signed 16-bit result of every printer operation, workflow step and module method.
-// 1 is success; every other value names a failure that the main window's result handler reports.
-using ResultCode = int16_t;
+#include "catalogue/ResultCodes.h"
+#include "platform/wire/TWireProtocol.h"
 
-inline constexpr ResultCode ResultOk = 1;
-// Not a success, but reported already: the handler ended with its own error message and has
-// no code to add (a CR measurement whose samples lay too far apart).
-inline constexpr ResultCode ResultNotDone = 0;
-
-// Port and communication failures.
-inline constexpr ResultCode ResultPortError = 0x1000;
-inline constexpr ResultCode ResultDeviceError = 0x1001;
-inline constexpr ResultCode ResultNoConnection = 0x1100;
-// Packet-link failure; GetLinkErrorCode tells why.
-inline constexpr ResultCode ResultLinkError = 0x2000;
-inline constexpr ResultCode ResultFileOpenError = 0x2001;
-inline constexpr ResultCode ResultCommunicationError = 0x3000;
-// The printer reports an error state (or is before its initial ink charge).
-inline constexpr ResultCode ResultPrinterError = 0x4000;
-// A print job or packet that the program built wrongly (a run count, a byte count or an argument
-// out of its range). It is refused whole: nothing of it is sent or appended.
-inline constexpr ResultCode ResultBadRequest = 0x6000;
-
-// Input-checking modules; each keeps an ErrorKind with the detail.
-inline constexpr ResultCode ResultHeadIdInput = 0x5000;
-inline constexpr ResultCode ResultBidInput = 0x7000;
-inline constexpr ResultCode ResultUsbIdInput = -0x8000;
-inline constexpr ResultCode ResultHeadAngularInput = -0x3000;
-inline constexpr ResultCode ResultHeatProtectInput = -0x2000;
-inline constexpr ResultCode ResultPwSensorInput = -4080;
-inline constexpr ResultCode ResultEepromCopy = -4032;
-
-inline constexpr ResultCode ResultNoLibraries = -0x5000;
-inline constexpr ResultCode ResultNoMemory = -0x4000;
-
-// The link libraries answer in unsigned 16 bits; the program carries the same bits signed.
+// The program's own result codes stand in the catalogue; the link's are the link libraries'
+// (the C ABI answers them in unsigned 16 bits, the program carries the same bits signed).
 constexpr ResultCode FromLink(uint16_t result) {
     return static_cast<ResultCode>(result);
 }
+
+// Port and communication failures.
+inline constexpr ResultCode ResultPortError = FromLink(WireResultPortError);
+inline constexpr ResultCode ResultDeviceError = FromLink(WireResultOtherPrinter);
+inline constexpr ResultCode ResultNoConnection = FromLink(WireResultTimeout);
+// Packet-link failure; GetLinkErrorCode tells why.
+inline constexpr ResultCode ResultLinkError = FromLink(WireResultLinkError);
+inline constexpr ResultCode ResultCommunicationError = FromLink(WireResultBadReply);
+
+static_assert(ResultOk == FromLink(WireResultOk));

@@ -1,5 +1,6 @@
 #include "commands/TPFactory.h"
 
+#include "catalogue/TBidCatalogue.h"
 #include "commands/CommandCodePair.h"
 #include "platform/pktlink/pktlink.h"
 
@@ -25,12 +26,11 @@ TPFactory::TPFactory() {
 }
 
 uint8_t TPFactory::BidModeCode(uint8_t mode, uint8_t flag) {
-    static constexpr std::array<uint8_t, 4> typCodes = {0x01, 0x02, 0x03, 0x00};
-    static constexpr std::array<uint8_t, 4> pgCodes = {0x11, 0x12, 0x13, 0x10};
-    if (mode < 16 || mode > 19) {
+    const TDotKindRow* kind = TBidCatalogue::FindDotKind(mode);
+    if (kind == nullptr) {
         return 0xFF;
     }
-    return flag != 0 ? typCodes[mode - 16] : pgCodes[mode - 16];
+    return flag != 0 ? kind->typSelector : kind->pgSelector;
 }
 
 ResultCode TPFactory::Send(uint8_t command, std::initializer_list<uint8_t> arguments) {

@@ -48,7 +48,7 @@ public:
     // The last packet built, as far as it was written.
     const std::array<uint8_t, PacketCapacity>& Packet() const { return packet_; }
 
-    // Byte 10 of SetBidValue; 0xFF for a mode outside 16..19.
+    // Byte 10 of SetBidValue (the dot kind's selector); 0xFF for a mode no dot kind has.
     static uint8_t BidModeCode(uint8_t mode, uint8_t flag);
 
 private:

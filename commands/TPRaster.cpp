@@ -1,6 +1,5 @@
 #include "commands/TPRaster.h"
 
-#include "commands/PrinterMessages.h"
 #include "commands/StatusReply.h"
 #include "platform/frontend/TMessageBoxes.h"
 #include "platform/pktlink/pktlink.h"
@@ -49,8 +48,7 @@ ResultCode TPRaster::SendPath() {
             if (status_.ErrorCode() != PrinterErrorPaperOut) {
                 return ResultPrinterError;
             }
-            boxes_.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error,
-                              TMsgButtons::Ok);
+            boxes_.Ask(TPromptId::PaperReload);
         }
         clock_.SleepMs(RetryIntervalMs);
     }

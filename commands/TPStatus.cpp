@@ -27,8 +27,7 @@ ResultCode TPStatus::WaitUntilReady(StatusReply& reply, bool showWaiting, bool p
                 if (!promptPaperOut || reply.ErrorCode() != PrinterErrorPaperOut) {
                     return ResultPrinterError;
                 }
-                frontEnd_.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error,
-                                     TMsgButtons::Ok);
+                frontEnd_.Ask(TPromptId::PaperReload);
                 break;
             case PrinterStateBusy:
             case PrinterStatePrinting:

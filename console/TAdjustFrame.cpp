@@ -1,10 +1,13 @@
 #include "console/TAdjustFrame.h"
 
-#include "workflows/TErrorKindSource.h"
-#include "console/TErrorKindTable.h"
+#include "catalogue/TErrorKindTable.h"
+#include "catalogue/TModelCatalogue.h"
+#include "catalogue/TPwEdgeCatalogue.h"
 #include "console/TPrinterIdentity.h"
 #include "platform/pktlink/pktlink.h"
+#include "platform/ports/TPortDirectory.h"
 #include "platform/portsel/portsel.h"
+#include "workflows/TErrorKindSource.h"
 
 namespace {
 
@@ -13,7 +16,17 @@ constexpr const char* CheckConnectionText = "Check the I/F cable connection and 
 
 // I/O error codes of a port that is there but does not get through to the printer.
 bool IsPortIoError(int16_t io) {
-    return io == -105 || io == -104 || io == -103 || io == -82 || io == -81;
+    return io == IoErrPeerClosed || io == IoErrWriteFailed || io == IoErrReadFailed ||
+           io == IoErrNotOpen || io == IoErrTimeout;
+}
+
+std::string PortNameOf(uint16_t code) {
+    for (const std::string& name : TPortDirectory::Ports()) {
+        if (TPortDirectory::PortCode(name) == code) {
+            return name;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -37,7 +50,12 @@ void TAdjustFrame::StartRecordSession(bool printerAnswers) {
     if (recorder_.SessionOpen()) {
         recorder_.EndSession();
     }
-    TSessionStart start{ModelIndex(), PortCode(), {}, {}};
+    TSessionStart start{ModelIndex(), PortCode(), {}, {}, {}, {}, {}};
+    start.modelName = ModelName(start.modelIndex);
+    start.portName = PortNameOf(start.portCode);
+    if (TPortDirectory::IsBuiltIn(start.portName)) {
+        start.pagesDir = TPortDirectory::PagesFolder(start.portName);
+    }
     if (printerAnswers) {
         start.usbId = TPrinterIdentity::ReadUsbId();
         start.headId = TPrinterIdentity::ReadHeadId();
@@ -177,13 +195,10 @@ void TAdjustFrame::SetItemAvailability(int level) {
         const auto id = static_cast<TItemList>(list);
         const int count = static_cast<int>(TItemCatalogue::List(id).items.size());
         for (int index = 0; index < count; ++index) {
-            bool enabled = level == ItemsAll;
-            if (level == ItemsPrinterError) {
-                // What still works while the printer reports an error.
-                enabled = (id == ListAdjustment && index == 0) ||
-                          (id == ListMaintenance && (index == 3 || index == 4)) ||
-                          (id == ListAppendix && index == 0);
-            }
+            const TItem& item = TItemCatalogue::List(id).items[static_cast<size_t>(index)];
+            // While the printer reports an error, only what still works then.
+            const bool enabled =
+                level == ItemsAll || (level == ItemsPrinterError && item.inPrinterError);
             view_.SetItemEnabled(id, index, enabled);
         }
     }
@@ -361,49 +376,47 @@ void TAdjustFrame::ItemChosen(TItemList list) {
         return;
     }
     PreparePanels();
-    if (list == ListAdjustment && index == 8) {
+    const TItem& item = items[static_cast<size_t>(index)];
+    if (item.id == TItemId::CrOffset) {
         // Unchecked before the panel shows, so no stale tick is ever seen.
         for (const char* box : {"ReplaceMainBoardCheckBox", "ReplaceCRMotorCheckBox",
                                 "ReplacePSBoardCheckBox", "ReplaceCRMainShaftCheckBox"}) {
             view_.SetChecked(box, false);
         }
     }
-    view_.SetPanelVisible(items[static_cast<size_t>(index)].panel, true);
+    view_.SetPanelVisible(item.panel, true);
 
-    if (list == ListAdjustment) {
-        switch (index) {
-            case 1:
-                view_.SetFocus("USBIDInputEdit");
-                break;
-            case 2:
-                view_.SetFocus("HeadIDInputEdit");
-                break;
-            case 3:
-                view_.SetEditText("HeadAngularInputEdit", "");
-                break;
-            case 5:
-                for (const char* edit : {"PWSensorHMXUEdit", "PWSensorHMXDEdit", "PWSensorHMYUEdit",
-                                         "PWSensorHMYDEdit"}) {
-                    view_.SetEditText(edit, "");
-                }
-                for (const char* box : {"PWSensorHMYUCheckBox", "PWSensorHMYDCheckBox",
-                                        "PWSensorHMXUCheckBox", "PWSensorHMXDCheckBox"}) {
-                    view_.SetChecked(box, false);
-                }
-                break;
-            default:
-                break;
-        }
-    } else if (list == ListMaintenance && index == 3) {
-        view_.SetEditText("ProCounterEdit", "");
-        if (counterLimit_) {
-            int32_t limit = 0;
-            if (const ResultCode r = counterLimit_(limit); r != ResultOk) {
-                HandleResultCode(r);
-                return;  // the other lists keep their selection
+    switch (item.id) {
+        case TItemId::UsbIdInput:
+            view_.SetFocus("USBIDInputEdit");
+            break;
+        case TItemId::HeadIdInput:
+            view_.SetFocus("HeadIDInputEdit");
+            break;
+        case TItemId::HeadAngular:
+            view_.SetEditText("HeadAngularInputEdit", "");
+            break;
+        case TItemId::PwSensor:
+            for (const TPwEdgeRow& edge : TPwEdgeCatalogue::Rows()) {
+                view_.SetEditText(edge.edit, "");
             }
-            view_.SetEditText("ProCounterEdit", std::to_string(limit));
-        }
+            for (const TPwEdgeRow& edge : TPwEdgeCatalogue::Rows()) {
+                view_.SetChecked(edge.box, false);
+            }
+            break;
+        case TItemId::WasteInkCounter:
+            view_.SetEditText("ProCounterEdit", "");
+            if (counterLimit_) {
+                int32_t limit = 0;
+                if (const ResultCode r = counterLimit_(limit); r != ResultOk) {
+                    HandleResultCode(r);
+                    return;  // the other lists keep their selection
+                }
+                view_.SetEditText("ProCounterEdit", std::to_string(limit));
+            }
+            break;
+        default:
+            break;
     }
     ClearSelectionsExcept(list);
 }
@@ -427,7 +440,7 @@ void TAdjustFrame::AdjustmentTabChange() {
 
 void TAdjustFrame::MemoClick(int memo) {
     const TItemCatalogue::TMemo& m = TItemCatalogue::Memos()[static_cast<size_t>(memo)];
-    view_.SelectItem(m.list, m.index);
+    view_.SelectItem(m.list, TItemCatalogue::IndexOf(m.list, m.item));
     ItemChosen(m.list);
     view_.SetFocus(m.focus);
 }
@@ -473,14 +486,7 @@ ResultCode TAdjustFrame::CheckStatus() {
 }
 
 std::string TAdjustFrame::ModelName(uint8_t modelIndex) {
-    switch (modelIndex) {
-        case ModelT500:
-            return "Corvel Photo T500";
-        case ModelT510:
-            return "Corvel Photo T510";
-        default:
-            return {};
-    }
+    return TModelCatalogue::NameOf(modelIndex);
 }
 
 void TAdjustFrame::FormShow() {

@@ -5,11 +5,12 @@
 #include <map>
 #include <string>
 
+#include "catalogue/TItemCatalogue.h"
+#include "catalogue/TModelCatalogue.h"
 #include "console/TAdjustView.h"
-#include "console/TItemCatalogue.h"
 #include "console/TReportingRecorder.h"
-#include "workflows/TWorkflowFrontEnd.h"
 #include "patterns/TPrinterModules.h"
+#include "workflows/TWorkflowFrontEnd.h"
 
 class TClock;
 
@@ -20,9 +21,7 @@ class TClock;
 // the tests run the same logic.
 class TAdjustFrame : public TWorkflowFrontEnd {
 public:
-    static constexpr uint8_t ModelT500 = 1;
-    static constexpr uint8_t ModelT510 = 2;
-    static constexpr uint8_t NoModel = 255;
+    static constexpr uint8_t NoModel = TModelCatalogue::NoModel;
 
     TAdjustFrame(TAdjustView& view, TClock& clock);
     TAdjustFrame(const TAdjustFrame&) = delete;
@@ -58,6 +57,7 @@ public:
     void SetItemAvailability(int level) override;
     TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
                           TMsgButtons buttons) override;
+    TMsgAnswer Ask(TPromptId id) override { return view_.Ask(id); }
 
     // TWorkflowFrontEnd
     void HandleResultCode(ResultCode code) override;
@@ -102,7 +102,7 @@ public:
     void FormClose();
     void DisableTimerTimer();
 
-    // "Corvel Photo T500" for 1, "Corvel Photo T510" for 2, empty otherwise.
+    // The model's name ("Corvel Photo T500"), empty for none.
     static std::string ModelName(uint8_t modelIndex);
 
 private:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/TItemCatalogue.h"
+#include "catalogue/TItemCatalogue.h"
 #include "platform/frontend/TMessageBoxes.h"
 
 struct TSaveDialogRequest;

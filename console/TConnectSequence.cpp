@@ -20,8 +20,9 @@ std::string WithReason(const char* text, ResultCode result) {
 
 TConnectSequence::TOutcome TConnectSequence::Run(int modelChoice, uint16_t portCode) {
     TOutcome outcome;
-    if (modelChoice == 0 || modelChoice == 1) {
-        outcome.modelIndex = static_cast<uint8_t>(modelChoice + 1);
+    const auto& models = TModelCatalogue::Rows();
+    if (modelChoice >= 0 && static_cast<std::size_t>(modelChoice) < models.size()) {
+        outcome.modelIndex = models[static_cast<std::size_t>(modelChoice)].index;
         LinkSetCommandCode(CommandCodeFirst, CommandCodeSecond);
     }
     PortClose();

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/TModelCatalogue.h"
 #include "commands/ResultCode.h"
 
 // The boot window's connection to the printer, without the window: the terminal front end
 // runs the same steps.
 class TConnectSequence {
 public:
-    static constexpr uint8_t NoModel = 255;
+    static constexpr uint8_t NoModel = TModelCatalogue::NoModel;
     static constexpr const char* NoPrinterText =
         "Communication error occurred.\nPlease confirm the power for printer and I/F cable "
         "connection.";
@@ -19,11 +20,12 @@ public:
 
     struct TOutcome {
         ResultCode result = ResultOk;  // ResultOk when the packet channel is open
-        uint8_t modelIndex = NoModel;  // 1 T500, 2 T510, 255 otherwise
+        uint8_t modelIndex = NoModel;  // the model row's index, 255 for none
         std::string errorText;         // the message for a failure, empty on success
     };
 
-    // modelChoice: the model list's index (0 "Corvel Photo T500", 1 "Corvel Photo T510").
+    // modelChoice: the position in the boot window's model list, which lists the catalogue's
+    // models in their order.
     // Sets the command code pair for a known model, re-opens the port, checks who answers (our
     // printer, or another one that answered: either will do) and negotiates the channel. On a
     // failure the port is left as it is; the next attempt closes it first.

@@ -25,12 +25,12 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "console/TPendingInput.h"
 #include "console/TScreenCursor.h"
 #include "console/TStatusLayout.h"
 #include "console/TWindowPlacement.h"
-#include "workflows/TWorkflowFrontEnd.h"
 #include "console/panels/TA4CheckPrintPnl.h"
 #include "console/panels/TA4PhotoCheckPrintPnl.h"
 #include "console/panels/TAPGCheckPnl.h"
@@ -55,6 +55,7 @@
 #include "console/panels/TTopMarginMainPnl.h"
 #include "console/panels/TUSBIDInputPnl.h"
 #include "platform/time/TClock.h"
+#include "workflows/TWorkflowFrontEnd.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ QWidget* TFormAdjust::BuildItemLists() {
             grid->addWidget(radio, row, 0);
             buttons->addButton(radio, row);
             for (const TItemCatalogue::TMemo& memo : TItemCatalogue::Memos()) {
-                if (memo.list == id && memo.index == row) {
+                if (memo.list == id && memo.item == info.items[index].id) {
                     // The memo lies over the item's short caption and shows the full name.
                     auto* label = new QLabel(group);
                     label->setObjectName(memo.name);
@@ -216,9 +217,12 @@ QWidget* TFormAdjust::BuildReturnPanel() {
     bold.setBold(true);
     modelNameLbl_->setFont(bold);
     modelNameLbl_->setAlignment(Qt::AlignCenter);
-    modelNameLbl_->setMinimumWidth(modelNameLbl_->fontMetrics().horizontalAdvance(
-                                       QString::fromStdString(ModelName(TAdjustFrame::ModelT510))) +
-                                   16);
+    int widest = 0;
+    for (const TModelRow& model : TModelCatalogue::Rows()) {
+        widest = std::max(
+            widest, modelNameLbl_->fontMetrics().horizontalAdvance(QString::fromUtf8(model.name)));
+    }
+    modelNameLbl_->setMinimumWidth(widest + 16);
 
     adjustQuitBtn_ = new QPushButton("Quit", returnPnl);
     adjustQuitBtn_->setObjectName("AdjustQuitBtn");

@@ -8,11 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "catalogue/TModelCatalogue.h"
+#include "commands/EepromAccess.h"
+#include "commands/EepromMap.h"
 #include "eepcopy/EepCopyAddressTable.h"
 #include "eepcopy/TAtomicFileWriter.h"
 #include "eepcopy/TSha256.h"
-#include "commands/EepromAccess.h"
-#include "commands/EepromMap.h"
 #include "platform/paths/TPaths.h"
 
 TPEEPROMCopy::TPEEPROMCopy(TAtomicFileWriter& writer) : writer_(writer) {}
@@ -155,13 +156,9 @@ ResultCode TPEEPROMCopy::LoadData(uint8_t modelIndex) {
     if (r != ResultOk) {
         return r;
     }
-    if (modelIndex == 1 || modelIndex == 2) {
+    if (const TModelRow* model = TModelCatalogue::Find(modelIndex)) {
         const std::array<uint8_t, 2> addresses = {Destination, MarketCode};
-        const std::array<uint8_t, 2> values =
-            modelIndex == 1 ? std::array<uint8_t, 2>{DestinationNorthAmericaWestEuro,
-                                                     MarketCodeNorthAmericaWestEuro}
-                            : std::array<uint8_t, 2>{DestinationSouthAmericaEastEuroAsia,
-                                                     MarketCodeSouthAmericaEastEuroAsia};
+        const std::array<uint8_t, 2> values = {model->destination, model->marketCode};
         r = WriteBytes(addresses, values);
         if (r != ResultOk) {
             return r;

@@ -1,5 +1,6 @@
-// The printer's side of the link: frames as they come off the socket, and what each message
-// does to the printer (data into the job interpreter, EEPROM, control messages).
+// The printer's side of the link and of its control socket: frames as they come off the socket,
+// and what each message does to the printer (data into the job interpreter, EEPROM, control
+// messages).
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t mode = in.Byte();
     TManualClock clock;
     TVirtualPrinter printer((mode & 1) != 0 ? TPrinterModel::T510 : TPrinterModel::T500, clock);
-    TPrinterServer server(printer);
+    TPrinterServer server(printer,
+                          (mode & 8) != 0 ? TServerChannel::Control : TServerChannel::Link);
     TScriptedStream stream;
     if ((mode & 2) != 0) {
         // Raw bytes: the frame decoder itself.

@@ -1,20 +1,21 @@
 #include "patterns/TPBid.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
+
+#include "catalogue/TBidCatalogue.h"
 
 #include "commands/EepromAccess.h"
 #include "commands/EepromMap.h"
 #include "commands/TPFactory.h"
+#include "commands/TPRaster.h"
 #include "commands/TPStatus.h"
 #include "patterns/DecimalInput.h"
 #include "patterns/PatternSteps.h"
-#include "commands/TPRaster.h"
 #include "patterns/TRasterBlock.h"
 
 namespace {
-
-constexpr std::array<uint8_t, 4> DotTypes = {Eeprom::DotKindVsd1, Eeprom::DotKindVsd2,
-                                             Eeprom::DotKindVsd3, Eeprom::DotKindEco};
 
 // Bytes (blanks and the zero) before a value label, by slot and by the value's width of three,
 // two or one characters, so that the values of a slot end in the same column.
@@ -32,7 +33,8 @@ int WidthClass(int value) {
 }
 
 uint8_t MarkByte(uint8_t dotType) {
-    return dotType == Eeprom::DotKindVsd1 || dotType == Eeprom::DotKindVsd2 ? 0xAA : 0xFF;
+    const TDotKindRow* kind = TBidCatalogue::FindDotKind(dotType);
+    return kind != nullptr ? kind->markByte : 0xFF;
 }
 
 // Five runs of four bytes: m 0 m 0 m for the reference, 0 m 0 m 0 for the test, so that a test
@@ -224,20 +226,11 @@ ResultCode TPBid::SidePasses(TSide side, uint8_t kind, uint8_t dotType, int x) {
 
 ResultCode TPBid::ItemSection(uint8_t kind, uint8_t dotType, std::optional<int> black,
                               std::optional<int> colour) {
-    switch (dotType) {
-        case Eeprom::DotKindVsd1:
-            SVC_TRY(SendLabel<6>(raster_, "VSD1 "));
-            break;
-        case Eeprom::DotKindVsd2:
-            SVC_TRY(SendLabel<6>(raster_, "VSD2 "));
-            break;
-        case Eeprom::DotKindVsd3:
-            SVC_TRY(SendLabel<6>(raster_, "VSD3 "));
-            break;
-        default:
-            SVC_TRY(SendLabel<6>(raster_, "ECO  "));
-            break;
-    }
+    // The dot kind's label in a field of five and its terminating zero: "VSD1 ", "ECO  ".
+    const TDotKindRow* dot = TBidCatalogue::FindDotKind(dotType);
+    std::string label = dot != nullptr ? dot->label : "";
+    label.resize(5, ' ');
+    SVC_TRY(raster_.LabelSend(label, 6));
     if (!black) {
         SVC_TRY(SendLabel<12>(raster_, "Bi-D Color "));
     } else if (!colour) {
@@ -262,15 +255,57 @@ ResultCode TPBid::ItemSection(uint8_t kind, uint8_t dotType, std::optional<int> 
 ResultCode TPBid::BidPatternPrint(uint8_t kind, uint8_t vsd1Black, uint8_t vsd1Color,
                                   uint8_t vsd2Black, uint8_t vsd2Color, uint8_t vsd3Black,
                                   uint8_t vsd3Color, uint8_t ecoBlack, uint8_t ecoColor) {
+    using C = TBidCatalogue;
+    const std::array<std::pair<int, uint8_t>, 8> flags = {{{C::Vsd1Black, vsd1Black},
+                                                           {C::Vsd1Color, vsd1Color},
+                                                           {C::Vsd2Black, vsd2Black},
+                                                           {C::Vsd2Color, vsd2Color},
+                                                           {C::Vsd3Black, vsd3Black},
+                                                           {C::Vsd3Color, vsd3Color},
+                                                           {C::EcoBlack, ecoBlack},
+                                                           {C::EcoColor, ecoColor}}};
+    std::vector<const TBidItemRow*> page;
+    std::vector<int> requested;
+    for (const auto& [id, flag] : flags) {
+        page.push_back(C::Find(id));
+        if (flag != 0) {
+            requested.push_back(id);
+        }
+    }
+    return PatternPrint(kind, page, requested);
+}
+
+ResultCode TPBid::PatternPrint(uint8_t kind, const std::vector<const TBidItemRow*>& page,
+                               const std::vector<int>& requested) {
     const bool typ = kind == KindTyp;
     kind = typ ? KindTyp : KindPg;
     unrestored_.clear();
-    const std::array<bool, 8> requested = {
-        vsd1Black != 0, vsd1Color != 0, vsd2Black != 0,       vsd2Color != 0,
-        vsd3Black != 0, vsd3Color != 0, typ && ecoBlack != 0, typ && ecoColor != 0};
+    // The page's dot kinds in catalogue order, each with its two heads at this gap.
+    struct TSection {
+        uint8_t dotKind;
+        const TBidItemRow* black = nullptr;
+        const TBidItemRow* colour = nullptr;
+        int8_t storedBlack = 0;
+        int8_t storedColour = 0;
+    };
+    std::vector<TSection> sections;
     bool any = false;
-    for (bool r : requested) {
-        any = any || r;
+    for (const TDotKindRow& dot : TBidCatalogue::DotKinds()) {
+        TSection section{dot.kind};
+        for (const TBidItemRow* item : page) {
+            if (item != nullptr && item->dotKind == dot.kind && item->Address(typ) != 0) {
+                (item->black ? section.black : section.colour) = item;
+            }
+        }
+        if (section.black != nullptr && section.colour != nullptr) {
+            sections.push_back(section);
+        }
+    }
+    const auto asked = [&requested](const TBidItemRow* item) {
+        return std::find(requested.begin(), requested.end(), item->id) != requested.end();
+    };
+    for (const TSection& section : sections) {
+        any = any || asked(section.black) || asked(section.colour);
     }
     if (!any) {
         return ResultOk;
@@ -278,37 +313,31 @@ ResultCode TPBid::BidPatternPrint(uint8_t kind, uint8_t vsd1Black, uint8_t vsd1C
     SVC_TRY(SendLabel<16>(raster_, "Bi-D adjustment"));
     SVC_TRY(raster_.LineFeedSend(1));
 
-    const std::size_t types = typ ? 4 : 3;
-    std::array<int8_t, 8> stored{};
-    for (std::size_t t = 0; t < types; ++t) {
-        SVC_TRY(Eeprom::ReadSigned(Eeprom::BidAddress(DotTypes[t], true, typ), stored[2 * t]));
-        SVC_TRY(Eeprom::ReadSigned(Eeprom::BidAddress(DotTypes[t], false, typ), stored[2 * t + 1]));
+    for (TSection& section : sections) {
+        SVC_TRY(Eeprom::ReadSigned(section.black->Address(typ), section.storedBlack));
+        SVC_TRY(Eeprom::ReadSigned(section.colour->Address(typ), section.storedColour));
     }
-    for (std::size_t t = 0; t < types; ++t) {
-        const bool black = requested[2 * t];
-        const bool colour = requested[2 * t + 1];
+    for (const TSection& section : sections) {
+        const bool black = asked(section.black);
+        const bool colour = asked(section.colour);
         if (!black && !colour) {
             continue;
         }
-        SVC_TRY(ItemSection(kind, DotTypes[t],
-                            black ? std::optional<int>(stored[2 * t]) : std::nullopt,
-                            colour ? std::optional<int>(stored[2 * t + 1]) : std::nullopt));
+        SVC_TRY(ItemSection(kind, section.dotKind,
+                            black ? std::optional<int>(section.storedBlack) : std::nullopt,
+                            colour ? std::optional<int>(section.storedColour) : std::nullopt));
     }
     return raster_.EjectSend();
 }
 
 int16_t TPBid::ErrorKindOf(uint8_t colour, uint8_t dotKind) {
-    const int16_t black = dotKind == Eeprom::DotKindEco ? 5 : static_cast<int16_t>(dotKind - 15);
-    return colour == Black ? black : static_cast<int16_t>(black + 5);
+    const TBidItemRow* item = TBidCatalogue::Find(dotKind, colour == Black);
+    return item != nullptr ? item->errorKind : 0;
 }
 
 std::string TPBid::ItemName(uint8_t colour, uint8_t dotKind, uint8_t pgMode) {
-    const char* kind = dotKind == Eeprom::DotKindVsd1   ? "VSD1"
-                       : dotKind == Eeprom::DotKindVsd2 ? "VSD2"
-                       : dotKind == Eeprom::DotKindVsd3 ? "VSD3"
-                                                        : "ECO";
-    return std::string(kind) + (colour == Black ? " Black" : " Color") +
-           (pgMode == KindTyp ? " Typ" : " PG-");
+    const TBidItemRow* item = TBidCatalogue::Find(dotKind, colour == Black);
+    return std::string(item != nullptr ? item->label : "?") + (pgMode == KindTyp ? " Typ" : " PG-");
 }
 
 std::string TPBid::UnrestoredText(uint8_t colour, uint8_t dotKind, uint8_t pgMode, int stored) {

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/ResultCode.h"
 
+struct TBidItemRow;
 class TPFactory;
 class TPRaster;
 class TPStatus;
@@ -37,7 +39,8 @@ public:
     // 100): ResultBidInput with the combination's ErrorKind, and nothing sent.
     ResultCode BidWrite(uint8_t colour, uint8_t dotKind, const std::string& text, uint8_t pgMode);
     int16_t GetErrorKind() const { return errorKind_; }
-    // 1, 2, 3, 5 for VSD1, VSD2, VSD3, ECO black; 6, 7, 8, 10 for their colour values.
+    // The item's ErrorKind (its catalogue row): 1, 2, 3, 5 for VSD1, VSD2, VSD3, ECO black; 6,
+    // 7, 8, 10 for their colour values.
     static int16_t ErrorKindOf(uint8_t colour, uint8_t dotKind);
     // "VSD2 Color PG-".
     static std::string ItemName(uint8_t colour, uint8_t dotKind, uint8_t pgMode);
@@ -56,6 +59,11 @@ public:
     ResultCode BidPatternPrint(uint8_t kind, uint8_t vsd1Black, uint8_t vsd1Color,
                                uint8_t vsd2Black, uint8_t vsd2Color, uint8_t vsd3Black,
                                uint8_t vsd3Color, uint8_t ecoBlack, uint8_t ecoColor);
+    // The same page for the items of a page (a model's, TBidCatalogue::ForModel) of which the
+    // ids requested are printed: a section per dot kind that has both heads on the page at this
+    // gap, in the catalogue's order.
+    ResultCode PatternPrint(uint8_t kind, const std::vector<const TBidItemRow*>& page,
+                            const std::vector<int>& requested);
 
 private:
     enum class TSide : uint8_t { Black, Color };

@@ -11,15 +11,14 @@
 
 #include "commands/EepromAccess.h"
 #include "commands/EepromMap.h"
-#include "commands/PrinterMessages.h"
 #include "commands/StatusReply.h"
 #include "commands/TPFactory.h"
+#include "commands/TPRaster.h"
 #include "commands/TPRemoteComm.h"
 #include "commands/TPStatus.h"
 #include "commands/TStatusFrontEnd.h"
 #include "patterns/PatternSteps.h"
 #include "patterns/TCheckPageTexts.h"
-#include "commands/TPRaster.h"
 #include "patterns/TRasterBlock.h"
 #include "platform/paths/TPaths.h"
 #include "platform/pktlink/pktlink.h"
@@ -27,10 +26,10 @@
 
 namespace {
 
-constexpr uint8_t DotVsd1 = 0x10;
-constexpr uint8_t DotVsd2 = 0x11;
-constexpr uint8_t DotVsd3 = 0x12;
-constexpr uint8_t DotEco = 0x13;
+constexpr uint8_t DotVsd1 = TBidCatalogue::DotKindVsd1;
+constexpr uint8_t DotVsd2 = TBidCatalogue::DotKindVsd2;
+constexpr uint8_t DotVsd3 = TBidCatalogue::DotKindVsd3;
+constexpr uint8_t DotEco = TBidCatalogue::DotKindEco;
 constexpr uint8_t KindTyp = 1;
 constexpr uint8_t KindPg = 0;
 
@@ -60,7 +59,8 @@ constexpr std::array<uint8_t, 6> HeadColours = {RasterBlack,   RasterCyan,      
                                                 RasterMagenta, RasterLightMagenta, RasterYellow};
 
 uint8_t BidMark(uint8_t dotType) {
-    return dotType == DotVsd1 || dotType == DotVsd2 ? 0xAA : 0xFF;
+    const TDotKindRow* kind = TBidCatalogue::FindDotKind(dotType);
+    return kind != nullptr ? kind->markByte : 0xFF;
 }
 
 }  // namespace
@@ -839,8 +839,7 @@ ResultCode TPCheckPattern::SendCdrPiece(const uint8_t* bytes, std::size_t n) {
             if (reply.ErrorCode() != PrinterErrorPaperOut) {
                 return ResultPrinterError;
             }
-            frontEnd_.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error,
-                                 TMsgButtons::Ok);
+            frontEnd_.Ask(TPromptId::PaperReload);
         }
         frontEnd_.Repaint();
         // Without a pause the loop would hammer a busy printer as fast as the link answers.

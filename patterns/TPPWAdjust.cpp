@@ -7,16 +7,13 @@
 #include "commands/EepromAccess.h"
 #include "commands/EepromMap.h"
 #include "commands/TPFactory.h"
+#include "commands/TPRaster.h"
 #include "commands/TPRemoteComm.h"
 #include "patterns/DecimalInput.h"
 #include "patterns/PatternSteps.h"
-#include "commands/TPRaster.h"
 #include "patterns/TRasterBlock.h"
 
 namespace {
-
-// The eight PW corrections, cleared in this order before the page.
-constexpr std::array<uint8_t, 8> PwBytes = {0x70, 0x71, 0x72, 0x73, 0xCE, 0xCF, 0xD0, 0xD1};
 
 // Large digits: five elements from top to bottom. 0 blank, 1 bar, 2 left and right stroke,
 // 3 left stroke, 4 right stroke.
@@ -169,8 +166,11 @@ ResultCode TPPWAdjust::Page() {
     SVC_TRY(remote_.RemoteModeBlock(4));
     SVC_TRY(raster_.FlushSend());
 
-    for (uint8_t address : PwBytes) {
-        SVC_TRY(factory_.SetEepromByte(address, 0));
+    // The eight PW corrections, cleared in address order before the page.
+    for (const TEepromRange& range : {Eeprom::PwSensor, Eeprom::PwSensorCopy}) {
+        for (int address = range.first; address <= range.last; ++address) {
+            SVC_TRY(factory_.SetEepromByte(static_cast<uint8_t>(address), 0));
+        }
     }
     SVC_TRY(factory_.FinishAdjustmentWrite());
 
@@ -271,17 +271,6 @@ ResultCode TPPWAdjust::PwSensorPatternPrint() {
     } catch (const std::bad_alloc&) {
         return ResultNoMemory;
     }
-}
-
-uint8_t TPPWAdjust::PrimaryAddress(int edge) {
-    // Right, top, left, bottom lie in address order.
-    constexpr std::array<uint8_t, EdgeCount> offsets = {0, 2, 1, 3};
-    return static_cast<uint8_t>(Eeprom::PwSensor.first + offsets[static_cast<std::size_t>(edge)]);
-}
-
-uint8_t TPPWAdjust::CopyAddress(int edge) {
-    return static_cast<uint8_t>(PrimaryAddress(edge) - Eeprom::PwSensor.first +
-                                Eeprom::PwSensorCopy.first);
 }
 
 ResultCode TPPWAdjust::PWWrite(int edge, int value) {

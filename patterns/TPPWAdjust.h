@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/TPwEdgeCatalogue.h"
 #include "commands/ResultCode.h"
 
 class TPFactory;
@@ -18,11 +19,11 @@ public:
     static constexpr int RowCount = 28;
 
     // The four edges of PWWrite and PWRead.
-    static constexpr int Right = 0;
-    static constexpr int Left = 1;
-    static constexpr int Top = 2;
-    static constexpr int Bottom = 3;
-    static constexpr int EdgeCount = 4;
+    static constexpr int Right = TPwEdgeCatalogue::Right;
+    static constexpr int Left = TPwEdgeCatalogue::Left;
+    static constexpr int Top = TPwEdgeCatalogue::Top;
+    static constexpr int Bottom = TPwEdgeCatalogue::Bottom;
+    static constexpr int EdgeCount = TPwEdgeCatalogue::EdgeCount;
     // What an entry that is not a number counts as: outside every edge's range.
     static constexpr int NotANumber = 50;
 
@@ -36,11 +37,12 @@ public:
     ResultCode PWRead(int edge, std::string& text);
     int16_t GetErrorKind() const { return errorKind_; }
 
-    static int MinValue(int edge) { return edge < Top ? -8 : -10; }
-    static int MaxValue(int edge) { return edge < Top ? 19 : 10; }
-    static int Scale(int edge) { return edge < Top ? 4 : 6; }
-    static uint8_t PrimaryAddress(int edge);
-    static uint8_t CopyAddress(int edge);
+    // The edge's row of the catalogue; edge must be 0..3.
+    static int MinValue(int edge) { return Edge(edge).min; }
+    static int MaxValue(int edge) { return Edge(edge).max; }
+    static int Scale(int edge) { return Edge(edge).scale; }
+    static uint8_t PrimaryAddress(int edge) { return Edge(edge).address; }
+    static uint8_t CopyAddress(int edge) { return Edge(edge).copy; }
 
     ResultCode PwSensorPatternPrint();
 
@@ -49,6 +51,7 @@ public:
     static std::string RowLabelText(int v);
 
 private:
+    static const TPwEdgeRow& Edge(int edge) { return *TPwEdgeCatalogue::Find(edge); }
     ResultCode Page();
     ResultCode Staircase(bool upper);
     ResultCode MarkBlock(int k);

@@ -9,10 +9,16 @@ struct sqlite3;
 // transaction of its own, so a file of any version (0 for a new file) reaches Version.
 class TRecordSchema {
 public:
-    static constexpr int Version = 2;
+    static constexpr int Version = 3;
 
     // The SQL of the step from version - 1 to version (1 ... Version), null for any other.
     static const char* Step(int version);
+
+    // The shop's server has the same tables from version 3 on (a server is new with this
+    // program): the SQL that makes them at that version, null for any other.
+    static const char* ServerStep(int version);
+    // The bench role svcadjust_bench and its rights: read and add, nothing else.
+    static const char* ServerPrivileges();
 
     // The file's version; -1 when it cannot be read.
     static int FileVersion(sqlite3* db);

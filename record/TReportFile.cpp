@@ -70,7 +70,9 @@ bool TReportFile::Pdf(const TReportContent& content, std::string& pdf, std::stri
         return "page-" + std::to_string(index + 1) + ".png";
     });
     for (size_t i = 0; i < content.pages.size(); ++i) {
-        QImage image(QString::fromStdString(content.pages[i].path));
+        QImage image;
+        image.loadFromData(reinterpret_cast<const uchar*>(content.pages[i].png.data()),
+                           static_cast<int>(content.pages[i].png.size()), "PNG");
         if (!image.isNull()) {
             image = image.scaledToWidth(PdfImageWidth, Qt::SmoothTransformation);
         }

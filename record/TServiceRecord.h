@@ -6,9 +6,7 @@
 
 #include "workflows/TServiceRecorder.h"
 
-struct sqlite3;
 struct TLocalTime;
-class TClock;
 
 // A repair session as the record keeps it.
 struct TRecordSession {
@@ -18,9 +16,14 @@ struct TRecordSession {
     std::string portName;  // "" when the port list had no name for the code
     std::string usbId;     // "" for an unidentified printer
     std::string headId;
-    std::string started;   // "2026-12-20 15:04:05", local time
-    std::string ended;     // "" while open (or when the program never closed it)
-    std::string pagesDir;  // the virtual printer's pages folder, "" for any other printer
+    std::string started;     // "2026-12-20 15:04:05", local time
+    std::string ended;       // "" while open (or when the program never closed it)
+    std::string pagesDir;    // the virtual printer's pages folder, "" for any other printer
+    std::string uid;         // made on the bench where the session ran
+    std::string bench;       // that bench's name
+    std::string technician;  // the login name that ran it
+    std::string startedUtc;  // "2026-12-20 14:04:05+00"
+    std::string endedUtc;
 };
 
 struct TRecordedEntry {
@@ -36,6 +39,17 @@ struct TRecordedEntry {
     std::string message;
     std::string path;
     std::string digest;
+    std::string uid;  // made on the bench
+    std::string atUtc;
+};
+
+// A sheet a printed page's job produced, kept in the record.
+struct TRecordSheet {
+    int64_t entryId = 0;  // the print entry
+    int position = 0;     // its place among that job's sheets
+    std::string file;     // its name in the printer's pages folder
+    std::string digest;   // SHA-256 of the PNG bytes
+    std::string png;
 };
 
 // Which sessions to list: all by default.
@@ -43,63 +57,41 @@ struct TSessionFilter {
     std::string usbId;  // a USB ID or its beginning (the ten serial characters)
     std::string since;  // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS": sessions started then or later
     int64_t sessionId = 0;
+    std::string bench;  // one bench's sessions, "" for all
 };
 
-// The service record in its SQLite file: repair sessions and their entries. The file and its
-// folder are made on first use; write-ahead logging; every entry, session start and end in a
-// transaction of its own. A file that is not a database, or a damaged one, is kept aside as
-// "<file>.bad" (an older one moves to "<file>.bad.1", ...) and a new record started; TakeNotice
-// then says so once. Every statement takes what comes from outside as bound parameters.
+// The service record as the window, the terminal and the report see it: repair sessions and
+// their entries written through the recorder's calls, and read back by the history's queries.
+// Where it lives is the implementation's business. Every implementation takes what comes from
+// outside as bound parameters, never as SQL text.
 class TServiceRecord : public TServiceRecorder {
 public:
-    TServiceRecord(std::string path, TClock& clock);
-    ~TServiceRecord() override;
-    TServiceRecord(const TServiceRecord&) = delete;
-    TServiceRecord& operator=(const TServiceRecord&) = delete;
-
-    // $XDG_DATA_HOME/svcadjust/service-record.db (~/.local/share/... without the variable).
-    static std::string DefaultPath();
-    const std::string& Path() const { return path_; }
-
-    // Opens (or makes) the file once; every other call opens it when needed.
-    bool Open();
-
-    // TServiceRecorder
-    bool StartSession(const TSessionStart& start) override;
-    bool EndSession() override;
-    bool Record(const TRecordEntry& entry) override;
-    std::string LastError() const override { return error_; }
-    std::string TakeNotice() override;
-
     // The session open now, 0 when none.
-    int64_t CurrentSession() const { return session_; }
+    virtual int64_t CurrentSession() const = 0;
 
-    // Newest first.
-    bool Sessions(const TSessionFilter& filter, std::vector<TRecordSession>& sessions);
+    // Newest first; false (LastError says why) when the record cannot be read.
+    virtual bool Sessions(const TSessionFilter& filter, std::vector<TRecordSession>& sessions) = 0;
     // In the order they were made.
-    bool Entries(int64_t sessionId, std::vector<TRecordedEntry>& entries);
+    virtual bool Entries(int64_t sessionId, std::vector<TRecordedEntry>& entries) = 0;
+    // The sheets the session's print jobs produced, in the order they were printed.
+    virtual bool Sheets(int64_t sessionId, std::vector<TRecordSheet>& sheets) = 0;
+    // Which record this is, for the window and the terminal: "the service record in FILE",
+    // "the shop's service record on SERVER".
+    virtual std::string Where() const = 0;
 
     // "read", "write", "failure", "print", "maintenance", "backup", "restore", "dump".
     static const char* KindName(TRecordKind kind);
     static bool KindFromName(const std::string& name, TRecordKind& kind);
-    // "2026-12-20 15:04:05": how the record writes a time; Now is the clock's.
+    // "2026-12-20 15:04:05": how the record shows a time.
     static std::string Stamp(const TLocalTime& time);
-    std::string Now() const;
     // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS" with a real month, day and time.
     static bool IsDate(const std::string& text);
-
-private:
-    enum class TOpen { Ok, Damaged, Failed };
-    TOpen TryOpen(std::string& why);
-    void Close();
-    bool KeepAside(std::string& kept);
-    bool Fail(const std::string& what);
-    bool Exec(const char* sql);
-
-    std::string path_;
-    TClock& clock_;
-    sqlite3* db_ = nullptr;
-    int64_t session_ = 0;
-    std::string error_;
-    std::string notice_;
+    // How the record keeps a time: UTC with its zone, "2026-12-20 14:04:05+00".
+    static std::string UtcStamp(const TLocalTime& local);
+    // A kept time as this computer shows it ("2026-12-20 15:04:05"), "" for "".
+    static std::string LocalFromUtc(const std::string& utc);
+    // A date or time as the technician typed it (IsDate), in UTC as the record keeps it.
+    static std::string UtcFromLocal(const std::string& local);
+    // A new id made on this bench: 32 hexadecimal digits from the system's random source.
+    static std::string NewUid();
 };

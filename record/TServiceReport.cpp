@@ -46,17 +46,6 @@ std::string Table(const std::vector<std::string>& heads, const std::vector<std::
     return html + "</table>\n";
 }
 
-// "2026-12-20 15:04:05" as the pages folder writes it: "20261220-150405".
-std::string FileTime(const std::string& at) {
-    std::string digits;
-    for (char c : at) {
-        if (c >= '0' && c <= '9') {
-            digits += c;
-        }
-    }
-    return digits.size() == 14 ? digits.substr(0, 8) + "-" + digits.substr(8) : std::string();
-}
-
 // One pass over the template, so nothing a value brings along is taken for a placeholder.
 std::string Fill(const std::string& page, const std::map<std::string, std::string>& values) {
     std::string out;
@@ -74,7 +63,8 @@ std::string Fill(const std::string& page, const std::map<std::string, std::strin
     return out + page.substr(at);
 }
 
-std::string Base64(const std::vector<uint8_t>& bytes) {
+std::string Base64(const std::string& raw) {
+    const std::vector<uint8_t> bytes(raw.begin(), raw.end());
     static constexpr char Alphabet[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string text;
@@ -91,12 +81,14 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
     return text;
 }
 
-// The size a PNG file's header gives.
-bool PngSize(const std::string& path, int& width, int& height) {
-    std::ifstream in(path, std::ios::binary);
+// The size a PNG's header gives.
+bool PngSize(const std::string& png, int& width, int& height) {
     std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()) || head[1] != 'P' ||
-        head[2] != 'N' || head[3] != 'G') {
+    if (png.size() < head.size()) {
+        return false;
+    }
+    std::copy_n(png.begin(), head.size(), head.begin());
+    if (head[1] != 'P' || head[2] != 'N' || head[3] != 'G') {
         return false;
     }
     const auto word = [&](int at) {
@@ -148,41 +140,8 @@ std::string TServiceReport::CodeText(int code) {
     return text;
 }
 
-std::string TServiceReport::DataUri(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    return "data:image/png;base64," + Base64(bytes);
-}
-
-std::vector<TReportPage> TServiceReport::PagesOf(const TRecordSession& session,
-                                                 const std::string& until) {
-    std::vector<TReportPage> pages;
-    const std::string from = FileTime(session.started);
-    const std::string to = FileTime(session.ended.empty() ? until : session.ended);
-    std::error_code error;
-    if (session.pagesDir.empty() || from.empty() || to.empty() ||
-        !std::filesystem::is_directory(session.pagesDir, error)) {
-        return pages;
-    }
-    for (const auto& file : std::filesystem::directory_iterator(session.pagesDir, error)) {
-        // "0007-20261220-063512-page.png": the sheets, not their close-up details.
-        const std::string name = file.path().filename().string();
-        if (name.size() < 25 || name[4] != '-' || name[13] != '-' || name[20] != '-' ||
-            !name.ends_with(".png") || name.find("-detail") != std::string::npos) {
-            continue;
-        }
-        const std::string time = name.substr(5, 15);
-        if (time >= from && time <= to) {
-            pages.push_back({file.path().string(), name});
-        }
-    }
-    std::sort(pages.begin(), pages.end(),
-              [](const TReportPage& a, const TReportPage& b) { return a.file < b.file; });
-    return pages;
+std::string TServiceReport::DataUri(const std::string& png) {
+    return "data:image/png;base64," + Base64(png);
 }
 
 bool TServiceReport::Gather(TServiceRecord& record, const TReportSelection& selection,
@@ -215,8 +174,13 @@ bool TServiceReport::Gather(TServiceRecord& record, const TReportSelection& sele
             return false;
         }
         content.entries.push_back(std::move(entries));
-        for (TReportPage& page : PagesOf(session, now)) {
-            content.pages.push_back(std::move(page));
+        std::vector<TRecordSheet> sheets;
+        if (!record.Sheets(session.id, sheets)) {
+            error = record.LastError();
+            return false;
+        }
+        for (TRecordSheet& sheet : sheets) {
+            content.pages.push_back({sheet.file, std::move(sheet.png)});
         }
     }
     content.sessions = std::move(sessions);
@@ -224,7 +188,7 @@ bool TServiceReport::Gather(TServiceRecord& record, const TReportSelection& sele
 }
 
 std::string TServiceReport::Html(const TReportContent& content) {
-    return Html(content, [](size_t, const TReportPage& page) { return DataUri(page.path); });
+    return Html(content, [](size_t, const TReportPage& page) { return DataUri(page.png); });
 }
 
 std::string TServiceReport::Html(const TReportContent& content, const TImageSource& imageSource) {
@@ -307,7 +271,7 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
         int width = 0;
         int height = 0;
         std::string size;
-        if (PngSize(page.path, width, height) && width > 0) {
+        if (PngSize(page.png, width, height) && width > 0) {
             size = " width=\"" + std::to_string(PageImageWidth) + "\" height=\"" +
                    std::to_string(static_cast<int64_t>(PageImageWidth) * height / width) + "\"";
         }

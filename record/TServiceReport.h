@@ -14,10 +14,10 @@ struct TReportSelection {
     std::string usbId;
 };
 
-// A sheet the session's virtual printer drew.
+// A sheet the session's virtual printer drew, as the record keeps it.
 struct TReportPage {
-    std::string path;
     std::string file;  // its name in the pages folder
+    std::string png;
 };
 
 struct TReportContent {
@@ -39,18 +39,14 @@ public:
     // False with the reason when the record cannot be read or no session matches.
     static bool Gather(TServiceRecord& record, const TReportSelection& selection,
                        const std::string& now, TReportContent& content, std::string& error);
-    // The sheets in the session's pages folder whose names give a time from its start to its
-    // end (to until while it is open), in their order.
-    static std::vector<TReportPage> PagesOf(const TRecordSession& session,
-                                            const std::string& until);
 
     static std::string Html(const TReportContent& content, const TImageSource& imageSource);
     // The page images inside the page itself, so the file can be handed on alone.
     static std::string Html(const TReportContent& content);
 
     static std::string Escape(const std::string& text);
-    // "data:image/png;base64,..." of a file; empty when it cannot be read.
-    static std::string DataUri(const std::string& path);
+    // "data:image/png;base64,..." of PNG bytes.
+    static std::string DataUri(const std::string& png);
     // "0x4000", "-0x8000".
     static std::string CodeText(int code);
 };

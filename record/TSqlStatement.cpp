@@ -66,3 +66,16 @@ int64_t TSqlStatement::Int(int column) const {
 bool TSqlStatement::IsNull(int column) const {
     return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
+
+TSqlStatement& TSqlStatement::BindBlob(int index, const std::string& bytes) {
+    ok_ = ok_ && sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()),
+                                   SQLITE_TRANSIENT) == SQLITE_OK;
+    return *this;
+}
+
+std::string TSqlStatement::Blob(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+    return bytes != nullptr
+               ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(statement_, column)))
+               : std::string();
+}

@@ -23,6 +23,7 @@ public:
     TSqlStatement& Bind(int index, const std::string& text);
     TSqlStatement& Bind(int index, int64_t value);
     TSqlStatement& BindNull(int index);
+    TSqlStatement& BindBlob(int index, const std::string& bytes);
 
     // True for a row; false at the end or on an error (Ok then false).
     bool Next();
@@ -32,6 +33,7 @@ public:
     std::string Text(int column) const;
     int64_t Int(int column) const;
     bool IsNull(int column) const;
+    std::string Blob(int column) const;
 
 private:
     sqlite3* db_;

@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev libsqlite3-dev
+    # the shop's service record: libpq, and a PostgreSQL server for the tests to start
+    libpq-dev postgresql
     poppler-utils
     xvfb xauth x11-utils fonts-dejavu-core openbox
     # fuzzing (clang with libFuzzer; llvm for readable crash stacks)

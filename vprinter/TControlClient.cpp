@@ -1,5 +1,6 @@
 #include "vprinter/TControlClient.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "vprinter/TControlConnection.h"
 #include "vprinter/TMechanism.h"
 #include "vprinter/TVirtualPrinter.h"
+#include "vprinter/body/TNozzles.h"
 
 namespace {
 
@@ -97,6 +99,52 @@ bool BuildMechanism(const std::vector<std::string>& c, TMsgType& type,
         return true;
     }
     error = "\"mechanism\" takes show, random [SEED], set NAME VALUE or match.";
+    return false;
+}
+
+// nozzles show | clog COLOUR N[,N...] [broken] | clear [COLOUR]
+bool BuildNozzles(const std::vector<std::string>& c, std::vector<uint8_t>& payload,
+                  std::string& error) {
+    const std::string what = c.size() > 1 ? c[1] : "";
+    const size_t args = c.size() - 2;
+    int color = 0;
+    if (what == "show" && args == 0) {
+        payload = {TVirtualPrinter::NozzlesShow};
+        return true;
+    }
+    if (what == "clear" && args <= 1) {
+        if (args == 1 && !TNozzles::ParseColor(c[2], color)) {
+            error = "The colour must be BK, C, LC, M, LM or Y.";
+            return false;
+        }
+        payload = {TVirtualPrinter::NozzlesClear, static_cast<uint8_t>(args == 1 ? color : 0xFF)};
+        return true;
+    }
+    if (what == "clog" && (args == 2 || (args == 3 && c[4] == "broken"))) {
+        if (!TNozzles::ParseColor(c[2], color)) {
+            error = "The colour must be BK, C, LC, M, LM or Y.";
+            return false;
+        }
+        const auto fault = args == 3 ? TNozzles::TFault::Broken : TNozzles::TFault::Missing;
+        payload = {TVirtualPrinter::NozzlesClog, static_cast<uint8_t>(color),
+                   static_cast<uint8_t>(fault)};
+        std::string list = c[3];
+        for (size_t at = 0; at <= list.size();) {
+            const size_t comma = std::min(list.find(',', at), list.size());
+            long nozzle = 0;
+            if (!Number(list.substr(at, comma - at), 0, TNozzles::PerColor - 1, nozzle) ||
+                payload.size() >= 3 + static_cast<size_t>(TNozzles::PerColor)) {
+                error = "Each nozzle must be a number from 0 to 89, separated by commas.";
+                return false;
+            }
+            payload.push_back(static_cast<uint8_t>(nozzle));
+            at = comma + 1;
+        }
+        return true;
+    }
+    error =
+        "\"nozzles\" takes show, clog COLOUR N[,N...] [broken] or clear [COLOUR] (COLOUR: BK, "
+        "C, LC, M, LM or Y).";
     return false;
 }
 
@@ -230,6 +278,10 @@ bool Build(const std::vector<std::string>& c, TMsgType& type, std::vector<uint8_
     if (verb == "mechanism") {
         return BuildMechanism(c, type, payload, error);
     }
+    if (verb == "nozzles") {
+        type = TMsgType::Nozzles;
+        return BuildNozzles(c, payload, error);
+    }
     if (verb == "speed") {
         type = TMsgType::Speed;
         if (args > 1) {
@@ -311,7 +363,14 @@ const char* TControlClient::Usage() {
            "                              the CR motor's true load of a measuring drive\n"
            "  cr-fault out-of-range N     the next N CR samples fall just below their range\n"
            "  cr-fault spread wide|normal CR samples spread too far apart, or normally\n"
-           "  cartridges in|out           the ink cartridges installed or pulled out\n";
+           "  cartridges in|out           the ink cartridges installed or pulled out\n"
+           "  nozzles show                the nozzles that print badly (also in \"mechanism "
+           "show\")\n"
+           "  nozzles clog COLOUR N[,N...] [broken]\n"
+           "                              nozzles N (0 to 89) of COLOUR (BK C LC M LM Y) print\n"
+           "                              nothing, or a broken line; a head cleaning may clear\n"
+           "                              them\n"
+           "  nozzles clear [COLOUR]      every nozzle (of COLOUR) prints again\n";
 }
 
 int TControlClient::Run(const std::string& port, const std::vector<std::string>& command) {
@@ -352,8 +411,8 @@ int TControlClient::Run(const std::string& port, const std::vector<std::string>&
         std::printf("speed: %s\n", TPrinterClock::SpeedText(speed).c_str());
     } else if (type == TMsgType::PrinterLog && data.size() >= 4) {
         std::fwrite(data.data() + 4, 1, data.size() - 4, stdout);
-        } else if (type == TMsgType::ExecutionReport || type == TMsgType::Mechanism ||
-               type == TMsgType::MotionControl) {
+    } else if (type == TMsgType::ExecutionReport || type == TMsgType::Mechanism ||
+               type == TMsgType::MotionControl || type == TMsgType::Nozzles) {
         std::fwrite(data.data(), 1, data.size(), stdout);
     } else if (type == TMsgType::EepromDump && data.size() == 256) {
         for (size_t row = 0; row < 16; ++row) {

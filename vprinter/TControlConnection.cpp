@@ -2,13 +2,37 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/ports/TPortDirectory.h"
+#include "platform/wire/TFdStream.h"
 #include "platform/wire/TWireCodec.h"
+
+namespace {
+
+constexpr int RetryMs = 25;
+
+}  // namespace
 
 TControlConnection::TControlConnection(std::string port, int timeoutMs)
     : port_(std::move(port)), timeoutMs_(timeoutMs) {}
+
+bool TControlConnection::ConnectControl(int waitMs) {
+    // A printer that has just claimed its name may not have made its sockets yet.
+    for (int waited = 0; TPortDirectory::IsLive(port_); waited += RetryMs) {
+        if (auto stream = TFdStream::ConnectUnix(TPortDirectory::ControlSocketPath(port_))) {
+            stream_ = std::move(stream);
+            return true;
+        }
+        if (waited >= waitMs) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(RetryMs));
+    }
+    return false;
+}
 
 bool TControlConnection::Connect(std::string& error) {
     if (!TPortDirectory::IsValidName(port_)) {
@@ -19,9 +43,10 @@ bool TControlConnection::Connect(std::string& error) {
     const bool builtIn = std::any_of(builtIns.begin(), builtIns.end(),
                                      [&](const auto& b) { return port_ == b.name; });
     if (!TPortDirectory::IsLive(port_) && builtIn && startBuiltIn_) {
+        // Started as PortOpen starts it; its link connection is not what is wanted here.
         int16_t ioError = 0;
-        stream_ = TPortDirectory::Connect(TPortDirectory::PortCode(port_), ioError);
-        if (!stream_) {
+        if (!TPortDirectory::Connect(TPortDirectory::PortCode(port_), ioError) ||
+            !ConnectControl(timeoutMs_)) {
             error = "The virtual printer of port " + port_ + " could not be started.";
             return false;
         }
@@ -31,8 +56,7 @@ bool TControlConnection::Connect(std::string& error) {
         error = "No virtual printer is serving port " + port_ + ".";
         return false;
     }
-    stream_ = TPortDirectory::ConnectLive(port_, timeoutMs_);
-    if (!stream_) {
+    if (!ConnectControl(timeoutMs_)) {
         error = "Cannot connect to port " + port_ + ": " + std::strerror(errno);
         return false;
     }

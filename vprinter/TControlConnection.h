@@ -8,8 +8,9 @@
 #include "platform/wire/TByteStream.h"
 #include "platform/wire/TWireProtocol.h"
 
-// A connection to the virtual printer serving a port, for its control messages (they are
-// served whoever holds the link). Connects on the first exchange and again after the
+// A connection to the control socket of the virtual printer serving a port
+// (TPortDirectory::ControlSocketPath), for its control messages: served whoever holds the
+// link, and never on the link itself. Connects on the first exchange and again after the
 // connection is lost; a built-in port whose printer is not running is started, as PortOpen
 // starts it.
 class TControlConnection {
@@ -30,6 +31,7 @@ public:
 
 private:
     bool Connect(std::string& error);
+    bool ConnectControl(int waitMs);
 
     std::string port_;
     int timeoutMs_;

@@ -1,11 +1,17 @@
 #include "vprinter/TPageWriter.h"
 
+#include <filesystem>
+
 #include "vprinter/TPrinterExecution.h"
 #include "vprinter/TVirtualPrinter.h"
 #include "vprinter/render/TPrinterPages.h"
 
 TPageWriter::TPageWriter(std::string folder, TClock& clock, TMessage message)
     : output_(std::move(folder)), clock_(clock), message_(std::move(message)) {
+    // There from the start: the service record waits for a sheet only in a folder a printer
+    // writes into.
+    std::error_code ignored;
+    std::filesystem::create_directories(output_.Folder(), ignored);
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -73,7 +79,7 @@ void TPageWriter::Write(TJob& job) {
     for (const TPrintedPage::TOwnPrint& own : job.page.ownPrints) {
         int64_t bottom = 0;
         const bool drawn = own.command == "NC"
-                               ? TPrinterPages::AddNozzleCheck(page, own.y, bottom)
+                               ? TPrinterPages::AddNozzleCheck(page, own.y, own.nozzles, bottom)
                                : TPrinterPages::AddFirmwareVersion(
                                      page, own.y, TPrinterPages::DefaultFirmwareVersion, bottom);
         if (!drawn && message_) {

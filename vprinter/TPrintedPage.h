@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "vprinter/body/TNozzles.h"
 #include "vprinter/interp/TPageModel.h"
 
 // One sheet as it left the printer: what the job put on it and what the printer printed of
@@ -13,6 +14,7 @@ struct TPrintedPage {
         std::string command;  // "NC" or "VI"
         int64_t x = 0;        // print position when the command came, page units
         int64_t y = 0;
+        TNozzles nozzles;  // the head as it was then: what the nozzle check shows
     };
 
     uint64_t number = 0;    // sheets printed since the printer started, from 1

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "vprinter/TVirtualPrinter.h"
 #include "vprinter/TWasteInkCounter.h"
+#include "vprinter/body/TPrinterBody.h"
 #include "vprinter/interp/FormatText.h"
 
 using TLock = std::lock_guard<std::recursive_mutex>;
@@ -49,7 +49,8 @@ const char* PlatenGapName(uint8_t position) {
 
 }  // namespace
 
-TPrinterExecution::TPrinterExecution(TVirtualPrinter& printer) : printer_(printer) {}
+TPrinterExecution::TPrinterExecution(TPrinterBody& body, std::recursive_mutex& lock)
+    : body_(body), mutex_(lock) {}
 
 template <typename T>
 void TPrinterExecution::Keep(std::deque<T>& records, T record, size_t cap) {
@@ -61,78 +62,78 @@ void TPrinterExecution::Keep(std::deque<T>& records, T record, size_t cap) {
 
 void TPrinterExecution::Note(const std::string& what) {
     Keep(notes_, what, MaxKeptRecords);
-    printer_.Note(what);
+    body_.Note(what);
 }
 
 // ---- accessors ----
 
 uint8_t TPrinterExecution::PlatenGap() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return platenGap_;
 }
 
 std::vector<TFactoryCommand> TPrinterExecution::FactoryCommands() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return {factory_.begin(), factory_.end()};
 }
 
 std::vector<TRemoteCommand> TPrinterExecution::RemoteCommands() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return {remote_.begin(), remote_.end()};
 }
 
 std::vector<TRefusal> TPrinterExecution::Refusals() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return {refusals_.begin(), refusals_.end()};
 }
 
 uint64_t TPrinterExecution::RefusalCount() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return refusalCount_;
 }
 
 std::vector<TPrintedPage> TPrinterExecution::Pages() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return {pages_.begin(), pages_.end()};
 }
 
 uint64_t TPrinterExecution::PagesPrinted() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return pagesPrinted_;
 }
 
 size_t TPrinterExecution::PagesWaitingForPaper() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return held_.size();
 }
 
 size_t TPrinterExecution::InputBufferFill() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return engine_.Fill();
 }
 
 int64_t TPrinterExecution::PrintWorkLeftMs() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return engine_.RemainingMs();
 }
 
 unsigned TPrinterExecution::Cleanings() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return cleanings_;
 }
 
 unsigned TPrinterExecution::InkCharges() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return inkCharges_;
 }
 
 std::vector<std::string> TPrinterExecution::Notes() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return {notes_.begin(), notes_.end()};
 }
 
 TPageModel TPrinterExecution::CurrentPage() const {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     return Landed(interpreter_.CurrentPage());
 }
 
@@ -178,7 +179,7 @@ void AddLanded(TPageModel& page, TPageBlock block, const TMechanism::TLanding& l
 }  // namespace
 
 TPageModel TPrinterExecution::Landed(const TPageModel& page) const {
-    const TMechanism::TLanding text = printer_.Mechanism().PrintShift(printer_.EepromImage());
+    const TMechanism::TLanding text = body_.Mechanism().PrintShift(body_.EepromImage());
     if (shifts_.empty() && !text.Moves()) {
         return page;
     }
@@ -201,7 +202,7 @@ TPageModel TPrinterExecution::Landed(const TPageModel& page) const {
 }
 
 void TPrinterExecution::ClearRecords() {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     factory_.clear();
     remote_.clear();
     refusals_.clear();
@@ -211,13 +212,13 @@ void TPrinterExecution::ClearRecords() {
 }
 
 void TPrinterExecution::SetPageSink(std::function<void(const TPrintedPage&)> sink) {
-    TLock lock(printer_.Mutex());
+    TLock lock(mutex_);
     sink_ = std::move(sink);
 }
 
 std::string TPrinterExecution::Report() const {
-    TLock lock(printer_.Mutex());
-    const TEepromImage eeprom = printer_.EepromImage();
+    TLock lock(mutex_);
+    const TEepromImage eeprom = body_.EepromImage();
     std::string r;
     r += FormatText("platen gap: %u %s\n", platenGap_, PlatenGapName(platenGap_));
     r += FormatText("input buffer: %zu of %zu bytes\n", engine_.Fill(),
@@ -241,7 +242,7 @@ std::string TPrinterExecution::Report() const {
             FormatText("refused at %llu: %s: %s\n", static_cast<unsigned long long>(f.streamOffset),
                        RefusalKindName(f.kind), f.reason.c_str());
     }
-    r += motion_.Report(printer_.Clock().NowMs());
+    r += motion_.Report(body_.NowMs());
     const size_t notes = std::min<size_t>(notes_.size(), 5);
     for (size_t i = notes_.size() - notes; i < notes_.size(); ++i) {
         r += "note: " + notes_[i] + "\n";
@@ -255,16 +256,16 @@ void TPrinterExecution::Update(int64_t nowMs) {
     // The head stands still during an error and during a cleaning or start-up. When the error
     // ended is not known, only that it was there at the last look: no print time is counted
     // for that stretch rather than too much.
-    const bool held = printer_.HasError();
-    const int64_t runFrom = held || heldAtLastLook_ ? nowMs : printer_.ActivityEndsMs();
+    const bool held = body_.HasError();
+    const int64_t runFrom = held || heldAtLastLook_ ? nowMs : body_.ActivityEndsMs();
     heldAtLastLook_ = held;
     engine_.Advance(nowMs, runFrom);
 }
 
 void TPrinterExecution::RaiseError(uint8_t code) {
     // The head stops here: what it printed so far counts, nothing after.
-    Update(printer_.Clock().NowMs());
-    printer_.RaiseError(code);
+    Update(body_.NowMs());
+    body_.RaiseError(code);
     heldAtLastLook_ = true;
 }
 
@@ -276,26 +277,26 @@ bool TPrinterExecution::PageUnderWay() const {
 }
 
 void TPrinterExecution::CheckPaper() {
-    if (printer_.PaperLoaded() || printer_.HasError() || (!PageUnderWay() && held_.empty())) {
+    if (body_.PaperLoaded() || body_.HasError() || (!PageUnderWay() && held_.empty())) {
         return;
     }
     RaiseError(ErrorPaperOut);
     Note("paper out: the page waits for paper and the Paper button");
 }
 
-bool TPrinterExecution::CanAccept(TVirtualPrinter& printer, size_t count) {
+bool TPrinterExecution::CanAccept(TPrinterBody& printer, size_t count) {
     (void)printer;
-    Update(printer_.Clock().NowMs());
+    Update(body_.NowMs());
     CheckPaper();
     if (count <= SmallBlockBytes) {
         return engine_.Fill() + count <= TPrintEngine::InputBufferBytes + CommandReserveBytes;
     }
-    return !printer_.HasError() && engine_.HasRoom(count);
+    return !body_.HasError() && engine_.HasRoom(count);
 }
 
-void TPrinterExecution::OnData(TVirtualPrinter& printer, const uint8_t* data, size_t count) {
+void TPrinterExecution::OnData(TPrinterBody& printer, const uint8_t* data, size_t count) {
     (void)printer;
-    Update(printer_.Clock().NowMs());
+    Update(body_.NowMs());
     ejectedInBlock_ = false;
     interpreter_.Feed(data, count);
     // Commands outside a page are carried out at once; what belongs to a page is printed.
@@ -305,7 +306,7 @@ void TPrinterExecution::OnData(TVirtualPrinter& printer, const uint8_t* data, si
     CheckPaper();
 }
 
-void TPrinterExecution::OnReset(TVirtualPrinter& printer) {
+void TPrinterExecution::OnReset(TPrinterBody& printer) {
     (void)printer;
     interpreter_.Reset();
     motion_.Reset();
@@ -319,14 +320,14 @@ void TPrinterExecution::OnReset(TVirtualPrinter& printer) {
     }
 }
 
-void TPrinterExecution::OnChannelClosed(TVirtualPrinter& printer) {
+void TPrinterExecution::OnChannelClosed(TPrinterBody& printer) {
     (void)printer;
     interpreter_.Finish();
 }
 
-void TPrinterExecution::OnPaperChanged(TVirtualPrinter& printer, bool loaded) {
+void TPrinterExecution::OnPaperChanged(TPrinterBody& printer, bool loaded) {
     (void)printer;
-    Update(printer_.Clock().NowMs());
+    Update(body_.NowMs());
     if (!loaded) {
         CheckPaper();
         return;
@@ -338,16 +339,16 @@ void TPrinterExecution::OnPaperChanged(TVirtualPrinter& printer, bool loaded) {
     }
 }
 
-void TPrinterExecution::OnEepromChanged(TVirtualPrinter& printer) {
+void TPrinterExecution::OnEepromChanged(TPrinterBody& printer) {
     (void)printer;
-    if (!maintenanceError_ || TWasteInkCounter::Full(printer_.EepromImage())) {
+    if (!maintenanceError_ || TWasteInkCounter::Full(body_.EepromImage())) {
         return;
     }
     maintenanceError_ = false;
     // The reset counter clears the maintenance error, raised or still waiting; another error
     // raised meanwhile stays.
-    if (!printer_.HasError() || printer_.ErrorCode() == ErrorMaintenance) {
-        printer_.ClearError();
+    if (!body_.HasError() || body_.ErrorCode() == ErrorMaintenance) {
+        body_.ClearError();
         Note("waste ink pad counter reset: maintenance error cleared");
     }
 }
@@ -364,7 +365,7 @@ int64_t TPrinterExecution::WorkLeftMs(int64_t nowMs) {
 
 void TPrinterExecution::Deliver(TPrintedPage page) {
     page.number = ++pagesPrinted_;
-    page.ejectedMs = printer_.Clock().NowMs();
+    page.ejectedMs = body_.NowMs();
     engine_.AddEject();
     Note(FormatText("page %llu printed: %zu block(s), %zu label(s)",
                     static_cast<unsigned long long>(page.number), page.page.Blocks().size(),
@@ -379,26 +380,33 @@ void TPrinterExecution::Deliver(TPrintedPage page) {
 
 std::array<uint8_t, 2> TPrinterExecution::CommandCodePair() const {
     // Factory packets carry the same pair as the EEPROM requests of the link.
-    return printer_.CommandCodePair();
+    return body_.CommandCodePair();
 }
 
 uint8_t TPrinterExecution::ReadEeprom(uint8_t address) {
-    return printer_.Eeprom(address);
+    return body_.Eeprom(address);
 }
 
 void TPrinterExecution::WriteEeprom(uint8_t address, uint8_t value) {
-    printer_.SetEeprom(address, value);
+    body_.SetEeprom(address, value);
+    OnEepromChanged(body_);
+}
+
+void TPrinterExecution::Settle(int64_t nowMs) {
+    if (motion_.Settle(nowMs)) {
+        OnEepromChanged(body_);
+    }
 }
 
 void TPrinterExecution::StartMaintenance(uint8_t sequence) {
     const bool charge = sequence == 7;
     const char* name = charge ? "ink charge" : "head cleaning";
-    if (printer_.HasError()) {
+    if (body_.HasError()) {
         Note(FormatText("%s not started: the printer is in error state %u", name,
-                        printer_.ErrorCode()));
+                        body_.ErrorCode()));
         return;
     }
-    TEepromImage eeprom = printer_.EepromImage();
+    TEepromImage eeprom = body_.EepromImage();
     const int32_t limit = TWasteInkCounter::Limit(eeprom);
     const uint16_t counter = TWasteInkCounter::Counter(eeprom);
     if (counter >= limit) {
@@ -409,30 +417,38 @@ void TPrinterExecution::StartMaintenance(uint8_t sequence) {
         return;
     }
     charge ? ++inkCharges_ : ++cleanings_;
-    printer_.StartActivity(TVirtualPrinter::StateCleaning, charge ? InkChargeMs : CleaningMs);
+    body_.StartActivity(TPrinterBody::StateCleaning, charge ? InkChargeMs : CleaningMs);
     if (charge) {
-        printer_.SetBeforeInitialCharge(false);
+        body_.SetBeforeInitialCharge(false);
     }
 
-    TInkLevels inks = printer_.InkLevels();
+    TInkLevels inks = body_.InkLevels();
     bool dry = false;
     for (int16_t& level : inks) {
         level = static_cast<int16_t>(std::max(0, level - (charge ? InkChargeInk : CleaningInk)));
         dry = dry || level == 0;
     }
-    printer_.SetInkLevels(inks);
+    body_.SetInkLevels(inks);
+    TNozzles nozzles = body_.Nozzles();
+    const int clogged = nozzles.Count();
+    const int cleared = nozzles.Clean();
+    body_.SetNozzles(nozzles);
+    if (clogged > 0) {
+        Note(
+            FormatText("%s cleared %d of %d nozzle(s) that did not print", name, cleared, clogged));
+    }
 
     const int raised =
         counter + (charge ? TWasteInkCounter::InkChargePoints : TWasteInkCounter::CleaningPoints);
     const auto now = static_cast<uint16_t>(std::min(raised, 0xFFFF));
-    printer_.SetEeprom(TWasteInkCounter::HighAddress, static_cast<uint8_t>(now >> 8));
-    printer_.SetEeprom(TWasteInkCounter::LowAddress, static_cast<uint8_t>(now & 0xFF));
+    WriteEeprom(TWasteInkCounter::HighAddress, static_cast<uint8_t>(now >> 8));
+    WriteEeprom(TWasteInkCounter::LowAddress, static_cast<uint8_t>(now & 0xFF));
     Note(FormatText("%s started: waste ink pad counter %u of %d", name, now, limit));
     if (now >= limit) {
         maintenanceError_ = true;
-        printer_.RaiseErrorAfterActivity(ErrorMaintenance);
+        body_.RaiseErrorAfterActivity(ErrorMaintenance);
     } else if (dry) {
-        printer_.RaiseErrorAfterActivity(ErrorInkOut);
+        body_.RaiseErrorAfterActivity(ErrorInkOut);
     }
 }
 
@@ -447,7 +463,7 @@ void TPrinterExecution::FactoryCommandAccepted(const TFactoryCommand& command) {
     for (uint8_t i = 0; i < command.argCount; ++i) {
         args += FormatText(" %02X", command.args[i]);
     }
-    printer_.Log(std::string("factory command ") + FactoryCommandName(command.kind) + args);
+    body_.Log(std::string("factory command ") + FactoryCommandName(command.kind) + args);
     // The sensor settings: CommandF2 (s1, s2) the right edge for s1 = 1, else the left one;
     // CommandF1 (0, w1, w2, b) the top edge for b = 0, the bottom one for b = 1; CommandF1
     // (1, ...) and CommandCD (1, 0x117) set them back.
@@ -470,20 +486,21 @@ void TPrinterExecution::RemoteCommandAccepted(const TRemoteCommand& command) {
         gapInForce_ = command.params[ModeTableGapParam];
     }
     if (command.name == "NC" || command.name == "VI") {
-        ownPrints_.push_back({command.name, interpreter_.PositionX(), interpreter_.PositionY()});
+        ownPrints_.push_back(
+            {command.name, interpreter_.PositionX(), interpreter_.PositionY(), body_.Nozzles()});
     }
-    printer_.Log(FormatText("remote command %s, %zu parameter byte(s)", command.name.c_str(),
-                            command.params.size()));
+    body_.Log(FormatText("remote command %s, %zu parameter byte(s)", command.name.c_str(),
+                         command.params.size()));
     Keep(remote_, command, MaxKeptRecords);
 }
 
 void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
-    const TMechanism mechanism = printer_.Mechanism();
+    const TMechanism mechanism = body_.Mechanism();
     TMechanism::TLanding landing =
-        mechanism.Landing(printer_.EepromImage(), block, gapInForce_ == PlatenGapNarrow,
+        mechanism.Landing(body_.EepromImage(), block, gapInForce_ == PlatenGapNarrow,
                           interpreter_.Settings().horizontalUnit);
     if (sensorEdge_ != TMechanism::TSensorEdge::None && block.color == 0) {
-        mechanism.PlaceFromEdge(printer_.EepromImage(), sensorEdge_, block, landing);
+        mechanism.PlaceFromEdge(body_.EepromImage(), sensorEdge_, block, landing);
         sensorEdge_ = TMechanism::TSensorEdge::None;
     }
     if (landing.Moves()) {
@@ -493,10 +510,10 @@ void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
     if (ink < 0) {
         return;
     }
-    TInkLevels inks = printer_.InkLevels();
+    TInkLevels inks = body_.InkLevels();
     const size_t dots = block.InkedDots();
     if (dots > 0 && inks[ink] == 0) {
-        if (!printer_.HasError()) {
+        if (!body_.HasError()) {
             RaiseError(ErrorInkOut);
             Note(FormatText("ink out: colour 0x%02X is empty", block.color));
         }
@@ -508,7 +525,7 @@ void TPrinterExecution::BlockPrinted(const TPageBlock& block) {
     if (percent > 0) {
         dots_[ink] -= static_cast<uint64_t>(percent) * DotsPerInkPercent;
         inks[ink] = static_cast<int16_t>(inks[ink] - percent);
-        printer_.SetInkLevels(inks);
+        body_.SetInkLevels(inks);
     }
 }
 
@@ -525,7 +542,7 @@ void TPrinterExecution::PageEjected(TPageModel page) {
     sheet.ownPrints = std::move(ownPrints_);
     ownPrints_.clear();
     ejectedInBlock_ = true;
-    if (printer_.PaperLoaded()) {
+    if (body_.PaperLoaded()) {
         Deliver(std::move(sheet));
         return;
     }
@@ -535,8 +552,8 @@ void TPrinterExecution::PageEjected(TPageModel page) {
 
 void TPrinterExecution::Refused(const TRefusal& refusal) {
     ++refusalCount_;
-    printer_.Log(FormatText("refused at byte %llu: %s: %s",
-                            static_cast<unsigned long long>(refusal.streamOffset),
-                            RefusalKindName(refusal.kind), refusal.reason.c_str()));
+    body_.Log(FormatText("refused at byte %llu: %s: %s",
+                         static_cast<unsigned long long>(refusal.streamOffset),
+                         RefusalKindName(refusal.kind), refusal.reason.c_str()));
     Keep(refusals_, refusal, MaxKeptRecords);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,14 +18,15 @@
 #include "vprinter/interp/TJobInterpreter.h"
 #include "vprinter/interp/TPrinterEffects.h"
 
-class TVirtualPrinter;
+class TPrinterBody;
 
 // What the printer does with the data it receives: the stream interpreter's commands carried
 // out on the printer model, in stream order. Factory packets write EEPROM, run the cleaning
 // and ink charge, move the platen gap; pages are printed through the input buffer of the
 // print engine, which answers "not now" when it is full; a page that needs paper when there
 // is none raises the paper out error and waits, whole, for the Paper button. Every printer
-// has one (TVirtualPrinter::Execution()); all of it runs under the printer's lock.
+// has one (TVirtualPrinter::Execution()); it acts on the printer's body (TPrinterBody) alone,
+// and all of it runs under the printer's lock.
 //
 // The behaviour in numbers (docs/virtual-printer.md explains the choices):
 // - head cleaning 41 s and 7% of every ink, ink charge 70 s and 15%; both raise the waste ink
@@ -59,7 +61,8 @@ public:
     // Where the platen gap stands in the parameters of "SN": two bytes, then the table.
     static constexpr size_t ModeTableGapParam = 2 + 75;
 
-    explicit TPrinterExecution(TVirtualPrinter& printer);
+    // lock: the printer's, taken by the accessors below for a caller from outside.
+    TPrinterExecution(TPrinterBody& body, std::recursive_mutex& lock);
 
     // What it did; each a copy taken under the printer's lock.
     uint8_t PlatenGap() const;
@@ -82,16 +85,18 @@ public:
     void ClearRecords();
     // The drives and measurements of the service sequences.
     TServiceMotion& Motion() { return motion_; }
+    // Writes a CR measurement that has ended into the EEPROM (before every request).
+    void Settle(int64_t nowMs);
     // Called with every sheet as it leaves the printer, under the printer's lock.
     void SetPageSink(std::function<void(const TPrintedPage&)> sink);
 
     // TDataInterpreter
-    bool CanAccept(TVirtualPrinter& printer, size_t count) override;
-    void OnData(TVirtualPrinter& printer, const uint8_t* data, size_t count) override;
-    void OnReset(TVirtualPrinter& printer) override;
-    void OnChannelClosed(TVirtualPrinter& printer) override;
-    void OnPaperChanged(TVirtualPrinter& printer, bool loaded) override;
-    void OnEepromChanged(TVirtualPrinter& printer) override;
+    bool CanAccept(TPrinterBody& printer, size_t count) override;
+    void OnData(TPrinterBody& printer, const uint8_t* data, size_t count) override;
+    void OnReset(TPrinterBody& printer) override;
+    void OnChannelClosed(TPrinterBody& printer) override;
+    void OnPaperChanged(TPrinterBody& printer, bool loaded) override;
+    void OnEepromChanged(TPrinterBody& printer) override;
     bool Printing(int64_t nowMs) override;
     int64_t WorkLeftMs(int64_t nowMs) override;
 
@@ -118,10 +123,11 @@ private:
     template <typename T>
     static void Keep(std::deque<T>& records, T record, size_t cap);
 
-    TVirtualPrinter& printer_;
+    TPrinterBody& body_;
+    std::recursive_mutex& mutex_;
     TJobInterpreter interpreter_{*this};
     TPrintEngine engine_;
-    TServiceMotion motion_{printer_};
+    TServiceMotion motion_{body_};
     uint8_t platenGap_ = 2;
     uint8_t gapInForce_ = 2;  // platen gap the job prints at, set by a move or a mode table
     // Blocks of the current page that landed off their position: index and how.

@@ -4,13 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <vector>
-
-#include "platform/wire/TFdStream.h"
 
 namespace {
 
@@ -24,63 +22,118 @@ int64_t NowMs() {
 
 }  // namespace
 
+TPrinterProcess::TPrinterProcess(TPrinterServer& server, int listenFd, int controlFd)
+    : server_(server),
+      control_(server.Printer(), TServerChannel::Control),
+      listenFd_(listenFd),
+      controlFd_(controlFd) {}
+
+TPrinterProcess::~TPrinterProcess() {
+    stopping_ = true;
+    Reap(true);
+}
+
+bool TPrinterProcess::HoldLink(const TConnection& connection) {
+    std::unique_lock lock(mutex_);
+    if (owner_ != nullptr && owner_ != &connection) {
+        // The holder closes its stream only after it gave the link up, under this lock.
+        pollfd p{owner_->stream->Fd(), POLLRDHUP, 0};
+        if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) {
+            const auto bound = std::chrono::milliseconds(TPrinterServer::FrameRestMs + 2 * TickMs);
+            released_.wait_for(lock, bound, [&] { return owner_ == nullptr || stopping_; });
+        }
+    }
+    if (owner_ == nullptr) {
+        owner_ = &connection;
+    }
+    return owner_ == &connection;
+}
+
+void TPrinterProcess::Serve(TConnection& connection) {
+    TPrinterServer& server = connection.control ? control_ : server_;
+    const auto holdLink = [&](uint8_t /*type*/) { return HoldLink(connection); };
+    while (!stopping_) {
+        if (server.ServeNext(*connection.stream, TickMs, holdLink) == TServeStep::Closed) {
+            break;
+        }
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (owner_ == &connection) {
+            // Before the link is free: the next host must find the channel closed.
+            server_.Printer().HostLeft();
+            owner_ = nullptr;
+        }
+    }
+    released_.notify_all();
+    connection.stream->Close();
+    connection.done = true;
+}
+
+void TPrinterProcess::Accept(int listenFd, bool control) {
+    const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    auto stream = std::make_unique<TFdStream>(fd);
+    const auto open = std::count_if(connections_.begin(), connections_.end(),
+                                    [&](const auto& c) { return c->control == control; });
+    if (open >= MaxConnections) {
+        TPrinterServer::RefuseBusy(*stream);
+        return;
+    }
+    auto connection = std::make_unique<TConnection>();
+    connection->stream = std::move(stream);
+    connection->control = control;
+    TConnection& c = *connection;
+    connections_.push_back(std::move(connection));
+    c.thread = std::thread([this, &c] { Serve(c); });
+}
+
+void TPrinterProcess::Reap(bool wait) {
+    for (auto it = connections_.begin(); it != connections_.end();) {
+        if (wait || (*it)->done) {
+            (*it)->thread.join();
+            it = connections_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 int TPrinterProcess::Run(const volatile std::sig_atomic_t& stop, int idleExitSeconds) {
-    std::vector<std::unique_ptr<TFdStream>> connections;
-    TFdStream* owner = nullptr;
     int64_t lastActivity = NowMs();
+    int status = 0;
     while (stop == 0) {
         std::vector<pollfd> fds;
         fds.push_back({listenFd_, POLLIN, 0});
-        for (const auto& c : connections) {
-            fds.push_back({c->Fd(), POLLIN, 0});
+        if (controlFd_ >= 0) {
+            fds.push_back({controlFd_, POLLIN, 0});
         }
         const int rc = ::poll(fds.data(), fds.size(), TickMs);
         if (rc < 0 && errno != EINTR) {
             std::perror("vprinter: poll");
-            return 1;
+            status = 1;
+            break;
         }
-        if (rc > 0 && (fds[0].revents & POLLIN) != 0) {
-            const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd >= 0) {
-                auto stream = std::make_unique<TFdStream>(fd);
-                if (connections.size() >= MaxConnections) {
-                    TPrinterServer::RefuseBusy(*stream);
-                } else {
-                    connections.push_back(std::move(stream));
-                }
+        for (const pollfd& p : fds) {
+            if (rc > 0 && (p.revents & POLLIN) != 0) {
+                Accept(p.fd, p.fd == controlFd_);
                 lastActivity = NowMs();
             }
         }
-        // Serve whoever has something to say; one frame each round keeps everyone moving.
-        for (size_t i = 1; rc > 0 && i < fds.size(); ++i) {
-            if ((fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
-                continue;
-            }
-            TFdStream* stream = connections[i - 1].get();
-            uint8_t type = 0;
-            const bool mayLink = owner == nullptr || owner == stream;
-            const TServeStep step = server_.ServeNext(*stream, 0, mayLink, &type);
-            if (type != 0 && owner == nullptr) {
-                owner = stream;
-            }
-            if (step == TServeStep::Closed) {
-                if (owner == stream) {
-                    owner = nullptr;
-                    server_.Printer().HostLeft();
-                }
-                stream->Close();
-            }
-            lastActivity = NowMs();
-        }
-        std::erase_if(connections, [](const auto& c) { return c->Fd() < 0; });
-        if (!connections.empty()) {
+        Reap(false);
+        if (!connections_.empty()) {
             lastActivity = NowMs();  // the idle time counts from the last host leaving
         }
-        if (idleExitSeconds > 0 && connections.empty() &&
+        if (idleExitSeconds > 0 && connections_.empty() &&
             NowMs() - lastActivity >= int64_t{idleExitSeconds} * 1000) {
             std::printf("vprinter: no connection for %d s, ending.\n", idleExitSeconds);
-            return 0;
+            break;
         }
     }
-    return 0;
+    stopping_ = true;
+    Reap(true);
+    stopping_ = false;
+    return status;
 }

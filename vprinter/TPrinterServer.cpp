@@ -4,6 +4,8 @@
 
 #include "platform/wire/TWireCodec.h"
 #include "platform/wire/TWireProtocol.h"
+#include "vprinter/protocol/TControlProtocol.h"
+#include "vprinter/protocol/TLinkProtocol.h"
 
 void TPrinterServer::Refuse(TByteStream& stream, uint16_t seq, uint8_t type, uint8_t reason) {
     TWireFrame refusal{static_cast<uint8_t>(TMsgType::Refused), seq, {reason, type}};
@@ -22,6 +24,16 @@ TServeStep TPrinterServer::ServeNext(TByteStream& stream, int idleMs, bool linkA
     if (servedType != nullptr) {
         *servedType = 0;
     }
+    return ServeNext(stream, idleMs, [&](uint8_t type) {
+        if (linkAllowed && servedType != nullptr) {
+            *servedType = type;
+        }
+        return linkAllowed;
+    });
+}
+
+TServeStep TPrinterServer::ServeNext(TByteStream& stream, int idleMs,
+                                     const std::function<bool(uint8_t type)>& holdLink) {
     TWireFrame frame;
     switch (TWireCodec::Read(stream, frame, idleMs, frameRestMs_)) {
         case TFrameRead::Ok:
@@ -53,17 +65,14 @@ TServeStep TPrinterServer::ServeNext(TByteStream& stream, int idleMs, bool linkA
     }
 
     TLinkAnswer answer;
-    if (IsLinkType(frame.type)) {
-        if (!linkAllowed) {
+    if (channel_ == TServerChannel::Link && IsLinkType(frame.type)) {
+        if (!holdLink(frame.type)) {
             Refuse(stream, frame.seq, frame.type, static_cast<uint8_t>(TRefuseReason::PortBusy));
             return TServeStep::Served;
         }
-        if (servedType != nullptr) {
-            *servedType = frame.type;
-        }
-        answer = printer_.HandleLink(frame.type, frame.payload);
-    } else if (IsControlType(frame.type)) {
-        answer = printer_.HandleControl(frame.type, frame.payload);
+        answer = TLinkProtocol(printer_).Handle(frame.type, frame.payload);
+    } else if (channel_ == TServerChannel::Control && IsControlType(frame.type)) {
+        answer = TControlProtocol(printer_).Handle(frame.type, frame.payload);
     } else {
         printer_.RecordFault("a frame of unknown type " + std::to_string(frame.type) +
                              " was refused");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/wire/TByteStream.h"
 #include "vprinter/TVirtualPrinter.h"
@@ -11,26 +12,36 @@ enum class TServeStep {
     Closed,  // the connection is over: the host left, or the stream cannot be trusted any more
 };
 
-// Speaks the link protocol for one printer over byte streams, one frame at a time. Frames it
-// cannot take are refused with an error reply where the stream allows and recorded in the
-// printer's faults; it never waits without a bound.
+// Which messages a server answers: the link's (TLinkProtocol) on the port's socket, or the
+// control messages (TControlProtocol) on its control socket. Either refuses the other's
+// messages as of unknown type.
+enum class TServerChannel { Link, Control };
+
+// Speaks one channel for one printer over byte streams, one frame at a time. Frames it cannot
+// take are refused with an error reply where the stream allows and recorded in the printer's
+// faults; it never waits without a bound. Streams may be served from several threads at once:
+// the protocols take the printer's lock for each request.
 class TPrinterServer {
 public:
     // Once a frame has begun, the rest of it must come within this bound.
     static constexpr int FrameRestMs = 2000;
     static constexpr int ReplyWriteMs = 2000;
 
-    explicit TPrinterServer(TVirtualPrinter& printer) : printer_(printer) {}
+    explicit TPrinterServer(TVirtualPrinter& printer, TServerChannel channel = TServerChannel::Link)
+        : printer_(printer), channel_(channel) {}
 
     // Tests shorten the bound so a cut-off frame costs them little time.
     void SetFrameRestMs(int ms) { frameRestMs_ = ms > 0 ? ms : FrameRestMs; }
 
     // Waits up to idleMs for a frame on stream and handles it. With linkAllowed false (another
-    // connection holds the link) only control messages are served; link requests are refused
-    // as "port busy".
+    // connection holds the link) link requests are refused as "port busy".
     // servedType, when given, gets the type of the frame that was handled (0 if none).
     TServeStep ServeNext(TByteStream& stream, int idleMs, bool linkAllowed = true,
                          uint8_t* servedType = nullptr);
+    // The same, asking holdLink when a link request (of type) has come whether this stream may have
+    // the link (it then holds it); false refuses the request as "port busy".
+    TServeStep ServeNext(TByteStream& stream, int idleMs,
+                         const std::function<bool(uint8_t type)>& holdLink);
     // Refuses a whole connection at once (the printer is talking to another host).
     static void RefuseBusy(TByteStream& stream);
 
@@ -40,5 +51,6 @@ private:
     void Refuse(TByteStream& stream, uint16_t seq, uint8_t type, uint8_t reason);
 
     TVirtualPrinter& printer_;
+    TServerChannel channel_;
     int frameRestMs_ = FrameRestMs;
 };

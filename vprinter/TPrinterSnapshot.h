@@ -6,6 +6,7 @@
 #include "vprinter/TCarriageLoad.h"
 #include "vprinter/TFactoryImage.h"
 #include "vprinter/TMechanism.h"
+#include "vprinter/body/TNozzles.h"
 
 // Everything of a printer that outlives its process.
 struct TPrinterSnapshot {
@@ -21,4 +22,6 @@ struct TPrinterSnapshot {
     std::optional<TMechanism> mechanism;
     // None (a state file without it): the factory loads.
     std::optional<TCarriageLoad> carriageLoad;
+    // None (a state file without it): every nozzle prints.
+    std::optional<TNozzles> nozzles;
 };

@@ -112,6 +112,7 @@ std::string TPrinterStateFile::Format(const TPrinterSnapshot& s) {
     }
     out << "\n";
     out << s.carriageLoad.value_or(TCarriageLoad::Factory()).Format() << "\n";
+    out << "nozzles " << s.nozzles.value_or(TNozzles()).Format() << "\n";
     out << "end\n";
     return out.str();
 }
@@ -227,17 +228,43 @@ bool TPrinterStateFile::Parse(const std::string& text, TPrinterModel expected,
             return fail(reason);
         }
     }
-    // The carriage loads' line may be missing (a file from before it): the factory loads.
-    const bool hasLoad = next("cr-load", rest);
-    if (hasLoad) {
+    // The carriage loads' and the nozzles' lines may be missing (a file from before them): the
+    // factory loads, every nozzle printing.
+    auto readLine = [&] {
+        ++number;
+        if (!std::getline(lines, line)) {
+            line.clear();
+            return false;
+        }
+        return true;
+    };
+    auto keyed = [&](const std::string& key) {
+        if (line != key && line.rfind(key + " ", 0) != 0) {
+            return false;
+        }
+        rest = line.size() > key.size() ? line.substr(key.size() + 1) : std::string();
+        return true;
+    };
+    bool more = readLine();
+    if (more && keyed("cr-load")) {
         TCarriageLoad load;
         std::string reason;
         if (!TCarriageLoad::Parse(rest, load, reason)) {
             return fail(reason);
         }
         s.carriageLoad = load;
+        more = readLine();
     }
-    if (hasLoad ? !next("end", rest) || !rest.empty() : line != "end") {
+    if (more && keyed("nozzles")) {
+        TNozzles nozzles;
+        std::string reason;
+        if (!TNozzles::Parse(rest, nozzles, reason)) {
+            return fail(reason);
+        }
+        s.nozzles = nozzles;
+        more = readLine();
+    }
+    if (!more || line != "end") {
         return fail("expected \"end\"");
     }
     if (std::getline(lines, line)) {

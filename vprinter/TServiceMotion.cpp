@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "vprinter/TVirtualPrinter.h"
+#include "vprinter/body/TPrinterBody.h"
 #include "vprinter/interp/FormatText.h"
 
 namespace {
@@ -13,10 +13,10 @@ bool ExchangeUnit(uint8_t unit) {
 
 }  // namespace
 
-TServiceMotion::TServiceMotion(TVirtualPrinter& printer) : printer_(printer) {}
+TServiceMotion::TServiceMotion(TPrinterBody& body) : body_(body) {}
 
 void TServiceMotion::Queue(int64_t durationMs) {
-    const int64_t now = printer_.Clock().NowMs();
+    const int64_t now = body_.NowMs();
     endsMs_ = std::max(endsMs_, now) + std::max<int64_t>(durationMs, 0);
 }
 
@@ -25,7 +25,7 @@ void TServiceMotion::Record(const std::string& what) {
         records_.pop_front();
     }
     records_.push_back(what);
-    printer_.Note(what);
+    body_.Note(what);
 }
 
 void TServiceMotion::Accept(const TFactoryCommand& c) {
@@ -73,7 +73,7 @@ void TServiceMotion::Accept(const TFactoryCommand& c) {
 }
 
 int TServiceMotion::Sample(int series) {
-    const TCarriageLoad load = printer_.CarriageLoad();
+    const TCarriageLoad load = body_.CarriageLoad();
     const bool first = series == 1;
     ++samples_;
     if (outOfRange_ > 0) {
@@ -88,22 +88,23 @@ int TServiceMotion::Sample(int series) {
     return std::clamp((first ? load.First() : load.Second()) + offset, 0, 0xFFFF);
 }
 
-void TServiceMotion::Settle(int64_t nowMs) {
+bool TServiceMotion::Settle(int64_t nowMs) {
     if (measureSeries_ == 0 || nowMs < measureEndsMs_) {
-        return;
+        return false;
     }
     const int series = measureSeries_;
     measureSeries_ = 0;
     const int value = Sample(series);
     ++measurements_;
-    printer_.SetEeprom(ResultHigh, static_cast<uint8_t>(value >> 8));
-    printer_.SetEeprom(ResultLow, static_cast<uint8_t>(value & 0xFF));
+    body_.SetEeprom(ResultHigh, static_cast<uint8_t>(value >> 8));
+    body_.SetEeprom(ResultLow, static_cast<uint8_t>(value & 0xFF));
     Record(FormatText("CR drive dispersion, %s drive: measured %d",
                       series == 1 ? "first" : "second", value));
+    return true;
 }
 
 void TServiceMotion::Reset() {
-    if (Busy(printer_.Clock().NowMs())) {
+    if (Busy(body_.NowMs())) {
         Record("service motion stopped part-way");
     }
     endsMs_ = 0;
@@ -112,7 +113,7 @@ void TServiceMotion::Reset() {
 
 void TServiceMotion::SetCartridgesOut(bool out) {
     cartridgesOut_ = out;
-    printer_.Note(out ? "ink cartridges pulled out" : "ink cartridges installed");
+    body_.Note(out ? "ink cartridges pulled out" : "ink cartridges installed");
 }
 
 std::string TServiceMotion::Report(int64_t nowMs) const {

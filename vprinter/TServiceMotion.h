@@ -6,13 +6,14 @@
 
 #include "vprinter/interp/TFactoryCommand.h"
 
-class TVirtualPrinter;
+class TPrinterBody;
 
 // The mechanism commands of the service sequences, carried out on the printer's clock: the
 // pump and carriage drives of the transportation liquid exchange and the carriage (CR) motor's
 // drive dispersion measurement. The printer takes them into a queue and runs them one after
 // another; while any runs it reports busy (and keeps taking commands). Every duration is a
-// stretch of the printer's own clock. Runs under the printer's lock (TPrinterExecution owns it).
+// stretch of the printer's own clock. Acts on the printer's body alone and runs under the
+// printer's lock (TPrinterExecution owns it).
 //
 // The rules (docs/virtual-printer.md):
 // - CommandC5 (unit, 1, w) drives the unit w steps at DriveStepsPerSecond; CommandC5 (unit, 0,
@@ -38,12 +39,12 @@ public:
     static constexpr uint8_t ResultLow = 0x53;
     static constexpr size_t MaxKeptRecords = 12;
 
-    explicit TServiceMotion(TVirtualPrinter& printer);
+    explicit TServiceMotion(TPrinterBody& body);
 
     // A factory command the printer took.
     void Accept(const TFactoryCommand& command);
-    // Writes a measurement that has ended into EEPROM.
-    void Settle(int64_t nowMs);
+    // Writes a measurement that has ended into EEPROM; true when it wrote.
+    bool Settle(int64_t nowMs);
     bool Busy(int64_t nowMs) const { return nowMs < endsMs_; }
     // When the last queued motion ends (on the printer's clock).
     int64_t EndsMs() const { return endsMs_; }
@@ -65,7 +66,7 @@ private:
     int Sample(int series);
     void Record(const std::string& what);
 
-    TVirtualPrinter& printer_;
+    TPrinterBody& body_;
     int64_t endsMs_ = 0;
     int measureSeries_ = 0;
     int64_t measureEndsMs_ = 0;

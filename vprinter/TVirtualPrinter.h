@@ -18,38 +18,33 @@
 #include "vprinter/TMechanism.h"
 #include "vprinter/TPrinterClock.h"
 #include "vprinter/TPrinterSnapshot.h"
+#include "vprinter/body/TBodyState.h"
 
 class TCaptureWriter;
 class TPrinterExecution;
 
-// What the printer answers to one link request.
-struct TLinkAnswer {
-    bool answer = true;       // false: say nothing (the printer is off, or was told to keep silent)
-    bool hangUp = false;      // drop the connection instead of answering
-    bool badPayload = false;  // the request's payload was malformed: refuse the frame
-    uint16_t result = 1;
-    uint8_t linkError = 0;
-    std::vector<uint8_t> data;
-};
-
-// The model of one printer: identity, EEPROM, state, inks, switches, the packet channel and
-// the bytes it received. Every method is safe from any thread (one recursive lock inside);
-// time-driven state is worked out from the clock whenever it is asked for.
+// One printer: its body (vprinter/body/TBodyState.h), the execution of what it receives
+// (TPrinterExecution, which acts on the body alone) and its data channel. It tells the
+// execution what changed from outside and works out the state from both. The link protocol
+// (vprinter/protocol/TLinkProtocol.h) and the control protocol (TControlProtocol.h) act on it
+// from above. Every method is safe from any thread: one lock inside, which a protocol holds
+// for the whole of a request; time-driven state is worked out from the clock whenever it is
+// asked for.
 class TVirtualPrinter {
 public:
-    static constexpr uint8_t StateError = 0;
-    static constexpr uint8_t StateBusy = 2;
-    static constexpr uint8_t StatePrinting = 3;
-    static constexpr uint8_t StateReady = 4;
-    static constexpr uint8_t StateCleaning = 7;
-    static constexpr uint8_t StateBeforeCharge = 8;
+    static constexpr uint8_t StateError = TPrinterBody::StateError;
+    static constexpr uint8_t StateBusy = TPrinterBody::StateBusy;
+    static constexpr uint8_t StatePrinting = TPrinterBody::StatePrinting;
+    static constexpr uint8_t StateReady = TPrinterBody::StateReady;
+    static constexpr uint8_t StateCleaning = TPrinterBody::StateCleaning;
+    static constexpr uint8_t StateBeforeCharge = TPrinterBody::StateBeforeCharge;
     static constexpr int64_t ResetBusyMs = 3000;
-    static constexpr int64_t PowerOnBusyMs = 2000;
+    static constexpr int64_t PowerOnBusyMs = TBodyState::PowerOnBusyMs;
     static constexpr size_t MaxKeptDataBytes = 64u * 1024u * 1024u;
     // The pair the firmware expects in its EEPROM and factory command packets.
-    static constexpr uint8_t DefaultCommandFirst = 0x7C;
-    static constexpr uint8_t DefaultCommandSecond = 0x9A;
-    // Operations of the mechanism control message (TMsgType::Mechanism); see HandleControl.
+    static constexpr uint8_t DefaultCommandFirst = TBodyState::DefaultCommandFirst;
+    static constexpr uint8_t DefaultCommandSecond = TBodyState::DefaultCommandSecond;
+    // Operations of the mechanism control message (TMsgType::Mechanism); see TControlProtocol.
     static constexpr uint8_t MechanismShow = 0;
     static constexpr uint8_t MechanismDrift = 1;
     static constexpr uint8_t MechanismSet = 2;
@@ -59,6 +54,10 @@ public:
     static constexpr uint8_t MotionOutOfRange = 1;
     static constexpr uint8_t MotionSpread = 2;
     static constexpr uint8_t MotionCartridges = 3;
+    // Operations of the nozzles control message (TMsgType::Nozzles).
+    static constexpr uint8_t NozzlesShow = 0;
+    static constexpr uint8_t NozzlesClog = 1;
+    static constexpr uint8_t NozzlesClear = 2;
 
     // clock is the time the printer's own clock runs on (the system's, a test's manual one).
     TVirtualPrinter(TPrinterModel model, TClock& clock);
@@ -67,7 +66,7 @@ public:
     TVirtualPrinter& operator=(const TVirtualPrinter&) = delete;
 
     // The printer's own time (TPrinterClock): every duration of the printer runs on it.
-    TPrinterClock& Clock() { return clock_; }
+    TPrinterClock& Clock() { return body_.Clock(); }
     std::recursive_mutex& Mutex() { return mutex_; }
 
     // Identity
@@ -120,6 +119,9 @@ public:
     // The carriage motor's loads, the mechanics behind its drive dispersion measurement.
     TCarriageLoad CarriageLoad() const;
     void SetCarriageLoad(const TCarriageLoad& load);
+    // The head's nozzles that print badly (vprinter/body/TNozzles.h); a new printer's all print.
+    TNozzles Nozzles() const;
+    void SetNozzles(const TNozzles& nozzles);
 
     // Speed of the printer's clock (TPrinterClock: 1000 its real pace, 0 instant); false for
     // a speed out of range. At instant the printer finishes what it was given (timed
@@ -132,12 +134,8 @@ public:
 
     // What happened, for the panel's log: every note, refused frame and factory or remote
     // command, numbered from 1, the last MaxLogEntries kept.
-    struct TLogEntry {
-        uint64_t number = 0;
-        int64_t timeMs = 0;
-        std::string text;
-    };
-    static constexpr size_t MaxLogEntries = 500;
+    using TLogEntry = TBodyState::TLogEntry;
+    static constexpr size_t MaxLogEntries = TBodyState::MaxLogEntries;
     void Log(const std::string& text);
     // The kept entries numbered from (or, when those are gone, from the oldest kept) on.
     std::vector<TLogEntry> LogFrom(uint64_t from) const;
@@ -170,9 +168,28 @@ public:
     void RecordFault(const std::string& what);
     std::vector<std::string> Faults() const;
 
-    // The server's entry points: one request each, already unframed.
-    TLinkAnswer HandleLink(uint8_t type, const std::vector<uint8_t>& payload);
-    TLinkAnswer HandleControl(uint8_t type, const std::vector<uint8_t>& payload);
+    // What the protocols do with the printer before and within a request (vprinter/protocol/).
+    // Before each request: at instant speed the work given so far ends.
+    void BeginRequest();
+    // A CR measurement that has ended is written into the EEPROM.
+    void Settle();
+    // The failure FailNext set for a request of this type, counted down; false when none.
+    struct TInjectedFailure {
+        uint16_t code = 0;
+        uint8_t linkError = 0;
+    };
+    bool TakeFailure(uint8_t type, TInjectedFailure& failure);
+    void SetNegotiated(bool negotiated);
+    // The host ended the channel (terminate).
+    void CloseChannel();
+    // Offers a block of the data channel: false ("not now") when the printer cannot take it
+    // yet (still starting up, or the interpreter is full); else it is kept and interpreted.
+    bool TakeData(const std::vector<uint8_t>& block);
+    // The link's reset: busy for ResetBusyMs, half-received commands gone.
+    void Reset();
+    // A CR measurement whose result is not in the EEPROM yet.
+    bool Measuring() const;
+    void NotifyLink(const TLinkEvent& event);
 
     // Persistence: after every change the state is written to the file (when one is set).
     TPrinterSnapshot Snapshot() const;
@@ -184,33 +201,11 @@ public:
     std::string LastSaveError() const;
 
 private:
-    TLinkAnswer LinkOperation(uint8_t type, const std::vector<uint8_t>& payload);
-    void Changed();
-    void Notify(const TLinkEvent& event);
-    int EffectiveError() const;
     void EepromChanged();
     void FinishWork();
 
     mutable std::recursive_mutex mutex_;
-    TPrinterClock clock_;
-    std::string pagesFolder_;
-    std::deque<TLogEntry> log_;
-    uint64_t logNumber_ = 0;
-    TPrinterModel model_;
-    std::string modelName_;
-    std::array<uint8_t, 2> commandCode_{DefaultCommandFirst, DefaultCommandSecond};
-    bool power_ = true;
-    bool paper_ = true;
-    int error_ = -1;
-    int pendingError_ = -1;
-    int64_t pendingErrorAtMs_ = 0;
-    bool beforeCharge_ = false;
-    TInkLevels inks_{};
-    TEepromImage eeprom_{};
-    TMechanism mechanism_;
-    TCarriageLoad carriageLoad_;
-    uint8_t activityState_ = StateReady;
-    int64_t activityEndMs_ = 0;
+    TBodyState body_;
     bool negotiated_ = false;
     uint64_t resets_ = 0;
     std::vector<uint8_t> received_;
@@ -221,11 +216,7 @@ private:
         uint8_t linkError;
     };
     std::map<uint8_t, TFailure> failures_;
-    std::vector<std::string> faults_;
     std::shared_ptr<TDataInterpreter> interpreter_;
     std::shared_ptr<TPrinterExecution> execution_;
-    std::shared_ptr<TLinkObserver> observer_;
     std::shared_ptr<TCaptureWriter> capture_;
-    std::string statePath_;
-    std::string saveError_;
 };

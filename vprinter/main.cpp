@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
 #endif
 
     TPrinterServer server(printer);
-    TPrinterProcess process(server, claim.ListenFd());
+    TPrinterProcess process(server, claim.ListenFd(), claim.ControlFd());
     const int status = process.Run(stopRequested, idleExit);
     claim.Release();
 #if SVC_VPRINTER_PAGES

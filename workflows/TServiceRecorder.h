@@ -40,6 +40,10 @@ struct TSessionStart {
     uint16_t portCode = 0;
     std::string usbId;   // empty: the printer holds no valid USB ID (recorded as unidentified)
     std::string headId;  // empty: no valid head ID read
+    // Given by whoever opens the session, so the record needs to look nothing up.
+    std::string modelName;  // "Corvel Photo T500", "" for none
+    std::string portName;   // "" when the port list has no name for the code
+    std::string pagesDir;   // a virtual printer's pages folder, "" for any other printer
 };
 
 // The service record as the workflows see it: every workflow that changes or checks a printer

@@ -6,19 +6,24 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "catalogue/TBidCatalogue.h"
+#include "catalogue/TPwEdgeCatalogue.h"
 #include "console/TAdjustFrame.h"
 #include "console/panels/TUpDown.h"
 
 TAdjustmentPanelWiring::TAdjustmentPanelWiring(QWidget& window, TAdjustFrame& frame,
                                                TPrintWorkflows& prints)
-    : window_(window), frame_(frame), workflows_(frame, frame.Modules(), prints) {
-    THeadAngularWorkflow& h = workflows_.headAngular;
+    : window_(window),
+      frame_(frame),
+      workflows_(frame, frame.Modules(), prints),
+      handlers_(frame, workflows_) {
+    TAdjustmentHandlers& h = handlers_;
     Wire("HeadAngularPrintBtn", [&h] { h.HeadAngularPrintBtnClick(); });
     Wire("HeadAngularPaperFeedBtn", [&h] { h.HeadAngularPaperFeedBtnClick(); });
     Wire("HeadAngularInputBtn", [&h] { h.HeadAngularInputBtnClick(); });
     Wire("HeadAngularReadBtn", [&h] { h.HeadAngularReadBtnClick(); });
 
-    TBidWorkflow& b = workflows_.bid;
+    TBidHandlers& b = handlers_.bid;
     Wire("BidPrintOKBtn", [this, &b] { b.BidPrintOKBtnClick(Typ("PGSelectRadioGrp")); });
     Wire("BidPrintPaperFeedBtn", [&b] { b.BidPrintPaperFeedBtnClick(); });
     Wire("BidPrintShowInputBtn",
@@ -28,19 +33,19 @@ TAdjustmentPanelWiring::TAdjustmentPanelWiring(QWidget& window, TAdjustFrame& fr
     Wire("BidInputCheckBtn", [this, &b] { b.BidInputCheckBtnClick(Typ("PGSelectInputRadioGrp")); });
     WireRadioGroup("PGSelectInputRadioGrp", [&b](bool typ) { b.PGSelectInputRadioGrpClick(typ); });
     WireRadioGroup("PGSelectRadioGrp", [&b](bool typ) { b.PGSelectRadioGrpClick(typ); });
-    for (std::size_t i = 0; i < TBidWorkflow::RowCount; ++i) {
-        WireEditChange(TBidWorkflow::Rows()[i].edit, [&b, i] { b.InputEditChange(i); });
+    for (const TBidItemRow& row : TBidCatalogue::Rows()) {
+        WireEditChange(row.edit, [&b, id = row.id] { b.InputEditChange(id); });
     }
 
-    TPWSensorWorkflow& p = workflows_.pwSensor;
+    TPWSensorHandlers& p = handlers_.pwSensor;
     Wire("PWSensorInputBtn", [&p] { p.PWSensorInputBtnClick(); });
     Wire("PWSensorCheckBtn", [&p] { p.PWSensorCheckBtnClick(); });
     Wire("PWSensorPrintBtn", [&p] { p.PWSensorPrintBtnClick(); });
-    for (std::size_t i = 0; i < TPWSensorWorkflow::Edges().size(); ++i) {
-        WireEditChange(TPWSensorWorkflow::Edges()[i].edit, [&p, i] { p.EditChange(i); });
+    for (const TPwEdgeRow& edge : TPwEdgeCatalogue::Rows()) {
+        WireEditChange(edge.edit, [&p, e = edge.edge] { p.EditChange(e); });
     }
 
-    TMarginWorkflow& m = workflows_.margins;
+    TMarginHandlers& m = handlers_.margins;
     WireUpDown("LandMarginInputUpDown", [&m] { m.LandMarginInputUpDownClick(); });
     Wire("GotoLeftEdgeBitBtn", [&m] { m.GotoLeftEdgeBitBtnClick(); });
     Wire("SteptoLeftBitBtn", [&m] { m.SteptoLeftBitBtnClick(); });
@@ -69,6 +74,7 @@ TAdjustmentPanelWiring::TAdjustmentPanelWiring(QWidget& window, TAdjustFrame& fr
 void TAdjustmentPanelWiring::Wire(const char* button, std::function<void()> handler) {
     auto* control = window_.findChild<QPushButton*>(button);
     if (control == nullptr) {
+        missing_.emplace_back(button);
         return;
     }
     connect(control, &QPushButton::clicked, this,
@@ -78,6 +84,7 @@ void TAdjustmentPanelWiring::Wire(const char* button, std::function<void()> hand
 void TAdjustmentPanelWiring::WireUpDown(const char* upDown, std::function<void()> handler) {
     auto* control = window_.findChild<TUpDown*>(upDown);
     if (control == nullptr) {
+        missing_.emplace_back(upDown);
         return;
     }
     connect(control, &TUpDown::clicked, this,
@@ -88,6 +95,7 @@ void TAdjustmentPanelWiring::WireRadioGroup(const char* group,
                                             std::function<void(bool typ)> handler) {
     auto* box = window_.findChild<QGroupBox*>(group);
     if (box == nullptr) {
+        missing_.emplace_back(group);
         return;
     }
     for (QRadioButton* item : box->findChildren<QRadioButton*>()) {
@@ -100,6 +108,7 @@ void TAdjustmentPanelWiring::WireRadioGroup(const char* group,
 void TAdjustmentPanelWiring::WireEditChange(const char* edit, std::function<void()> handler) {
     auto* control = window_.findChild<QLineEdit*>(edit);
     if (control == nullptr) {
+        missing_.emplace_back(edit);
         return;
     }
     // Also while a handler runs: a workflow that fills an edit sees its box follow.

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QObject>
 
+#include "console/handlers/TAdjustmentHandlers.h"
 #include "workflows/adjust/TAdjustmentWorkflows.h"
 
 class QWidget;
@@ -12,7 +15,7 @@ class TPrintWorkflows;
 
 // Connects the controls of the head and position adjustment panels (head angular, Bi-D print
 // and input pages, PW sensor, first dot, top margin with the firmware version print) to their
-// workflows: buttons, PG selections, up-downs and the edits whose check boxes follow them. The
+// handlers: buttons, PG selections, up-downs and the edits whose check boxes follow them. The
 // controls are found in window by objectName; each click runs as one handler of the frame. The
 // How-to buttons are left to the guidance windows. Owns the workflows; prints (the print
 // workflows of the run, with the Bi-D and PW sensor modules) must outlive it, and it must be
@@ -22,6 +25,10 @@ public:
     TAdjustmentPanelWiring(QWidget& window, TAdjustFrame& frame, TPrintWorkflows& prints);
 
     TAdjustmentWorkflows& Workflows() { return workflows_; }
+    TAdjustmentHandlers& Handlers() { return handlers_; }
+    // The controls it was given to wire that the window does not have: empty unless a name is
+    // wrong.
+    const std::vector<std::string>& MissingControls() const { return missing_; }
 
 private:
     void Wire(const char* button, std::function<void()> handler);
@@ -34,4 +41,6 @@ private:
     QWidget& window_;
     TAdjustFrame& frame_;
     TAdjustmentWorkflows workflows_;
+    TAdjustmentHandlers handlers_;
+    std::vector<std::string> missing_;
 };

@@ -57,30 +57,40 @@ bool TPortClaim::Claim(const std::string& name, std::string& error) {
     }
 
     socketPath_ = TPortDirectory::SocketPath(name);
-    sockaddr_un addr{};
-    if (socketPath_.size() >= sizeof(addr.sun_path)) {
-        error = "The socket path " + socketPath_ + " is too long.";
-        Release();
-        return false;
-    }
-    ::unlink(socketPath_.c_str());  // left by a printer that died; we hold the lock now
-    listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, socketPath_.c_str(), socketPath_.size() + 1);
-    if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
-        ::chmod(socketPath_.c_str(), 0600) != 0 || ::listen(listenFd_, 4) != 0) {
-        error = "Cannot publish the socket " + socketPath_ + ": " + std::strerror(errno);
+    controlPath_ = TPortDirectory::ControlSocketPath(name);
+    if (!Listen(socketPath_, listenFd_, error) || !Listen(controlPath_, controlFd_, error)) {
         Release();
         return false;
     }
     return true;
 }
 
+bool TPortClaim::Listen(const std::string& path, int& fd, std::string& error) {
+    sockaddr_un addr{};
+    if (path.size() >= sizeof(addr.sun_path)) {
+        error = "The socket path " + path + " is too long.";
+        return false;
+    }
+    ::unlink(path.c_str());  // left by a printer that died; we hold the lock now
+    fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+        ::chmod(path.c_str(), 0600) != 0 || ::listen(fd, 4) != 0) {
+        error = "Cannot publish the socket " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 void TPortClaim::Release() {
-    if (listenFd_ >= 0) {
-        ::close(listenFd_);
-        listenFd_ = -1;
-        ::unlink(socketPath_.c_str());
+    for (auto [fd, path] : {std::pair<int*, const std::string*>{&listenFd_, &socketPath_},
+                            std::pair<int*, const std::string*>{&controlFd_, &controlPath_}}) {
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+            ::unlink(path->c_str());
+        }
     }
     if (lockFd_ >= 0) {
         ::flock(lockFd_, LOCK_UN);

@@ -16,6 +16,8 @@
 #include <set>
 #include <thread>
 
+#include "catalogue/TModelCatalogue.h"
+#include "platform/ports/TPortCodes.h"
 #include "platform/paths/TPaths.h"
 #include "platform/wire/TFdStream.h"
 #include "platform/wire/TWireProtocol.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr const char* SocketSuffix = ".sock";
 constexpr const char* LockSuffix = ".lock";
+constexpr const char* ControlSuffix = ".control";
 // How long PortOpen waits for a printer it started to publish its socket.
 constexpr int StartWaitMs = 5000;
 constexpr int StartPollMs = 25;
@@ -33,24 +36,17 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The value of the digits that lead text, as the boot window's conversion reads them.
-uint32_t LeadingNumber(const std::string& text) {
-    uint32_t value = 0;
-    for (char c : text) {
-        if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
-            break;
-        }
-        value = value * 10 + static_cast<uint32_t>(c - '0');
-        value &= 0xFFFFFF;  // the code keeps its low 16 bits; this only stops overflow
-    }
-    return value;
-}
-
 }  // namespace
 
 const std::vector<TPortDirectory::TBuiltIn>& TPortDirectory::BuiltIns() {
-    static const std::vector<TBuiltIn> builtIns = {{"USB001", "t500", "virtual Corvel Photo T500"},
-                                                   {"USB002", "t510", "virtual Corvel Photo T510"}};
+    static std::vector<TBuiltIn> builtIns;
+    const auto& models = TModelCatalogue::Rows();
+    if (builtIns.size() != models.size()) {
+        builtIns.clear();
+        for (const TModelRow& model : models) {
+            builtIns.push_back({model.builtInPort, model.key, std::string("virtual ") + model.name});
+        }
+    }
     return builtIns;
 }
 
@@ -84,6 +80,10 @@ std::string TPortDirectory::SocketPath(const std::string& name) {
     return TPaths::RuntimeDir() + "/" + name + SocketSuffix;
 }
 
+std::string TPortDirectory::ControlSocketPath(const std::string& name) {
+    return TPaths::RuntimeDir() + "/" + name + ControlSuffix;
+}
+
 std::string TPortDirectory::LockPath(const std::string& name) {
     return TPaths::RuntimeDir() + "/" + name + LockSuffix;
 }
@@ -98,29 +98,12 @@ bool TPortDirectory::IsValidName(const std::string& name) {
 }
 
 bool TPortDirectory::PassesFilter(const std::string& name) {
-    for (const char* prefix : {"USB", "QXUSB", "LPT"}) {
-        if (name.rfind(prefix, 0) == 0) {
-            return true;
-        }
-    }
-    return false;
+    return TPortCodes::IsListedPortName(name);
 }
 
 uint16_t TPortDirectory::PortCode(const std::string& name) {
-    for (const auto& [marker, offset] : {std::pair<const char*, uint32_t>{"USB", 1024},
-                                         std::pair<const char*, uint32_t>{"LPT", 1151}}) {
-        const size_t at = name.find(marker);
-        if (at == std::string::npos) {
-            continue;
-        }
-        std::string rest = name.substr(at + 3);
-        const size_t colon = rest.find(':');
-        if (colon != std::string::npos) {
-            rest.erase(colon, 1);
-        }
-        return static_cast<uint16_t>((LeadingNumber(rest) + offset) & 0xFFFF);
-    }
-    return 0;
+    uint16_t code = 0;
+    return TPortCodes::CodeOf(name, code) ? code : 0;
 }
 
 bool TPortDirectory::IsLive(const std::string& name) {
@@ -138,6 +121,7 @@ bool TPortDirectory::IsLive(const std::string& name) {
         // Nobody holds it: a socket left there belongs to a printer that died. Removing it
         // under our shared lock is safe, since a new printer needs the lock before it binds.
         ::unlink(SocketPath(name).c_str());
+        ::unlink(ControlSocketPath(name).c_str());
         ::flock(fd, LOCK_UN);
     }
     ::close(fd);

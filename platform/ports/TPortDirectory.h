@@ -13,10 +13,11 @@
 // nobody serves starts the vprinter program for it. Details: docs/link-protocol.md.
 class TPortDirectory {
 public:
+    // One per model of the catalogue: its built-in port.
     struct TBuiltIn {
-        const char* name;
-        const char* model;        // vprinter --model
-        const char* description;  // what a person is told the port is
+        std::string name;
+        std::string model;        // vprinter --model
+        std::string description;  // what a person is told the port is
     };
     static const std::vector<TBuiltIn>& BuiltIns();
     // What printer a listed port reaches, in words: "virtual Corvel Photo T500" for a
@@ -29,6 +30,9 @@ public:
     static bool PrepareFolder(std::string& error);
 
     static std::string SocketPath(const std::string& name);
+    // Beside it, "<port name>.control": the virtual printer's control messages (panel, the
+    // control mode of vprinter), which never travel on the link.
+    static std::string ControlSocketPath(const std::string& name);
     static std::string LockPath(const std::string& name);
     // Letters, digits, ':', '_' and '-', 1 to 32 characters: safe as a file name.
     static bool IsValidName(const std::string& name);

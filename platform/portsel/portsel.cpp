@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/TModelCatalogue.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/TPortSession.h"
 #include "platform/wire/TWireProtocol.h"
@@ -82,8 +83,7 @@ uint16_t PortCheckDeviceId(void) {
     if (rc != WireResultOk) {
         return rc;
     }
-    return model == "Corvel Photo T500" || model == "Corvel Photo T510" ? WireResultOk
-                                                                        : WireResultOtherPrinter;
+    return TModelCatalogue::FindName(model) != nullptr ? WireResultOk : WireResultOtherPrinter;
 }
 
 uint16_t PortGetIoErrorCode(int16_t* code) {

@@ -98,6 +98,8 @@ enum class TMsgType : uint8_t {
     PrinterLog = 0x4F,
     // The service sequences' motion: CR loads, CR sample faults, cartridges in or out
     MotionControl = 0x60,
+    // The print head's nozzles that print badly
+    Nozzles = 0x61,
     // Sent by the printer instead of a response when it cannot take a frame
     Refused = 0x7F,
 };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +19,7 @@
 #include "app/TFormBoot.h"
 #include "app/TFormServiceRecord.h"
 #include "platform/time/TManualClock.h"
-#include "record/TServiceRecord.h"
+#include "record/TSqliteRecord.h"
 #include "tests/app/TScriptedMessageBoxes.h"
 #include "tests/support/ChildControl.h"
 
@@ -52,7 +55,10 @@ protected:
     void SetUp() override {
         fs::remove_all(folder);
         for (const char* usbId : {"AAAA111111473EFA20", "", "BBBB222222473EFA20"}) {
-            ASSERT_TRUE(record.StartSession({1, 1025, usbId, ""})) << record.LastError();
+            record.SetBench(usbId[0] == 'B' ? "bench-b" : "bench-a", "tech");
+            ASSERT_TRUE(
+                record.StartSession({1, 1025, usbId, "", "Corvel Photo T500", "USB001", ""}))
+                << record.LastError();
             TRecordEntry print;
             print.kind = TRecordKind::Print;
             print.item = std::string("Nozzle check pattern print for ") + usbId;
@@ -73,7 +79,7 @@ protected:
     const std::string folder =
         fs::temp_directory_path() / ("svc-record-window-" + std::to_string(::getpid()));
     TManualClock clock;
-    TServiceRecord record{folder + "/service-record.db", clock};
+    TSqliteRecord record{folder + "/service-record.db", clock};
     TScriptedMessageBoxes boxes;
     TFormServiceRecord window{record, clock, boxes};
     std::string reportPath;
@@ -96,6 +102,31 @@ TEST_F(ServiceRecordWindowTest, ListsSessionsNewestFirstAndFiltersByUsbId) {
     EXPECT_EQ(Sessions().rowCount(), 0);
     EXPECT_EQ(Entries().rowCount(), 0);
     EXPECT_FALSE(Child<QPushButton>(window, "SaveReportBtn").isEnabled());
+}
+
+TEST_F(ServiceRecordWindowTest, FiltersByBenchAndDateSaysWhichRecordAndCountsInItsStatisticsTab) {
+    EXPECT_EQ(Column(Sessions(), 7), (std::vector<std::string>{"bench-b", "bench-a", "bench-a"}));
+    EXPECT_EQ(Child<QLabel>(window, "RecordWhereLbl").text().toStdString(),
+              "Showing the service record in " + folder + "/service-record.db.");
+    Child<QLineEdit>(window, "BenchFilterEdit").setText("bench-a");
+    EXPECT_EQ(Column(Sessions(), 0), (std::vector<std::string>{"2", "1"}));
+    Child<QLineEdit>(window, "BenchFilterEdit").setText("bench-a' OR 'x'='x");
+    EXPECT_EQ(Sessions().rowCount(), 0);
+    Child<QLineEdit>(window, "BenchFilterEdit").clear();
+    Child<QLineEdit>(window, "SinceFilterEdit").setText("2004-07-04");
+    EXPECT_EQ(Sessions().rowCount(), 0);
+    Child<QLineEdit>(window, "SinceFilterEdit").setText("2004-13-01");
+    EXPECT_EQ(Child<QLabel>(window, "RecordNoteLbl").text().toStdString(),
+              "Since takes a date as YYYY-MM-DD or YYYY-MM-DD HH:MM:SS.");
+    Child<QLineEdit>(window, "SinceFilterEdit").clear();
+    auto& tabs = Child<QTabWidget>(window, "ServiceRecordTabs");
+    tabs.setCurrentIndex(1);
+    EXPECT_EQ(Child<QPlainTextEdit>(window, "StatsText")
+                  .toPlainText()
+                  .toStdString()
+                  .rfind("Sessions: 3\nPrinters serviced per week:\n  2004-W27  3\n", 0),
+              0u)
+        << Child<QPlainTextEdit>(window, "StatsText").toPlainText().toStdString();
 }
 
 TEST_F(ServiceRecordWindowTest, SavesTheChosenSessionsReportWhereTheTechnicianSays) {

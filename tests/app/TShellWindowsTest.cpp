@@ -20,7 +20,7 @@
 #include "app/TApplicationWindows.h"
 #include "app/TFormBoot.h"
 #include "app/TFormQuit.h"
-#include "app/TPortCodes.h"
+#include "platform/ports/TPortCodes.h"
 #include "app/TPrinterPanelLauncher.h"
 #include "console/TFormAdjust.h"
 #include "console/TScreenCursor.h"

@@ -377,9 +377,7 @@ TEST(CliViewTest, OnlyTheSameUnattendedOkBoxInARowStops) {
         c.between(view);
         for (int round = 0; round < TCliView::UnattendedPromptLimit; ++round) {
             EXPECT_FALSE(view.Stopped());
-            EXPECT_EQ(view.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error,
-                                      TMsgButtons::Ok),
-                      TMsgAnswer::Ok);
+            EXPECT_EQ(view.Ask(TPromptId::PaperReload), TMsgAnswer::Ok);
             c.between(view);
         }
         EXPECT_EQ(view.Stopped(), c.stops);
@@ -394,7 +392,7 @@ TEST(CliViewTest, OnlyTheSameUnattendedOkBoxInARowStops) {
         EXPECT_EQ(
             view.MessageBox("Confirm", "Go on?", TMsgIcon::Confirmation, TMsgButtons::OkCancel),
             TMsgAnswer::Cancel);
-        view.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error, TMsgButtons::Ok);
+        view.Ask(TPromptId::PaperReload);
         view.Finish();
         EXPECT_EQ(out.str() + err.str(), shown);
         EXPECT_EQ(stops, 1);
@@ -410,16 +408,15 @@ TEST(CliViewTest, OkBoxesWithoutAStopHandlerOrWithAPersonNeverStop) {
     int stops = 0;
     attended.SetStopHandler([&stops] { ++stops; });
     for (int round = 0; round < 10; ++round) {
-        unattended.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error,
-                              TMsgButtons::Ok);
-        attended.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error, TMsgButtons::Ok);
+        unattended.Ask(TPromptId::PaperReload);
+        attended.Ask(TPromptId::PaperReload);
     }
     EXPECT_FALSE(unattended.Stopped());
     EXPECT_FALSE(attended.Stopped());
     EXPECT_EQ(enters.tellg(), 10);
     // Once the input has ended nobody is there any more.
     for (int round = 0; round < TCliView::UnattendedPromptLimit; ++round) {
-        attended.MessageBox(PaperReloadCaption, PaperReloadText, TMsgIcon::Error, TMsgButtons::Ok);
+        attended.Ask(TPromptId::PaperReload);
     }
     EXPECT_TRUE(attended.Stopped());
     EXPECT_EQ(stops, 1);

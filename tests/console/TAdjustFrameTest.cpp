@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/TItemCatalogue.h"
+#include "catalogue/TModelCatalogue.h"
 #include "console/TAdjustFrame.h"
-#include "workflows/TErrorKindSource.h"
-#include "console/TItemCatalogue.h"
 #include "platform/time/TManualClock.h"
-#include "tests/console/TRecordingAdjustView.h"
 #include "tests/commands/fake/TFakeLink.h"
+#include "tests/console/TRecordingAdjustView.h"
+#include "workflows/TErrorKindSource.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
     TManualClock clock;
     TRecordingAdjustView view;
     TAdjustFrame frame{view, clock};
-    uint8_t model = TAdjustFrame::ModelT500;
+    uint8_t model = TModelCatalogue::FindKey("t500")->index;
 };
 
 // ---- ShowStatus --------------------------------------------------------------------------
@@ -529,7 +530,7 @@ TEST_F(AdjustFrameTest, ShowWithoutAModelComplainsAndStillGetsTheStatus) {
 }
 
 TEST_F(AdjustFrameTest, ShowNamesTheModel) {
-    model = TAdjustFrame::ModelT510;
+    model = TModelCatalogue::FindKey("t510")->index;
     frame.FormShow();
     EXPECT_EQ(view.modelName, "Corvel Photo T510");
     EXPECT_TRUE(view.boxes.empty());

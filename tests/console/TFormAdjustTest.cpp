@@ -19,8 +19,8 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include "catalogue/TItemCatalogue.h"
 #include "console/TFormAdjust.h"
-#include "console/TItemCatalogue.h"
 #include "console/TScreenCursor.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"

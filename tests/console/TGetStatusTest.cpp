@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/TModelCatalogue.h"
 #include "console/TAdjustFrame.h"
 #include "console/TConnectSequence.h"
 #include "platform/portsel/TPortConnector.h"
@@ -28,7 +29,8 @@ protected:
         printer->AttachAsPort(Port);
         PortSetTimeouts(300, 300);
         clock.Advance(10000);  // past any power-on busy time
-        frame.SetBootChoice([] { return TAdjustFrame::ModelT500; }, [] { return Port; });
+        frame.SetBootChoice([] { return TModelCatalogue::FindKey("t500")->index; },
+                            [] { return Port; });
         ASSERT_EQ(TConnectSequence::Run(0, Port).result, ResultOk);
     }
     void TearDown() override {

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/TItemCatalogue.h"
+#include "catalogue/TModelCatalogue.h"
 #include "console/TAdjustFrame.h"
-#include "console/TItemCatalogue.h"
 #include "platform/time/TManualClock.h"
-#include "tests/console/TRecordingAdjustView.h"
 #include "tests/commands/fake/TFakeLink.h"
+#include "tests/console/TRecordingAdjustView.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ TEST(ItemListTable, EachItemHasItsCaptionAndShowsItsPanel) {
     TManualClock clock;
     TRecordingAdjustView view;
     TAdjustFrame frame{view, clock};
-    frame.SetBootChoice([] { return TAdjustFrame::ModelT500; }, [] { return uint16_t{1025}; });
+    frame.SetBootChoice([] { return TModelCatalogue::FindKey("t500")->index; },
+                        [] { return uint16_t{1025}; });
     frame.SetCounterLimitSource([](int32_t& limit) {
         limit = 0;
         return ResultOk;

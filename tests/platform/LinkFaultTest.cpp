@@ -241,9 +241,9 @@ protected:
         uint8_t flag = 0;
         ASSERT_EQ(LinkNegotiate(&flag), 1);
     }
-    // A control message on a connection of its own, as the control tool sends it.
+    // A control message on the control socket, as the control tool sends it.
     void Control(TMsgType type, const std::vector<uint8_t>& payload) {
-        auto s = TPortDirectory::ConnectLive("USB003", 2000);
+        auto s = TFdStream::ConnectUnix(TPortDirectory::ControlSocketPath("USB003"));
         ASSERT_TRUE(s);
         ASSERT_EQ(TWireCodec::Write(*s, TWireFrame{static_cast<uint8_t>(type), 1, payload}, 1000),
                   TStreamResult::Ok);

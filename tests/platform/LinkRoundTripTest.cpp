@@ -223,8 +223,8 @@ TEST_F(LinkRoundTrip, WrongCommandCodePairIsRefusedAndWritesNothing) {
 
 TEST_F(LinkRoundTrip, PrinterThatIsNotTakingDataSaysNotNow) {
     struct TFull : TDataInterpreter {
-        bool CanAccept(TVirtualPrinter&, size_t) override { return false; }
-        void OnData(TVirtualPrinter&, const uint8_t*, size_t) override {}
+        bool CanAccept(TPrinterBody&, size_t) override { return false; }
+        void OnData(TPrinterBody&, const uint8_t*, size_t) override {}
     };
     Connect();
     Printer().SetInterpreter(std::make_shared<TFull>());

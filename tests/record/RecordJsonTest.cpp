@@ -43,6 +43,13 @@ TEST_F(RecordJsonTest, TimesCarryTheOffsetOfTheirMoment) {
     EXPECT_EQ(TRecordJson::IsoTime(""), "");
     EXPECT_EQ(TRecordJson::IsoTime("2026-12-20"), "");
     EXPECT_EQ(TRecordJson::IsoTime("2026-12-20 15:04:05x"), "");
+    // The hour summer time repeats: the moment kept in UTC tells the two apart.
+    EXPECT_EQ(TRecordJson::IsoTime("2026-10-25 02:30:00", "2026-10-25 00:30:00+00"),
+              "2026-10-25T02:30:00+02:00");
+    EXPECT_EQ(TRecordJson::IsoTime("2026-10-25 02:30:00", "2026-10-25 01:30:00+00"),
+              "2026-10-25T02:30:00+01:00");
+    EXPECT_EQ(TRecordJson::IsoTime("2026-12-20 09:00:00", "2026-12-20 14:00:00+00"),
+              "2026-12-20T09:00:00-05:00");
 }
 
 TEST_F(RecordJsonTest, AFileNameThatIsNoUtf8StillGivesJson) {
@@ -52,6 +59,8 @@ TEST_F(RecordJsonTest, AFileNameThatIsNoUtf8StillGivesJson) {
     session.portCode = 0x100;
     session.portName = "USB001";
     session.started = "2026-12-20 15:04:05";
+    session.bench = "bench-2";
+    session.technician = "tech";
     TRecordedEntry backup;
     backup.at = "2026-12-20 15:05:00";
     backup.kind = TRecordKind::Dump;
@@ -79,6 +88,8 @@ TEST_F(RecordJsonTest, AFileNameThatIsNoUtf8StillGivesJson) {
     EXPECT_EQ(s["started"], "2026-12-20T15:04:05+01:00");
     EXPECT_TRUE(s["ended"].is_null());
     EXPECT_TRUE(s["usbId"].is_null());
+    EXPECT_EQ(s["bench"], "bench-2");
+    EXPECT_EQ(s["technician"], "tech");
     EXPECT_EQ(s["entries"][0]["kind"], "dump");
     EXPECT_EQ(s["entries"][0]["path"], "/home/tech/saves/caf\xef\xbf\xbd \"1\"\n\xef\xbf\xbd.eep");
     EXPECT_EQ(s["entries"][0]["at"], "2026-12-20T15:05:00+01:00");

@@ -7,15 +7,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/time/TManualClock.h"
 #include "record/TRecordSchema.h"
+#include "record/TRecordStats.h"
 #include "record/TReportFile.h"
-#include "record/TServiceRecord.h"
 #include "record/TServiceReport.h"
+#include "record/TSqliteRecord.h"
 #include "tests/support/TScopedXdgHome.h"
 
 namespace {
@@ -34,13 +36,13 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 class ServiceRecordTest : public testing::Test {
 protected:
     std::string Path() const { return home.Root() + "/data/svcadjust/service-record.db"; }
-    std::unique_ptr<TServiceRecord> Open() {
-        return std::make_unique<TServiceRecord>(Path(), clock);
-    }
+    std::unique_ptr<TSqliteRecord> Open() { return std::make_unique<TSqliteRecord>(Path(), clock); }
     // A session of the T500 on USB001 with the entries given.
     int64_t Session(TServiceRecord& record, const std::vector<TRecordEntry>& entries,
                     const std::string& usbId = "ABCD1234564CKF0000") {
-        EXPECT_TRUE(record.StartSession({1, 1025, usbId, "000000AAAAAAUA3"})) << record.LastError();
+        EXPECT_TRUE(record.StartSession(
+            {1, 1025, usbId, "000000AAAAAAUA3", "Corvel Photo T500", "USB001", ""}))
+            << record.LastError();
         const int64_t id = record.CurrentSession();
         for (const TRecordEntry& e : entries) {
             EXPECT_TRUE(record.Record(e)) << record.LastError();
@@ -170,7 +172,8 @@ TEST_F(ServiceRecordTest, DamagedFileIsKeptAsideAndANewRecordWorks) {
         WriteFile(Path(), c.bytes);
         WriteFile(Path() + ".bad", "an older damaged record");
         auto record = Open();
-        ASSERT_TRUE(record->StartSession({2, 1026, "", ""})) << record->LastError();
+        ASSERT_TRUE(record->StartSession({2, 1026, "", "", "Corvel Photo T510", "USB002", ""}))
+            << record->LastError();
         EXPECT_TRUE(record->Record(Entry(TRecordKind::Print, "CD-R print", "")));
         EXPECT_NE(record->TakeNotice().find("kept as " + Path() + ".bad"), std::string::npos);
         EXPECT_EQ(record->TakeNotice(), "");  // once
@@ -239,7 +242,7 @@ TEST_F(ServiceRecordTest, RecordOfANewerProgramIsLeftAlone) {
     const std::string before = ReadFile(Path());
 
     auto record = Open();
-    EXPECT_FALSE(record->StartSession({1, 1025, "", ""}));
+    EXPECT_FALSE(record->StartSession({1, 1025, "", "", "", "", ""}));
     EXPECT_NE(record->LastError().find("newer svcadjust"), std::string::npos);
     EXPECT_FALSE(fs::exists(Path() + ".bad"));
     record.reset();
@@ -274,7 +277,7 @@ protected:
             << error;
         return content;
     }
-    std::unique_ptr<TServiceRecord> record = Open();
+    std::unique_ptr<TSqliteRecord> record = Open();
 };
 
 TEST_F(ServiceReportTest, HtmlHoldsTheValuesWrittenAgainstTheValuesFoundAndEscapesThem) {
@@ -307,31 +310,84 @@ TEST_F(ServiceReportTest, HtmlHoldsTheValuesWrittenAgainstTheValuesFoundAndEscap
     EXPECT_EQ(html.find("{{"), std::string::npos);
 }
 
-TEST_F(ServiceReportTest, SessionSheetsAreTheVirtualPrintersPagesOfItsTime) {
+TEST_F(ServiceReportTest, EachPrintKeepsTheSheetsItsJobProducedWhateverTheirTimes) {
     const std::string folder = home.Root() + "/pages";
     fs::create_directories(folder);
-    for (const char* name :
-         {"0001-20040703-144509-page.png",  // before the session
-          "0002-20040703-144510-page.png", "0003-20040703-144511-nozzle-check.png",
-          "0003-20040703-144511-page-detail.png",  // a close-up, not a sheet
-          "0004-20040703-144513-page.png",         // after it
-          "notes.txt"}) {
-        WriteFile(folder + "/" + name, "x");
+    WriteFile(folder + "/0001-20040703-144510-page.png", "an earlier session's sheet");
+    // Six sessions in one second on the port, each printing once: the times in the names are
+    // all the same, the sheets are not.
+    std::vector<int64_t> ids;
+    for (int n = 2; n <= 7; ++n) {
+        ASSERT_TRUE(record->StartSession({1, 1025, "", "", "Corvel Photo T500", "USB001", folder}));
+        char name[64];
+        std::snprintf(name, sizeof name, "/%04d-20040703-144510-nozzle-check.png", n);
+        WriteFile(folder + name, "sheet " + std::to_string(n));
+        WriteFile(folder + name + std::string("-detail.png"), "a close-up, not a sheet");
+        ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "Nozzle check print", "")));
+        ids.push_back(record->CurrentSession());
+        ASSERT_TRUE(record->EndSession());
     }
-    TRecordSession session;
-    session.started = "2004-07-03 14:45:10";
-    session.ended = "2004-07-03 14:45:12";
-    session.pagesDir = folder;
-    std::vector<std::string> files;
-    for (const TReportPage& page : TServiceReport::PagesOf(session, "2004-07-03 15:00:00")) {
-        files.push_back(page.file);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        std::vector<TRecordSheet> sheets;
+        ASSERT_TRUE(record->Sheets(ids[i], sheets)) << record->LastError();
+        ASSERT_EQ(sheets.size(), 1u) << i;
+        EXPECT_EQ(sheets[0].png, "sheet " + std::to_string(i + 2));
+        EXPECT_EQ(sheets[0].file.substr(0, 4), "000" + std::to_string(i + 2));
     }
-    EXPECT_EQ(files, (std::vector<std::string>{"0002-20040703-144510-page.png",
-                                               "0003-20040703-144511-nozzle-check.png"}));
-    session.ended.clear();  // still open: up to now
-    EXPECT_EQ(TServiceReport::PagesOf(session, "2004-07-03 15:00:00").size(), 3u);
-    session.pagesDir.clear();  // not a virtual printer
-    EXPECT_TRUE(TServiceReport::PagesOf(session, "2004-07-03 15:00:00").empty());
+    // The report shows them from the record, with the pages folder gone.
+    fs::remove_all(folder);
+    TReportContent content;
+    std::string error;
+    ASSERT_TRUE(
+        TServiceReport::Gather(*record, {ids[3], ""}, "2004-07-03 15:00:00", content, error))
+        << error;
+    ASSERT_EQ(content.pages.size(), 1u);
+    EXPECT_EQ(content.pages[0].png, "sheet 5");
+}
+
+TEST_F(ServiceReportTest, ASheetWrittenAfterItsPrintWasRecordedStillGoesToThatPrint) {
+    const std::string folder = home.Root() + "/pages";
+    fs::create_directories(folder);
+    ASSERT_TRUE(record->StartSession({1, 1025, "", "", "Corvel Photo T500", "USB001", folder}));
+    ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "A4 normal paper print", "")));
+    WriteFile(folder + "/0001-20040703-144510-page.png", "first job");
+    ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "CD-R print", "")));
+    WriteFile(folder + "/0002-20040703-144510-page.png", "second job");
+    const int64_t id = record->CurrentSession();
+    ASSERT_TRUE(record->EndSession());  // the second job's sheet is in by then
+    WriteFile(folder + "/0003-20040703-144510-page.png", "after the session");
+    std::vector<TRecordSheet> sheets;
+    ASSERT_TRUE(record->Sheets(id, sheets));
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].png, "first job");
+    EXPECT_EQ(sheets[1].png, "second job");
+    EXPECT_LT(sheets[0].entryId, sheets[1].entryId);
+}
+
+TEST_F(ServiceReportTest, SheetsAreKeptOnceByTheirDigest) {
+    const std::string folder = home.Root() + "/pages";
+    fs::create_directories(folder);
+    ASSERT_TRUE(record->StartSession({1, 1025, "", "", "Corvel Photo T500", "USB001", folder}));
+    for (const char* name : {"/0001-20040703-144510-page.png", "/0002-20040703-144511-page.png"}) {
+        WriteFile(folder + name, "the same picture");
+        ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "A4 normal paper print", "")));
+    }
+    const int64_t id = record->CurrentSession();
+    ASSERT_TRUE(record->EndSession());
+    std::vector<TRecordSheet> sheets;
+    ASSERT_TRUE(record->Sheets(id, sheets));
+    ASSERT_EQ(sheets.size(), 2u);
+    // sha256sum of "the same picture"
+    EXPECT_EQ(sheets[0].digest, sheets[1].digest);
+    EXPECT_NE(sheets[0].entryId, sheets[1].entryId);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM sheets", -1, &count, nullptr);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
 }
 
 TEST_F(ServiceReportTest, PdfIsAPdfWithThePrintersUsbIdInItsText) {
@@ -367,3 +423,49 @@ TEST_F(ServiceReportTest, ReportGoesOnlyToAFileNamedForItsFormat) {
 }
 
 }  // namespace
+
+TEST(RecordStatsTest, PrintersPerWeekWhatWasDoneAndWhoCameBackWithin90Days) {
+    TScopedXdgHome home;
+    TManualClock clock;
+    TSqliteRecord record(home.Root() + "/record.db", clock);
+    const auto session = [&](const TLocalTime& at, const std::string& usbId,
+                             const std::vector<TRecordEntry>& entries) {
+        clock.SetLocalTime(at);
+        ASSERT_TRUE(record.StartSession({1, 1025, usbId, "", "Corvel Photo T500", "USB001", ""}));
+        for (const TRecordEntry& e : entries) {
+            ASSERT_TRUE(record.Record(e)) << record.LastError();
+        }
+        ASSERT_TRUE(record.EndSession());
+    };
+    TRecordEntry firstDot{TRecordKind::Write, "First dot", "2", "0"};
+    TRecordEntry firstDotAgain{TRecordKind::Write, "First dot", "3", "2"};
+    TRecordEntry padReset{TRecordKind::Maintenance, "Waste ink pad counter reset", "0"};
+    TRecordEntry newUsbId{TRecordKind::Write, "USB ID", "BBBB222222RCKF0000"};
+    TRecordEntry topMargin{TRecordKind::Write, "Top margin", "x", "y"};
+    session({2026, 1, 5, 10, 0, 0}, "AAAA111111473EFA20", {firstDot});
+    session({2026, 2, 10, 10, 0, 0}, "AAAA111111473EFA20", {firstDotAgain, padReset});
+    session({2026, 6, 1, 10, 0, 0}, "", {newUsbId, topMargin});  // a new board
+    session({2026, 12, 1, 10, 0, 0}, "AAAA111111473EFA20", {});
+
+    TRecordStats stats;
+    std::string error;
+    ASSERT_TRUE(TRecordStats::Gather(record, "", stats, error)) << error;
+    EXPECT_EQ(stats.sessions, 4);
+    EXPECT_EQ(stats.printersPerWeek,
+              (std::map<std::string, int64_t>{
+                  {"2026-W02", 1}, {"2026-W07", 1}, {"2026-W23", 1}, {"2026-W49", 1}}));
+    EXPECT_EQ(stats.boardsReplaced, 1);
+    EXPECT_EQ(stats.padsReset, 1);
+    ASSERT_EQ(stats.adjustments.size(), 3u);
+    EXPECT_EQ(stats.adjustments["First dot"].writes, 2);
+    EXPECT_EQ(stats.adjustments["First dot"].medianDrift, 1.5);
+    EXPECT_EQ(stats.adjustments["Top margin"].drifts, 0);  // not numbers
+    EXPECT_EQ(stats.repeatVisits, (std::vector<std::string>{"AAAA111111"}));
+    EXPECT_NE(stats.Text().find("  First dot: 2 written, usual drift 1.5\n"), std::string::npos)
+        << stats.Text();
+    EXPECT_NE(stats.Json().find("\"padsReset\":1"), std::string::npos) << stats.Json();
+
+    ASSERT_TRUE(TRecordStats::Gather(record, "2026-06-01", stats, error));
+    EXPECT_EQ(stats.sessions, 2);
+    EXPECT_TRUE(stats.repeatVisits.empty());
+}

@@ -14,24 +14,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include "catalogue/TBidCatalogue.h"
+#include "catalogue/TModelCatalogue.h"
+#include "catalogue/TPwEdgeCatalogue.h"
 #include "cli/TCliProgram.h"
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
 #include "console/TConnectSequence.h"
-#include "workflows/eeprom/TEepromWorkflows.h"
-#include "workflows/adjust/TAdjustmentWorkflows.h"
-#include "workflows/maintenance/TMaintenanceWorkflows.h"
-#include "workflows/print/TPrintWorkflows.h"
-#include "workflows/print/TStoredPageTexts.h"
+#include "console/handlers/TAdjustmentHandlers.h"
 #include "eepcopy/TFileDigest.h"
 #include "eepcopy/TPEEPROMCopy.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"
 #include "platform/time/TManualClock.h"
 #include "platform/wire/TWireProtocol.h"
-#include "record/TServiceRecord.h"
+#include "record/TSqliteRecord.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "vprinter/TInProcessPrinter.h"
+#include "vprinter/TPageWriter.h"
+#include "workflows/adjust/TAdjustmentWorkflows.h"
+#include "workflows/eeprom/TEepromWorkflows.h"
+#include "workflows/maintenance/TMaintenanceWorkflows.h"
+#include "workflows/print/TPrintWorkflows.h"
+#include "workflows/print/TStoredPageTexts.h"
 
 namespace {
 
@@ -60,10 +65,17 @@ protected:
         PortSetTimeouts(300, 300);
         clock_.Advance(10000);  // past the power-on busy time
         ASSERT_EQ(TConnectSequence::Run(0, Port).result, ResultOk);
-        frame_.SetBootChoice([] { return TAdjustFrame::ModelT500; }, [] { return Port; });
+        frame_.SetBootChoice([] { return TModelCatalogue::FindKey("t500")->index; },
+                             [] { return Port; });
         frame_.SetRecorder(&record_);
+        // The printer draws its sheets where the built-in USB001 keeps them.
+        pages_ = std::make_unique<TPageWriter>(home_.Root() + "/state/svcadjust/pages/USB001",
+                                               clock_, nullptr);
+        pages_->Attach(Printer());
     }
     void TearDown() override {
+        pages_->Detach(Printer());
+        pages_.reset();
         PortClose();
         printer_.reset();
         PortSetTimeouts(0, 0);
@@ -89,15 +101,17 @@ protected:
     TScopedXdgHome home_;
     TManualClock clock_;
     std::unique_ptr<TInProcessPrinter> printer_;
+    std::unique_ptr<TPageWriter> pages_;
     std::ostringstream out_;
     std::ostringstream err_;
     TCliView view_{out_, err_, nullptr, true};
-    TServiceRecord record_{TServiceRecord::DefaultPath(), clock_};
+    TSqliteRecord record_{TSqliteRecord::DefaultPath(), clock_};
     TAdjustFrame frame_{view_, clock_};
     TEepromWorkflows eeprom_{frame_, frame_.Modules().raster, clock_};
     TStoredPageTexts texts_{eeprom_.headId, eeprom_.usbId};
     TPrintWorkflows prints_{frame_, frame_.Modules(), clock_, texts_};
     TAdjustmentWorkflows adjust_{frame_, frame_.Modules(), prints_};
+    TAdjustmentHandlers adjustHandlers_{frame_, adjust_};
     TMaintenanceWorkflows maintenance_{frame_, frame_.Modules(), clock_};
 };
 
@@ -115,14 +129,14 @@ TEST_F(ServiceSessionTest, SessionLeavesExactlyItsEntries) {
     const std::string written = StoredUsbId();
     ASSERT_EQ(prints_.A4NormalPaperPrint(), ResultOk);
     // The Bi-D input page reads the present values; then VSD1 black gets a new one.
-    ASSERT_EQ(adjust_.bid.BidPrintShowInputBtnClick(true), ResultOk);
+    ASSERT_EQ(adjustHandlers_.bid.BidPrintShowInputBtnClick(true), ResultOk);
     std::vector<std::string> bidFound;
-    for (const TBidWorkflow::TRow& row : TBidWorkflow::Rows()) {
+    for (const TBidItemRow& row : TBidCatalogue::Rows()) {
         bidFound.push_back(frame_.EditText(row.edit));
     }
     frame_.SetEditText("BidVSD1BkInputEdit", "3");
     frame_.SetChecked("BidVSD1BkInputCheckBox", true);
-    ASSERT_EQ(adjust_.bid.BidInputOKBtnClick(true), ResultOk);
+    ASSERT_EQ(adjustHandlers_.bid.BidInputOKBtnClick(true), ResultOk);
     ASSERT_EQ(maintenance_.ProCounterClearBtnClick(), ResultOk);
     std::string headId;
     ASSERT_EQ(eeprom_.headId.Read(headId), ResultOk);  // not a workflow: no entry
@@ -135,9 +149,8 @@ TEST_F(ServiceSessionTest, SessionLeavesExactlyItsEntries) {
         {"write", "USB ID", written, factoryUsbId, 0},
         {"print", "A4 normal paper print", "", "", 0},
     };
-    for (size_t i = 0; i < TBidWorkflow::RowCount; ++i) {
-        expected.push_back(
-            {"read", TBidWorkflow::RecordItem(TBidWorkflow::Rows()[i], true), bidFound[i], "", 0});
+    for (size_t i = 0; i < TBidCatalogue::Rows().size(); ++i) {
+        expected.push_back({"read", TBidCatalogue::Rows()[i].RecordName(true), bidFound[i], "", 0});
     }
     expected.push_back({"write", "Bi-D VSD1 Black Typ", "3", bidFound[0], 0});
     expected.push_back({"maintenance", "Waste ink pad counter reset", "0", "", 0});
@@ -242,7 +255,7 @@ TEST_F(ServiceSessionTest, ValueTheWorkflowRefusesItselfIsAFailure) {
     frame_.StartRecordSession(true);
     const int64_t session = record_.CurrentSession();
     frame_.SetEditText("LandMarginInputEdit", "300");
-    EXPECT_EQ(adjust_.margins.LandMarginInputBtnClick(), TMarginWorkflow::InputRefused);
+    EXPECT_EQ(adjustHandlers_.margins.LandMarginInputBtnClick(), TMarginWorkflow::InputRefused);
     frame_.EndRecordSession();
     std::vector<TRecordedEntry> entries;
     ASSERT_TRUE(record_.Entries(session, entries));
@@ -322,7 +335,7 @@ TEST_F(ServiceSessionTest, EepromFilesAreRecordedWithTheirDigests) {
 TEST_F(ServiceSessionTest, RecordTroubleIsReportedOnceAndTheWorkGoesOn) {
     // The record's folder cannot be made: a file stands where it should be.
     std::ofstream(home_.Root() + "/blocked") << "x";
-    TServiceRecord blocked(home_.Root() + "/blocked/svcadjust/service-record.db", clock_);
+    TSqliteRecord blocked(home_.Root() + "/blocked/svcadjust/service-record.db", clock_);
     frame_.SetRecorder(&blocked);
     frame_.StartRecordSession(true);
     EXPECT_EQ(eeprom_.identity.USBIDReadOutBtnClick(), ResultOk);
@@ -381,6 +394,16 @@ TEST_F(ServiceRecordCliTest, EachCommandOnAPrinterIsASessionThatHistoryAndReport
     }
     EXPECT_TRUE(written) << out_.str();
 
+    // The sheet the nozzle check's job produced, kept in the record.
+    TSqliteRecord record(TSqliteRecord::DefaultPath(), clock_);
+    std::vector<TRecordSheet> sheets;
+    ASSERT_TRUE(record.Sheets(3, sheets)) << record.LastError();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_TRUE(sheets[0].file.ends_with("-nozzle-check.png")) << sheets[0].file;
+    EXPECT_EQ(sheets[0].png.substr(1, 3), "PNG");
+    ASSERT_TRUE(record.Sheets(1, sheets));
+    EXPECT_TRUE(sheets.empty());
+
     const std::string html = home_.Root() + "/report.html";
     ASSERT_EQ(Cli({"report", "--session", "1", "--output", html}), 0) << err_.str();
     EXPECT_EQ(out_.str(), "The service report of session 1 has been written to " + html + ".\n");
@@ -396,7 +419,8 @@ TEST_F(ServiceRecordCliTest, WrongArgumentsAreUsageErrors) {
     } cases[] = {
         {{"history", "--since", "20/12/2026"}, "--since takes a date"},
         {{"history", "--printer"}, "--printer needs a value."},
-        {{"history", "--verbose"}, "history takes --printer USBID, --since DATE and --json."},
+        {{"history", "--verbose"},
+         "history takes --printer USBID, --bench NAME, --since DATE and --json."},
         {{"report", "--session", "x1", "--output", "r.pdf"}, "--session takes a session number"},
         {{"report", "--session", "1", "--printer", "AB", "--output", "r.pdf"}, "not both"},
         {{"report", "--session", "1"}, "report needs --output FILE.html or FILE.pdf."},

@@ -13,17 +13,22 @@ public:
     TScopedXdgHome() {
         std::string pattern = (std::filesystem::temp_directory_path() / "svc-test-XXXXXX").string();
         root_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-        for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+        for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                                 "XDG_CONFIG_HOME", "SVCADJUST_RECORD"}) {
             const char* old = std::getenv(name);
             saved_[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
         }
         std::filesystem::create_directories(root_ + "/run");
         std::filesystem::create_directories(root_ + "/data");
         std::filesystem::create_directories(root_ + "/state");
+        std::filesystem::create_directories(root_ + "/config");
         setenv("HOME", root_.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (root_ + "/run").c_str(), 1);
         setenv("XDG_DATA_HOME", (root_ + "/data").c_str(), 1);
         setenv("XDG_STATE_HOME", (root_ + "/state").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
+        // The bench's own record unless a test points it at a shop's.
+        unsetenv("SVCADJUST_RECORD");
     }
     ~TScopedXdgHome() {
         for (const auto& [name, value] : saved_) {

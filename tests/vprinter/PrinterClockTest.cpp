@@ -9,6 +9,7 @@
 #include "platform/wire/TWireProtocol.h"
 #include "vprinter/TPrinterClock.h"
 #include "vprinter/TVirtualPrinter.h"
+#include "vprinter/protocol/TControlProtocol.h"
 
 namespace {
 
@@ -73,24 +74,25 @@ TEST(PrinterClock, SpeedControlMessageSetsAsksAndRefusesOutOfRange) {
     TManualClock base;
     TVirtualPrinter printer(TPrinterModel::T500, base);
     const auto speed = static_cast<uint8_t>(TMsgType::Speed);
-    TLinkAnswer a = printer.HandleControl(speed, {});
+    TLinkAnswer a = TControlProtocol(printer).Handle(speed, {});
     ASSERT_FALSE(a.badPayload);
     EXPECT_EQ(Word(a.data), 1000u);
-    a = printer.HandleControl(speed, {0xF4, 0x01, 0, 0});  // 500: half of every duration
+    a = TControlProtocol(printer).Handle(speed, {0xF4, 0x01, 0, 0});  // 500: half of every duration
     ASSERT_FALSE(a.badPayload);
     EXPECT_EQ(Word(a.data), 500u);
     EXPECT_EQ(printer.Speed(), 500u);
     for (const std::vector<uint8_t>& bad :
          {std::vector<uint8_t>{5, 0, 0, 0}, {0xA1, 0x86, 0x01, 0}, {1}, {0, 0, 0, 0, 0}}) {
-        EXPECT_TRUE(printer.HandleControl(speed, bad).badPayload);
+        EXPECT_TRUE(TControlProtocol(printer).Handle(speed, bad).badPayload);
     }
     EXPECT_EQ(printer.Speed(), 500u);
 
     // At instant a reset's busy time is over before the next request is answered.
-    ASSERT_FALSE(printer.HandleControl(speed, {0, 0, 0, 0}).badPayload);
+    ASSERT_FALSE(TControlProtocol(printer).Handle(speed, {0, 0, 0, 0}).badPayload);
     printer.StartActivity(TVirtualPrinter::StateBusy, TVirtualPrinter::ResetBusyMs);
     EXPECT_EQ(printer.State(), TVirtualPrinter::StateBusy);
-    const TLinkAnswer info = printer.HandleControl(static_cast<uint8_t>(TMsgType::GetInfo), {});
+    const TLinkAnswer info =
+        TControlProtocol(printer).Handle(static_cast<uint8_t>(TMsgType::GetInfo), {});
     EXPECT_EQ(info.data[2], TVirtualPrinter::StateReady);
     EXPECT_EQ(base.NowMs(), 0);  // the printer's time moved, not the host's
 }
@@ -101,16 +103,16 @@ TEST(PrinterClock, LogIsNumberedReadFromAnEntryOnAndBounded) {
     const auto log = static_cast<uint8_t>(TMsgType::PrinterLog);
     printer.SetPaperLoaded(false);
     printer.RaiseError(4);
-    TLinkAnswer a = printer.HandleControl(log, {1, 0, 0, 0});
+    TLinkAnswer a = TControlProtocol(printer).Handle(log, {1, 0, 0, 0});
     ASSERT_FALSE(a.badPayload);
     EXPECT_EQ(Word(a.data), 3u);
     EXPECT_EQ(std::string(a.data.begin() + 4, a.data.end()), "paper taken out\nerror 4 raised\n");
-    a = printer.HandleControl(log, {2, 0, 0, 0});
+    a = TControlProtocol(printer).Handle(log, {2, 0, 0, 0});
     EXPECT_EQ(std::string(a.data.begin() + 4, a.data.end()), "error 4 raised\n");
-    a = printer.HandleControl(log, {3, 0, 0, 0});
+    a = TControlProtocol(printer).Handle(log, {3, 0, 0, 0});
     EXPECT_EQ(Word(a.data), 3u);
     EXPECT_EQ(a.data.size(), 4u);
-    EXPECT_TRUE(printer.HandleControl(log, {}).badPayload);
+    EXPECT_TRUE(TControlProtocol(printer).Handle(log, {}).badPayload);
 
     // The oldest go; one reply holds whole lines only, and the next number picks up there.
     for (size_t i = 0; i < TVirtualPrinter::MaxLogEntries; ++i) {
@@ -118,7 +120,7 @@ TEST(PrinterClock, LogIsNumberedReadFromAnEntryOnAndBounded) {
     }
     EXPECT_EQ(printer.LogFrom(0).size(), TVirtualPrinter::MaxLogEntries);
     EXPECT_EQ(printer.LogFrom(0).front().text, "note 0");
-    a = printer.HandleControl(log, {1, 0, 0, 0});
+    a = TControlProtocol(printer).Handle(log, {1, 0, 0, 0});
     ASSERT_LE(a.data.size(), WireMaxPayload - 8);
     EXPECT_EQ(a.data.back(), '\n');
     const uint32_t next = Word(a.data);

@@ -18,20 +18,38 @@ class PrinterServer : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(TFdStream::Pair(host_, printerEnd_));
+        ASSERT_TRUE(TFdStream::Pair(controlHost_, controlEnd_));
         server_.SetFrameRestMs(200);
     }
     void Send(const std::vector<uint8_t>& bytes) {
         ASSERT_EQ(host_->WriteAll(bytes.data(), bytes.size(), 200), TStreamResult::Ok);
     }
+    // A message of the link goes to the link's socket, a control message to the control
+    // socket, each served by its own server.
     void Send(TMsgType type, const std::vector<uint8_t>& payload, uint16_t seq = 5) {
-        Send(TWireCodec::Encode(TWireFrame{static_cast<uint8_t>(type), seq, payload}));
+        const auto bytes = TWireCodec::Encode(TWireFrame{static_cast<uint8_t>(type), seq, payload});
+        if (IsControlType(static_cast<uint8_t>(type))) {
+            ASSERT_EQ(controlHost_->WriteAll(bytes.data(), bytes.size(), 200), TStreamResult::Ok);
+            lastToControl_ = true;
+            return;
+        }
+        Send(bytes);
+        lastToControl_ = false;
+    }
+    void SendControl(const std::vector<uint8_t>& bytes) {
+        ASSERT_EQ(controlHost_->WriteAll(bytes.data(), bytes.size(), 200), TStreamResult::Ok);
+        lastToControl_ = true;
     }
     TServeStep Serve(bool linkAllowed = true) {
+        if (lastToControl_) {
+            return control_.ServeNext(*controlEnd_, 200, linkAllowed);
+        }
         return server_.ServeNext(*printerEnd_, 200, linkAllowed);
     }
-    // The next frame the printer sent, if any came.
+    // The next frame the printer sent, if any came, on the channel last written to.
     bool Reply(TWireFrame& frame) {
-        return TWireCodec::Read(*host_, frame, 100, 100) == TFrameRead::Ok;
+        return TWireCodec::Read(lastToControl_ ? *controlHost_ : *host_, frame, 100, 100) ==
+               TFrameRead::Ok;
     }
     // The result of a reply that must have come.
     uint16_t Result(TMsgType type, std::vector<uint8_t>* data = nullptr, uint8_t* le = nullptr) {
@@ -60,8 +78,12 @@ protected:
     TManualClock clock_;
     TVirtualPrinter printer_{TPrinterModel::T500, clock_};
     TPrinterServer server_{printer_};
+    TPrinterServer control_{printer_, TServerChannel::Control};
     std::unique_ptr<TFdStream> host_;
     std::unique_ptr<TFdStream> printerEnd_;
+    std::unique_ptr<TFdStream> controlHost_;
+    std::unique_ptr<TFdStream> controlEnd_;
+    bool lastToControl_ = false;
 };
 
 TEST_F(PrinterServer, MalformedFramesAreRefusedRecordedAndServingGoesOn) {
@@ -69,6 +91,7 @@ TEST_F(PrinterServer, MalformedFramesAreRefusedRecordedAndServingGoesOn) {
         const char* name;
         std::vector<uint8_t> bytes;
         TRefuseReason reason;
+        bool control = false;  // sent to the control socket
     };
     auto frame = [](uint8_t type, std::vector<uint8_t> payload) {
         return TWireCodec::Encode(TWireFrame{type, 9, std::move(payload)});
@@ -87,12 +110,20 @@ TEST_F(PrinterServer, MalformedFramesAreRefusedRecordedAndServingGoesOn) {
         {"unknown type", frame(0x30, {}), TRefuseReason::UnknownType},
         {"response type from the host", frame(0x81, {}), TRefuseReason::UnknownType},
         {"negotiate without its bytes", frame(0x02, {1}), TRefuseReason::BadPayload},
-        {"control with a bad value", frame(0x40, {7}), TRefuseReason::BadPayload},
-        {"poke past the end", frame(0x47, {0xFF, 2, 1, 2}), TRefuseReason::BadPayload},
+        {"control with a bad value", frame(0x40, {7}), TRefuseReason::BadPayload, true},
+        {"poke past the end", frame(0x47, {0xFF, 2, 1, 2}), TRefuseReason::BadPayload, true},
+        // Each socket carries its own messages only.
+        {"control message on the link", frame(0x40, {0}), TRefuseReason::UnknownType},
+        {"link message on the control socket", frame(0x01, {}), TRefuseReason::UnknownType, true},
     };
     size_t faults = 0;
     for (const TCase& c : cases) {
-        Send(c.bytes);
+        if (c.control) {
+            SendControl(c.bytes);
+        } else {
+            Send(c.bytes);
+            lastToControl_ = false;
+        }
         EXPECT_EQ(Serve(), TServeStep::Served) << c.name;
         EXPECT_EQ(RefusalReason(), static_cast<uint8_t>(c.reason)) << c.name;
         EXPECT_EQ(printer_.Faults().size(), ++faults) << c.name;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -12,7 +13,13 @@
 #include <thread>
 
 #include "platform/paths/TPaths.h"
+#include "platform/pktlink/pktlink.h"
 #include "platform/ports/TPortDirectory.h"
+#include "platform/portsel/TPortConnector.h"
+#include "platform/portsel/portsel.h"
+#include "platform/wire/TFdStream.h"
+#include "platform/wire/TWireCodec.h"
+#include "platform/wire/TWireProtocol.h"
 #include "tests/support/TChildProcess.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "vprinter/TPrinterStateFile.h"
@@ -156,6 +163,102 @@ TEST_F(VprinterProgram, IdleExitEndsAnUnusedPrinter) {
     Start({"--idle-exit", "1"});
     EXPECT_EQ(printer_.Wait(4000), 0);
     EXPECT_FALSE(TPortDirectory::IsLive("USB006"));
+}
+
+TEST_F(VprinterProgram, ControlMessagesHaveASocketOfTheirOwn) {
+    Start();
+    struct stat st {};
+    ASSERT_EQ(::stat(TPortDirectory::ControlSocketPath("USB006").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // On the link a control message is a message no printer knows: refused, nothing done.
+    auto link = TPortDirectory::ConnectLive("USB006", 2000);
+    ASSERT_TRUE(link);
+    ASSERT_EQ(TWireCodec::Write(*link, TWireFrame{static_cast<uint8_t>(TMsgType::SetPower), 1, {0}},
+                                1000),
+              TStreamResult::Ok);
+    TWireFrame reply;
+    ASSERT_EQ(TWireCodec::Read(*link, reply, 2000, 2000), TFrameRead::Ok);
+    EXPECT_EQ(reply.type, static_cast<uint8_t>(TMsgType::Refused));
+    ASSERT_FALSE(reply.payload.empty());
+    EXPECT_EQ(reply.payload[0], static_cast<uint8_t>(TRefuseReason::UnknownType));
+    std::string info;
+    EXPECT_EQ(Control({"info"}, &info), 0);
+    EXPECT_NE(info.find("power: on"), std::string::npos) << info;
+    // Its socket goes with the printer.
+    printer_.Signal(SIGTERM);
+    EXPECT_EQ(printer_.Wait(4000), 0);
+    EXPECT_NE(::stat(TPortDirectory::ControlSocketPath("USB006").c_str(), &st), 0);
+}
+
+TEST_F(VprinterProgram, StalledClientsHoldUpNobodyElse) {
+    Start();
+    // Three clients on the link and one on the control socket each begin a frame and stall.
+    std::vector<std::unique_ptr<TByteStream>> stalled;
+    for (int i = 0; i < 4; ++i) {
+        auto s = i < 3 ? TPortDirectory::ConnectLive("USB006", 2000)
+                       : TFdStream::ConnectUnix(TPortDirectory::ControlSocketPath("USB006"));
+        ASSERT_TRUE(s);
+        const uint8_t first = WireMagic0;
+        ASSERT_EQ(s->WriteAll(&first, 1, 1000), TStreamResult::Ok);
+        stalled.push_back(std::move(s));
+    }
+    // A host beside them, with the link library's own timeouts, is answered as ever.
+    PortSetConnector({});
+    PortSetTimeouts(0, 0);
+    ASSERT_EQ(PortOpen(TPortDirectory::PortCode("USB006")), 1);
+    LinkSetCommandCode(0x7C, 0x9A);
+    uint8_t flag = 0;
+    ASSERT_EQ(LinkNegotiate(&flag), 1);
+    std::array<uint8_t, LinkStatusReplySize> status{};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(LinkInquireStatus(status.data(), &flag), 1);
+        EXPECT_EQ(status[0], 4);
+    }
+    // So is the control mode.
+    std::string info;
+    EXPECT_EQ(Control({"info"}, &info), 0);
+    EXPECT_NE(info.find("channel: negotiated"), std::string::npos) << info;
+    PortClose();
+    // Each half frame ended its own connection, recorded as the printer's fault.
+    std::string log;
+    for (int i = 0; i < 100 && log.find("cut short") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Control({"log"}, &log);
+    }
+    EXPECT_NE(log.find("a frame was cut short; the connection was dropped"), std::string::npos)
+        << log;
+}
+
+TEST_F(VprinterProgram, NozzlesAreCloggedShownKeptAndCleared) {
+    Start();
+    std::string out;
+    EXPECT_EQ(Control({"nozzles", "clog", "bk", "0,5"}, &out), 0);
+    EXPECT_EQ(out, "nozzle BK 0 missing\nnozzle BK 5 missing\n");
+    EXPECT_EQ(Control({"nozzles", "clog", "C", "3", "broken"}), 0);
+    EXPECT_EQ(Control({"mechanism", "show"}, &out), 0);
+    EXPECT_NE(out.find("nozzle BK 0 missing\nnozzle BK 5 missing\nnozzle C 3 broken\n"),
+              std::string::npos)
+        << out;
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"nozzles", "clog", "K", "1"},
+          {"nozzles", "clog", "BK", "90"},
+          {"nozzles", "clog", "BK", "1,"},
+          {"nozzles", "clog", "BK", "1", "weak"},
+          {"nozzles", "clear", "X"},
+          {"nozzles"}}) {
+        EXPECT_EQ(Control(bad, &out), 2) << bad.back();
+        EXPECT_NE(out.find("vprinter: "), std::string::npos) << out;
+    }
+    TPrinterSnapshot saved = Saved();
+    ASSERT_TRUE(saved.nozzles);
+    EXPECT_EQ(saved.nozzles->Count(), 3);
+    EXPECT_EQ(saved.nozzles->Fault(1, 3), TNozzles::TFault::Broken);
+    EXPECT_EQ(Control({"nozzles", "clear", "BK"}, &out), 0);
+    EXPECT_EQ(out, "nozzle C 3 broken\n");
+    EXPECT_EQ(Control({"nozzles", "clear"}, &out), 0);
+    EXPECT_EQ(out, "nozzles: all print\n");
+    EXPECT_EQ(Saved().nozzles->Count(), 0);
 }
 
 }  // namespace

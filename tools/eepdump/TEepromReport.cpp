@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <sstream>
 
+#include "catalogue/TModelCatalogue.h"
+#include "eepcopy/EepCopyAddressTable.h"
 #include "workflows/eeprom/THeadIdCode.h"
 #include "workflows/eeprom/TUsbIdCode.h"
-#include "eepcopy/EepCopyAddressTable.h"
 
 namespace {
 
@@ -81,28 +82,30 @@ std::string DecodeTimeCode(const std::string& code) {
     return text;
 }
 
-int CounterLimit(int a, int b, int c) {
-    int limit =
-        b > 50 ? 46750 - 350 * a - 200 * c + 200 * (b - 50) : 20000 + 500 * b - 350 * a - 200 * c;
-    return std::clamp(limit, 20000, 46750);
+// The model whose market code the dump holds, else the first: its waste ink limit formula.
+const TModelRow& ModelOfMarket(uint8_t marketCode) {
+    for (const TModelRow& model : TModelCatalogue::Rows()) {
+        if (model.marketCode == marketCode) {
+            return model;
+        }
+    }
+    return TModelCatalogue::Rows().front();
 }
 
 std::string MarketName(uint8_t code) {
-    if (code == 0xBA) {
-        return "North America / West Euro";
-    }
-    if (code == 0xFA) {
-        return "South America / East Euro / Asia";
+    for (const TModelRow& model : TModelCatalogue::Rows()) {
+        if (model.marketCode == code) {
+            return model.marketName;
+        }
     }
     return "unknown market";
 }
 
 std::string DestinationName(uint8_t code) {
-    if (code == 0) {
-        return "North America / West Euro";
-    }
-    if (code == 4) {
-        return "South America / East Euro / Asia";
+    for (const TModelRow& model : TModelCatalogue::Rows()) {
+        if (model.destination == code) {
+            return model.marketName;
+        }
     }
     return "unknown destination";
 }
@@ -191,10 +194,13 @@ void TEepromReport::Describe() {
     const int a = image_[0x3F];
     const int b = image_[0x2B];
     const int c = image_[0x3E];
+    const int limit = ModelOfMarket(image_[0x5B])
+                          .wasteLimit.Compute(static_cast<uint8_t>(a), static_cast<uint8_t>(b),
+                                              static_cast<uint8_t>(c));
     Add("Waste ink pad limit inputs", {0x2B, 0x3E, 0x3F},
         "A " + std::to_string(a) + ", B " + std::to_string(b) + ", C " + std::to_string(c) +
-            "; upper limit " + std::to_string(CounterLimit(a, b, c)),
-        {{"a", a}, {"b", b}, {"c", c}, {"upperLimit", CounterLimit(a, b, c)}});
+            "; upper limit " + std::to_string(limit),
+        {{"a", a}, {"b", b}, {"c", c}, {"upperLimit", limit}});
 
     Add("Market code", {0x5B}, std::to_string(image_[0x5B]) + " (" + MarketName(image_[0x5B]) + ")",
         image_[0x5B]);

@@ -1,4 +1,5 @@
 #include "tools/howtopictures/THowToPictures.h"
+#include "catalogue/TBidCatalogue.h"
 
 #include <algorithm>
 #include <cctype>
@@ -388,7 +389,7 @@ bool THowToPictures::BidColumns(TPictureSession& session, THowToPicture& picture
         return false;
     }
     TPageModel page;
-    const TBidItems items{true, false, false, false, false, false, false, false};
+    const TBidItems items{TBidCatalogue::Vsd1Black};
     if (!session.Print([&](TPrintWorkflows& p) { return p.BidPrint(true, items); }, page, error)) {
         return false;
     }

@@ -24,8 +24,8 @@
 
 #include "app/TApplicationWindows.h"
 #include "app/TFormBoot.h"
+#include "catalogue/TItemCatalogue.h"
 #include "console/TFormAdjust.h"
-#include "console/TItemCatalogue.h"
 #include "guides/THowToBidAdjustForm.h"
 #include "guides/THowToCheckA4Pad2Form.h"
 #include "guides/THowToCheckA4PatForm.h"

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
+#include <set>
 
 #include "vprinter/interp/TPageUnits.h"
+#include "vprinter/render/TInkModel.h"
 #include "vprinter/render/TPageDots.h"
 #include "vprinter/render/TPageRenderer.h"
 #include "vprinter/render/TResidentFont.h"
@@ -112,13 +115,54 @@ std::vector<TBounds> Grouped(const std::vector<TBounds>& areas) {
     return groups;
 }
 
-// The area with its margin, at four or two times the sheet resolution, whichever fits first.
-bool ViewOf(const TBounds& b, const TSheetLayout& layout, int sheetDpi, TPageDetail::TView& view) {
+bool Overlaps(const TBounds& a, const TBounds& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The finest horizontal step of the fine blocks in an area: the greatest common divisor of
+// where they start on the sheet and of their dot pitches; 0 when none lies there.
+int64_t FinestStep(const TPageModel& page, const TSheetLayout& layout, int64_t pixel,
+                   const TBounds& area) {
+    int64_t step = 0;
+    for (const TPageBlock& block : page.Blocks()) {
+        if (!OffGrid(block, layout, pixel)) {
+            continue;
+        }
+        const TPageRect ink = TPageDots::InkBounds(block);
+        if (ink.width == 0 || !Overlaps(area, {ink.x, ink.y, ink.x + ink.width + block.dotPitch,
+                                               ink.y + ink.height + block.linePitch})) {
+            continue;
+        }
+        const int64_t x = (layout.OriginX() + block.x) % PageUnitsPerInch;
+        step = std::gcd(step, std::gcd(x < 0 ? -x : x, block.dotPitch));
+    }
+    return step;
+}
+
+// The resolution whose pixel is the step (or divides it), within the detail's bounds.
+int StepDpi(int64_t step, int sheetDpi) {
+    const int floor = std::min(sheetDpi * 4, TPageDetail::MaxDpi);
+    if (step <= 0) {
+        return floor;
+    }
+    std::string ignored;
+    for (int dpi = floor; dpi <= TPageDetail::MaxDpi; ++dpi) {
+        if (TPageRenderer::ValidDpi(dpi, ignored) && step % (PageUnitsPerInch / dpi) == 0) {
+            return dpi;
+        }
+    }
+    return TPageDetail::MaxDpi;
+}
+
+// The area with its margin, at the resolution its steps need, else at four or two times the
+// sheet resolution, whichever fits first.
+bool ViewOf(const TBounds& b, const TSheetLayout& layout, int sheetDpi, int stepDpi,
+            TPageDetail::TView& view) {
     const TPageRect area{layout.OriginX() + b.left - Margin, layout.OriginY() + b.top - Margin,
                          b.right - b.left + 2 * Margin, b.bottom - b.top + 2 * Margin};
     std::string ignored;
-    for (int factor : {4, 2}) {
-        const int candidate = std::min(sheetDpi * factor, 2880);
+    for (int candidate : {stepDpi, std::min(sheetDpi * 4, TPageDetail::MaxDpi),
+                          std::min(sheetDpi * 2, TPageDetail::MaxDpi)}) {
         if (candidate <= sheetDpi || !TPageRenderer::ValidDpi(candidate, ignored)) {
             continue;
         }
@@ -127,11 +171,108 @@ bool ViewOf(const TBounds& b, const TSheetLayout& layout, int sheetDpi, TPageDet
         const int64_t rows = (area.height + u - 1) / u;
         if (columns <= TPageDetail::MaxPixels && rows <= TPageDetail::MaxPixels &&
             columns * rows <= TPageDetail::MaxPixels) {
-            view = {area, candidate};
+            view = {area, candidate, {}};
             return true;
         }
     }
     return false;
+}
+
+std::string InkName(uint8_t color) {
+    switch (color) {
+        case TInkModel::Black:
+            return "black";
+        case TInkModel::Cyan:
+            return "cyan";
+        case TInkModel::Magenta:
+            return "magenta";
+        case TInkModel::Yellow:
+            return "yellow";
+        case TInkModel::LightCyan:
+            return "light cyan";
+        case TInkModel::LightMagenta:
+            return "light magenta";
+        default:
+            return "unknown";
+    }
+}
+
+// The printed line nearest above the group that holds a word (not only numbers), within two
+// inches, its labels joined left to right with runs of blanks made one; then the inks of the
+// group's fine passes.
+std::string TitleOf(const TPageModel& page, const TSheetLayout& layout, int64_t pixel,
+                    const TBounds& group) {
+    const auto word = [](const TPageLabel& label) {
+        return std::any_of(label.text.begin(), label.text.end(),
+                           [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    };
+    int64_t lineY = std::numeric_limits<int64_t>::min();
+    for (const TPageLabel& label : page.Labels()) {
+        if (word(label) && label.y + GlyphHeight <= group.top && label.y > lineY &&
+            group.top - label.y <= 2 * PageUnitsPerInch) {
+            lineY = label.y;
+        }
+    }
+    // A value printed on the same line (the row below's, before a carriage return) is not
+    // part of the heading.
+    std::vector<const TPageLabel*> line;
+    for (const TPageLabel& label : page.Labels()) {
+        if (label.y == lineY && word(label)) {
+            line.push_back(&label);
+        }
+    }
+    std::sort(line.begin(), line.end(),
+              [](const TPageLabel* a, const TPageLabel* b) { return a->x < b->x; });
+    std::string title;
+    for (const TPageLabel* label : line) {
+        for (char c : label->text) {
+            const bool blank = c == ' ' || static_cast<unsigned char>(c) < 0x20;
+            if (blank) {
+                if (!title.empty() && title.back() != ' ') {
+                    title += ' ';
+                }
+            } else {
+                title += c;
+            }
+        }
+        if (!title.empty() && title.back() != ' ') {
+            title += ' ';
+        }
+    }
+    while (!title.empty() && title.back() == ' ') {
+        title.pop_back();
+    }
+    // The inks of the fine lines inside the group (a raster block's lone corner dots reach
+    // far beyond its marks and do not count).
+    std::set<uint8_t> colors;
+    for (const TPageBlock& block : page.Blocks()) {
+        if (!OffGrid(block, layout, pixel)) {
+            continue;
+        }
+        for (int line = 0; line < block.lines; ++line) {
+            const int64_t y = block.LineY(line);
+            if (y < group.top || y >= group.bottom) {
+                continue;
+            }
+            int dots = 0;
+            for (int dot = 0; dot < block.DotsPerLine() && dots < TPageDetail::MinRunDots; ++dot) {
+                dots += block.DotCode(line, dot) != 0 ? 1 : 0;
+            }
+            if (dots >= TPageDetail::MinRunDots) {
+                colors.insert(block.color);
+                break;
+            }
+        }
+    }
+    std::string inks;
+    for (uint8_t color : colors) {
+        inks += (inks.empty() ? "" : ", ") + InkName(color);
+    }
+    if (!inks.empty()) {
+        inks += colors.size() == 1 ? " ink" : " inks";
+        title = title.empty() ? inks : title + ", " + inks;
+    }
+    return title;
 }
 
 }  // namespace
@@ -151,7 +292,9 @@ bool TPageDetail::Find(const TPageModel& page, const TSheetLayout& layout, int s
         all.Add(b);
     }
     TView view;
-    if (!ViewOf(all, layout, sheetDpi, view)) {
+    const int64_t pixel = PageUnitsPerInch / sheetDpi;
+    if (!ViewOf(all, layout, sheetDpi, StepDpi(FinestStep(page, layout, pixel, all), sheetDpi),
+                view)) {
         return false;
     }
     window = view.window;
@@ -214,15 +357,34 @@ std::vector<TPageDetail::TView> TPageDetail::FindAll(const TPageModel& page,
         groups[closest].Add(groups[closest + 1]);
         groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(closest) + 1);
     }
-    // One group keeps the one close look of all the fine ink, lone dots included.
-    if (groups.size() == 1) {
-        for (const TBounds& block : FineBlocks(page, layout, pixel)) {
-            groups[0].Add(block);
+    const auto viewOf = [&](const TBounds& group, TView& view) {
+        if (!ViewOf(group, layout, sheetDpi,
+                    StepDpi(FinestStep(page, layout, pixel, group), sheetDpi), view)) {
+            return false;
         }
+        view.title = TitleOf(page, layout, pixel, group);
+        return true;
+    };
+    // One group keeps the one close look of all the fine ink, lone dots included, unless
+    // they would cost it the resolution its steps need.
+    if (groups.size() == 1) {
+        TBounds all = groups[0];
+        for (const TBounds& block : FineBlocks(page, layout, pixel)) {
+            all.Add(block);
+        }
+        TView whole;
+        TView marks;
+        const bool fits = viewOf(all, whole);
+        if (viewOf(groups[0], marks) && (!fits || marks.dpi > whole.dpi)) {
+            views.push_back(marks);
+        } else if (fits) {
+            views.push_back(whole);
+        }
+        return views;
     }
     for (const TBounds& group : groups) {
         TView view;
-        if (ViewOf(group, layout, sheetDpi, view)) {
+        if (viewOf(group, view)) {
             views.push_back(view);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "vprinter/interp/TPageModel.h"
@@ -8,12 +9,15 @@
 
 // Where a page needs a closer look than its sheet image gives: the blocks placed finer than
 // one pixel of the sheet (the head angular passes at 3/2880 inch, the Bi-D return passes,
-// a 1/720-inch dot pitch). Their inked area, with a small margin, is drawn again at four times
-// the sheet resolution (at most 2880 dpi), or twice when that is too large, so that one such
-// step is a pixel or more.
+// a 1/720-inch dot pitch). Their inked area, with a small margin, is drawn again at the
+// resolution their finest step needs, so that one step is a whole pixel (2880 dpi for passes
+// placed in 1/2880 inch), at least four times the sheet resolution and at most 2880 dpi; when
+// that is too large, four times, then twice the sheet resolution.
 class TPageDetail {
 public:
-    static constexpr int64_t MaxPixels = int64_t{32} * 1024 * 1024;
+    // Detail files are drawn band by band, so only their file and its reader hold them whole.
+    static constexpr int64_t MaxPixels = int64_t{64} * 1024 * 1024;
+    static constexpr int MaxDpi = 2880;
     // A page gets at most this many close looks; more groups are joined, nearest first.
     static constexpr size_t MaxViews = 16;
     // Fine ink less than this apart vertically is looked at together: the three rows of a
@@ -25,6 +29,9 @@ public:
     struct TView {
         TPageRect window;  // sheet coordinates
         int dpi = 0;
+        // What the view shows, for a person: the page's heading above it and the inks of its
+        // fine passes ("VSD1 Bi-D Black/Color, black ink"); empty when the page has no heading.
+        std::string title;
 
         bool operator==(const TView&) const = default;
     };

@@ -173,12 +173,12 @@ bool TPageOutput::WriteFile(const std::vector<uint8_t>& png, const TLocalTime& t
 
 bool TPageOutput::EncodeWindow(const TPageModel& page, const TSheetLayout& layout, int dpi,
                                const TPageRect& window, std::vector<uint8_t>& png,
-                               std::string& error) {
+                               std::string& error, const std::string& title) {
     if (!TPageRenderer::ValidDpi(dpi, error)) {
         return false;
     }
     try {
-        return EncodeBands(page, layout, dpi, window, png, error);
+        return EncodeBands(page, layout, dpi, window, png, error, title);
     } catch (const std::bad_alloc&) {
         error = "not enough memory to draw the page";
         return false;
@@ -187,7 +187,7 @@ bool TPageOutput::EncodeWindow(const TPageModel& page, const TSheetLayout& layou
 
 bool TPageOutput::EncodeBands(const TPageModel& page, const TSheetLayout& layout, int dpi,
                               const TPageRect& window, std::vector<uint8_t>& png,
-                              std::string& error) {
+                              std::string& error, const std::string& title) {
     TPageRenderer renderer(page, layout, dpi, window);
     TRgbBitmap band;
     const int bandRows = std::min(BandRows, renderer.Height());
@@ -195,7 +195,19 @@ bool TPageOutput::EncodeBands(const TPageModel& page, const TSheetLayout& layout
         return false;
     }
     TPngWriter writer;
-    if (!writer.Begin(renderer.Width(), renderer.Height(), error, dpi)) {
+    std::vector<std::pair<std::string, std::string>> text;
+    if (!title.empty()) {
+        text.emplace_back("Title", title);
+    }
+    text.emplace_back("Window", std::to_string(window.x) + " " + std::to_string(window.y) + " " +
+                                    std::to_string(window.width) + " " +
+                                    std::to_string(window.height));
+    text.emplace_back(
+        "Paper", std::to_string(layout.PaperWidth()) + " " + std::to_string(layout.PaperLength()));
+    text.emplace_back("Dpi", std::to_string(dpi));
+    writer.SetText(std::move(text));
+    writer.SetDpi(dpi);
+    if (!writer.Begin(renderer.Width(), renderer.Height(), error)) {
         return false;
     }
     for (int first = 0; first < renderer.Height(); first += bandRows) {
@@ -240,8 +252,9 @@ bool TPageOutput::WritePage(const TPageModel& page, const TSheetLayout& layout,
         std::string temp;
         std::string detail;
         bool exists = false;
-        bool ok = EncodeWindow(page, layout, views[i].dpi, views[i].window, png, error) &&
-                  WriteTemp(png, temp, error);
+        bool ok =
+            EncodeWindow(page, layout, views[i].dpi, views[i].window, png, error, views[i].title) &&
+            WriteTemp(png, temp, error);
         if (ok && !Publish(temp, name, detail, exists, error)) {
             ::unlink(temp.c_str());
             ok = false;

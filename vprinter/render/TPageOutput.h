@@ -49,14 +49,18 @@ public:
     bool WriteFile(const std::vector<uint8_t>& png, const TLocalTime& time, const std::string& kind,
                    std::string& path, std::string& error);
 
-    // Draws a window of the sheet band by band into PNG bytes.
+    // Draws a window of the sheet band by band into PNG bytes. The file says what it shows
+    // (text "Title", title when given) and where: "Window", the window's x, y, width and
+    // height, and "Paper", the paper's width and length, in 1/28800 inch from the paper's top
+    // left corner, with its resolution as "Dpi" and in the pHYs header.
     static bool EncodeWindow(const TPageModel& page, const TSheetLayout& layout, int dpi,
-                             const TPageRect& window, std::vector<uint8_t>& png,
-                             std::string& error);
+                             const TPageRect& window, std::vector<uint8_t>& png, std::string& error,
+                             const std::string& title = {});
 
 private:
     static bool EncodeBands(const TPageModel& page, const TSheetLayout& layout, int dpi,
-                            const TPageRect& window, std::vector<uint8_t>& png, std::string& error);
+                            const TPageRect& window, std::vector<uint8_t>& png, std::string& error,
+                            const std::string& title);
     // Writes the bytes to a file of their own beside the folder's pages; temp gets its name.
     bool WriteTemp(const std::vector<uint8_t>& png, std::string& temp, std::string& error);
     // Gives the temp file this name, unless a file has it; exists tells that case apart.

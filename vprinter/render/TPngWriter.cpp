@@ -52,7 +52,7 @@ void TPngWriter::Chunk(const char type[4], const uint8_t* data, size_t size) {
     Put32(out_, static_cast<uint32_t>(crc));
 }
 
-bool TPngWriter::Begin(int width, int height, std::string& error, int dotsPerInch) {
+bool TPngWriter::Begin(int width, int height, std::string& error) {
     Fail();
     out_.clear();
     rowsAdded_ = 0;
@@ -83,14 +83,25 @@ bool TPngWriter::Begin(int width, int height, std::string& error, int dotsPerInc
     header.push_back(0);  // adaptive filtering (every row uses filter 0)
     header.push_back(0);  // not interlaced
     Chunk("IHDR", header.data(), header.size());
-    if (dotsPerInch > 0) {
-        // Pixels per metre, the same both ways; unit 1 is the metre.
-        const auto perMetre = static_cast<uint32_t>(dotsPerInch / 0.0254 + 0.5);
-        std::vector<uint8_t> physical;
-        Put32(physical, perMetre);
-        Put32(physical, perMetre);
-        physical.push_back(1);
-        Chunk("pHYs", physical.data(), physical.size());
+    if (dpi_ > 0) {
+        // Pixels per metre, rounded.
+        const auto perMetre =
+            static_cast<uint32_t>((static_cast<int64_t>(dpi_) * 10000 + 127) / 254);
+        std::vector<uint8_t> phys;
+        Put32(phys, perMetre);
+        Put32(phys, perMetre);
+        phys.push_back(1);  // the unit is the metre
+        Chunk("pHYs", phys.data(), phys.size());
+    }
+    for (const auto& [key, value] : text_) {
+        // A keyword is 1 to 79 characters; a value must not hold the separator.
+        if (key.empty() || key.size() > 79 || value.find('\0') != std::string::npos) {
+            continue;
+        }
+        std::vector<uint8_t> data(key.begin(), key.end());
+        data.push_back(0);
+        data.insert(data.end(), value.begin(), value.end());
+        Chunk("tEXt", data.data(), data.size());
     }
     open_ = true;
     return true;
@@ -170,10 +181,9 @@ bool TPngWriter::Finish(std::vector<uint8_t>& png, std::string& error) {
     return true;
 }
 
-bool TPngWriter::Encode(const TRgbBitmap& image, std::vector<uint8_t>& png, std::string& error,
-                        int dotsPerInch) {
+bool TPngWriter::Encode(const TRgbBitmap& image, std::vector<uint8_t>& png, std::string& error) {
     TPngWriter writer;
-    if (!writer.Begin(image.Width(), image.Height(), error, dotsPerInch)) {
+    if (!writer.Begin(image.Width(), image.Height(), error)) {
         return false;
     }
     if (!writer.AddRows(image.Pixels().data(), image.Height(), error)) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vprinter/render/TRgbBitmap.h"
@@ -18,16 +19,17 @@ public:
     TPngWriter(const TPngWriter&) = delete;
     TPngWriter& operator=(const TPngWriter&) = delete;
 
-    // dotsPerInch > 0 writes it as the image's resolution (pHYs), so a viewer shows the sheet
-    // at its paper size.
-    bool Begin(int width, int height, std::string& error, int dotsPerInch = 0);
+    // Text (tEXt, Latin-1 keys and values) and the resolution (pHYs) go into the header of
+    // the next image begun; a reader learns from them what the image shows and where.
+    void SetText(std::vector<std::pair<std::string, std::string>> text) { text_ = std::move(text); }
+    void SetDpi(int dpi) { dpi_ = dpi; }
+    bool Begin(int width, int height, std::string& error);
     // rows whole rows of width x 3 bytes each; together exactly height rows before Finish.
     bool AddRows(const uint8_t* rgb, int rows, std::string& error);
     // The finished file; false when rows are missing or compression failed.
     bool Finish(std::vector<uint8_t>& png, std::string& error);
 
-    static bool Encode(const TRgbBitmap& image, std::vector<uint8_t>& png, std::string& error,
-                       int dotsPerInch = 0);
+    static bool Encode(const TRgbBitmap& image, std::vector<uint8_t>& png, std::string& error);
 
 private:
     struct TState;
@@ -41,4 +43,6 @@ private:
     int height_ = 0;
     int rowsAdded_ = 0;
     bool open_ = false;
+    std::vector<std::pair<std::string, std::string>> text_;
+    int dpi_ = 0;
 };

@@ -15,7 +15,7 @@ constexpr uint8_t LargestCode = 3;
 constexpr uint16_t StaircaseBytes =
     (TPrinterPages::StaircaseSteps * TPrinterPages::DashDots + 3) / 4;
 
-TPageBlock Staircase(uint8_t color, int64_t x, int64_t y) {
+TPageBlock Staircase(uint8_t color, int64_t x, int64_t y, const TNozzles& nozzles, int head) {
     TPageBlock block;
     block.color = color;
     block.dotSize = LargeDots;
@@ -28,8 +28,16 @@ TPageBlock Staircase(uint8_t color, int64_t x, int64_t y) {
     block.lines = TPrinterPages::NozzlesPerColor;
     block.data.assign(static_cast<size_t>(block.width) * block.lines, 0);
     for (int nozzle = 0; nozzle < block.lines; ++nozzle) {
+        const TNozzles::TFault fault = nozzles.Fault(head, nozzle);
+        if (fault == TNozzles::TFault::Missing) {
+            continue;
+        }
         const int start = (nozzle % TPrinterPages::StaircaseSteps) * TPrinterPages::DashDots;
         for (int dot = start; dot < start + TPrinterPages::DashDots; ++dot) {
+            const int third = (dot - start) * 3 / TPrinterPages::DashDots;
+            if (fault == TNozzles::TFault::Broken && third == 1) {
+                continue;
+            }
             uint8_t& byte = block.data[static_cast<size_t>(nozzle) * block.width + dot / 4];
             byte = static_cast<uint8_t>(byte | (LargestCode << (6 - 2 * (dot % 4))));
         }
@@ -44,6 +52,11 @@ std::string TPrinterPages::FirmwareVersionText(const std::string& version) {
 }
 
 bool TPrinterPages::AddNozzleCheck(TPageModel& page, int64_t top, int64_t& bottom) {
+    return AddNozzleCheck(page, top, TNozzles(), bottom);
+}
+
+bool TPrinterPages::AddNozzleCheck(TPageModel& page, int64_t top, const TNozzles& nozzles,
+                                   int64_t& bottom) {
     const size_t blockBytes = static_cast<size_t>(StaircaseBytes) * NozzlesPerColor;
     size_t nameBytes = 0;
     for (uint8_t color : TInkModel::Colors) {
@@ -58,7 +71,7 @@ bool TPrinterPages::AddNozzleCheck(TPageModel& page, int64_t top, int64_t& botto
         const uint8_t color = TInkModel::Colors[i];
         const int64_t x = static_cast<int64_t>(i) * ColorSpacing;
         page.AddText(x, top, TInkModel::ShortName(color));
-        page.AddBlock(Staircase(color, x, blockTop));
+        page.AddBlock(Staircase(color, x, blockTop, nozzles, static_cast<int>(i)));
     }
     bottom = blockTop + NozzlesPerColor * NozzlePitch;
     return true;

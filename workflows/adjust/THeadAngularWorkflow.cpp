@@ -1,36 +1,28 @@
 #include "workflows/adjust/THeadAngularWorkflow.h"
 
-#include <string>
-
+#include "commands/TPFactory.h"
 #include "workflows/TWorkflowFrontEnd.h"
 #include "workflows/adjust/AdjustSteps.h"
 #include "workflows/adjust/TPHeadAngular.h"
 #include "workflows/print/TPrintWorkflows.h"
-#include "commands/TPFactory.h"
-
-namespace {
-
-constexpr const char* Edit = "HeadAngularInputEdit";
-
-}  // namespace
 
 THeadAngularWorkflow::THeadAngularWorkflow(TWorkflowFrontEnd& frontEnd, TPHeadAngular& headAngular,
                                            TPFactory& factory, TPrintWorkflows& prints)
     : frontEnd_(frontEnd), headAngular_(headAngular), factory_(factory), prints_(prints) {}
 
-ResultCode THeadAngularWorkflow::HeadAngularPrintBtnClick() {
+ResultCode THeadAngularWorkflow::Print() {
     return prints_.HeadAngularPrint();
 }
 
-ResultCode THeadAngularWorkflow::HeadAngularPaperFeedBtnClick() {
+ResultCode THeadAngularWorkflow::PaperFeed() {
     return prints_.PaperFeed(TPrintWorkflows::HeadAngularFeedLines);
 }
 
-ResultCode THeadAngularWorkflow::HeadAngularInputBtnClick() {
+ResultCode THeadAngularWorkflow::Write(const std::string& value) {
     TRecordScope scope(frontEnd_.Recorder(), "Head angular input");
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
     if (r == ResultOk) {
-        r = headAngular_.HeadAngularWrite(frontEnd_.EditText(Edit));
+        r = headAngular_.HeadAngularWrite(value);
     }
     if (r == ResultOk) {
         r = factory_.FinishAdjustmentWrite();
@@ -38,19 +30,14 @@ ResultCode THeadAngularWorkflow::HeadAngularInputBtnClick() {
     if (Reported(frontEnd_, r)) {
         return r;
     }
-    frontEnd_.Recorder().Written("Head angular", frontEnd_.EditText(Edit));
-    r = frontEnd_.ShowStatus(StatusDoneAfterWait,
-                             "The head angular adjustment value has been written properly.");
-    if (r == ResultOk) {
-        frontEnd_.SetSummaryValue("ShowHeadAngularAdjustValuePnl", frontEnd_.EditText(Edit));
-    }
-    return r;
+    frontEnd_.Recorder().Written("Head angular", value);
+    return frontEnd_.ShowStatus(StatusDoneAfterWait,
+                                "The head angular adjustment value has been written properly.");
 }
 
-ResultCode THeadAngularWorkflow::HeadAngularReadBtnClick() {
+ResultCode THeadAngularWorkflow::Read(std::string& value) {
     TRecordScope scope(frontEnd_.Recorder(), "Head angular read");
-    frontEnd_.SetEditText(Edit, "");
-    frontEnd_.Repaint();
+    value.clear();
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
     std::string text;
     if (r == ResultOk) {
@@ -61,6 +48,6 @@ ResultCode THeadAngularWorkflow::HeadAngularReadBtnClick() {
     }
     frontEnd_.Recorder().Read("Head angular", text);
     frontEnd_.ShowStatus(StatusDone, "The head angular adjustment value has been read properly.");
-    frontEnd_.SetEditText(Edit, text);
+    value = text;
     return ResultOk;
 }

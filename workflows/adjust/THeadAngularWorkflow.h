@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "commands/ResultCode.h"
 
 class TPFactory;
@@ -7,16 +9,20 @@ class TPHeadAngular;
 class TPrintWorkflows;
 class TWorkflowFrontEnd;
 
-// The "Head angular adjustment" item: print the pattern, feed paper, write and read the value.
+// The "Head angular adjustment" item's work, free of any window: print the pattern, feed
+// paper, write and read the value.
 class THeadAngularWorkflow {
 public:
     THeadAngularWorkflow(TWorkflowFrontEnd& frontEnd, TPHeadAngular& headAngular,
                          TPFactory& factory, TPrintWorkflows& prints);
 
-    ResultCode HeadAngularPrintBtnClick();
-    ResultCode HeadAngularPaperFeedBtnClick();
-    ResultCode HeadAngularInputBtnClick();
-    ResultCode HeadAngularReadBtnClick();
+    ResultCode Print();
+    ResultCode PaperFeed();
+    // Writes a value given as text, then ends the write; out of -3..3 it is refused
+    // (ResultHeadAngularInput) and nothing is sent.
+    ResultCode Write(const std::string& value);
+    // The stored value as signed decimal text.
+    ResultCode Read(std::string& value);
 
 private:
     TWorkflowFrontEnd& frontEnd_;

@@ -1,109 +1,56 @@
 #include "workflows/adjust/TMarginWorkflow.h"
 
-#include <algorithm>
-#include <cstdio>
-
-#include "workflows/TWorkflowFrontEnd.h"
-#include "workflows/adjust/AdjustSteps.h"
-#include "workflows/print/TPrintWorkflows.h"
 #include "commands/EepromAccess.h"
 #include "commands/EepromMap.h"
 #include "commands/TPFactory.h"
 #include "patterns/DecimalInput.h"
+#include "workflows/TWorkflowFrontEnd.h"
+#include "workflows/adjust/AdjustSteps.h"
+#include "workflows/print/TPrintWorkflows.h"
 
-const TMarginWorkflow::TBar& TMarginWorkflow::FirstDot() {
-    static const TBar bar = {"LandMarginInputEdit",
-                             "LeftMarginGauge",
-                             "RightMarginGauge",
-                             "LandMarginInputRealValuePnl",
-                             "ShowFirstDotPnl",
-                             0.01764,
-                             FirstDotStep,
-                             "A range of input value is -56 to 56.",
-                             "The first dot adjustment value has been written properly.",
-                             "The first dot adjustment value has been read properly.",
-                             true};
-    return bar;
+namespace {
+
+struct TTexts {
+    const char* range;
+    const char* written;
+    const char* read;
+};
+
+const TTexts& Texts(TMarginWorkflow::TPosition position) {
+    static const TTexts firstDot = {"A range of input value is -56 to 56.",
+                                    "The first dot adjustment value has been written properly.",
+                                    "The first dot adjustment value has been read properly."};
+    static const TTexts topMargin = {"A range of input value is -128 to 127.",
+                                     "The top margin adjustment value has been written properly.",
+                                     "The top margin adjustment value has been read properly."};
+    return position == TMarginWorkflow::TPosition::FirstDot ? firstDot : topMargin;
 }
 
-const TMarginWorkflow::TBar& TMarginWorkflow::TopMargin() {
-    static const TBar bar = {"TopMarginInputEdit",
-                             "TopMarginGauge",
-                             "BottomMarginGauge",
-                             "TopMarginInputRealValuePnl",
-                             "ShowTopMarginPnl",
-                             0.03528,
-                             TopMarginStep,
-                             "A range of input value is -128 to 127.",
-                             "The top margin adjustment value has been written properly.",
-                             "The top margin adjustment value has been read properly.",
-                             false};
-    return bar;
-}
+}  // namespace
 
 TMarginWorkflow::TMarginWorkflow(TWorkflowFrontEnd& frontEnd, TPFactory& factory,
                                  TPrintWorkflows& prints)
     : frontEnd_(frontEnd), factory_(factory), prints_(prints) {}
 
-const char* TMarginWorkflow::RecordItem(const TBar& bar) {
-    return bar.landMargin ? "First dot" : "Top margin";
+const char* TMarginWorkflow::RecordItem(TPosition position) {
+    return position == TPosition::FirstDot ? "First dot" : "Top margin";
 }
 
-int TMarginWorkflow::GaugeOffset(int v) {
-    if (v == PositionMax) {
-        return 50;
-    }
-    if (v == PositionMin) {
-        return -50;
-    }
-    return v * 100 / 255;  // integer division truncates toward zero
-}
-
-std::string TMarginWorkflow::MillimetreText(const TBar& bar, int v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f mm", v * bar.millimetresPerUnit);
-    return text;
-}
-
-void TMarginWorkflow::ShowPosition(const TBar& bar, int v) {
-    const int less = GaugeOffset(v) + 50;
-    frontEnd_.SetGaugeProgress(bar.gaugeLess, less);
-    frontEnd_.SetGaugeProgress(bar.gaugeMore, 100 - less);
-    frontEnd_.SetLabelText(bar.millimetres, MillimetreText(bar, v));
-}
-
-void TMarginWorkflow::SetPosition(const TBar& bar, int v) {
-    v = std::clamp(v, PositionMin, PositionMax);
-    frontEnd_.SetEditText(bar.edit, std::to_string(v));
-    ShowPosition(bar, v);
-}
-
-void TMarginWorkflow::UpDownClick(const TBar& bar) {
-    // The up-down has just put its number into the edit, inside its range.
-    ShowPosition(bar,
-                 std::clamp(DecimalOr(frontEnd_.EditText(bar.edit), 0), PositionMin, PositionMax));
-}
-
-void TMarginWorkflow::Step(const TBar& bar, int delta) {
-    // An edit emptied by a failed Read steps from 0.
-    const int present = DecimalOr(frontEnd_.EditText(bar.edit), NotANumber);
-    SetPosition(bar, (present == NotANumber ? 0 : present) + delta);
-}
-
-ResultCode TMarginWorkflow::Input(const TBar& bar) {
-    TRecordScope scope(frontEnd_.Recorder(), std::string(RecordItem(bar)) + " input");
-    const int value = DecimalOr(frontEnd_.EditText(bar.edit), NotANumber);
+ResultCode TMarginWorkflow::Write(TPosition position, const std::string& text) {
+    TRecordScope scope(frontEnd_.Recorder(), std::string(RecordItem(position)) + " input");
+    const TTexts& texts = Texts(position);
+    const int value = DecimalOr(text, NotANumber);
     if (value < PositionMin || value > PositionMax) {
-        frontEnd_.SetFocus(bar.edit);
-        frontEnd_.ShowStatus(StatusError, bar.rangeMessage);
-        frontEnd_.Recorder().Failed(scope.Name(), InputRefused, bar.rangeMessage);
+        frontEnd_.ShowStatus(StatusError, texts.range);
+        frontEnd_.Recorder().Failed(scope.Name(), InputRefused, texts.range);
         return InputRefused;
     }
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
     if (r == ResultOk) {
         const auto stored = static_cast<int8_t>(value);
-        r = bar.landMargin ? factory_.SetLandMargin(stored)
-                           : factory_.SetEepromByte(Eeprom::TopMargin, Eeprom::FromSigned(stored));
+        r = position == TPosition::FirstDot
+                ? factory_.SetLandMargin(stored)
+                : factory_.SetEepromByte(Eeprom::TopMargin, Eeprom::FromSigned(stored));
     }
     if (r == ResultOk) {
         r = factory_.FinishAdjustmentWrite();
@@ -111,42 +58,42 @@ ResultCode TMarginWorkflow::Input(const TBar& bar) {
     if (Reported(frontEnd_, r)) {
         return r;
     }
-    frontEnd_.Recorder().Written(RecordItem(bar), std::to_string(value));
-    r = frontEnd_.ShowStatus(StatusDoneAfterWait, bar.written);
-    if (r == ResultOk) {
-        frontEnd_.SetSummaryValue(bar.summary, std::to_string(value));
-    }
-    return r;
+    frontEnd_.Recorder().Written(RecordItem(position), std::to_string(value));
+    return frontEnd_.ShowStatus(StatusDoneAfterWait, texts.written);
 }
 
-ResultCode TMarginWorkflow::Read(const TBar& bar) {
-    TRecordScope scope(frontEnd_.Recorder(), std::string(RecordItem(bar)) + " read");
-    frontEnd_.SetEditText(bar.edit, "");
+ResultCode TMarginWorkflow::Read(TPosition position, int& value,
+                                 const std::function<void(int)>& shown) {
+    TRecordScope scope(frontEnd_.Recorder(), std::string(RecordItem(position)) + " read");
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
-    int8_t value = 0;
+    int8_t stored = 0;
     if (r == ResultOk) {
-        r = Eeprom::ReadSigned(bar.landMargin ? Eeprom::FirstDot : Eeprom::TopMargin, value);
+        r = Eeprom::ReadSigned(
+            position == TPosition::FirstDot ? Eeprom::FirstDot : Eeprom::TopMargin, stored);
     }
     if (Reported(frontEnd_, r)) {
         return r;
     }
-    frontEnd_.Recorder().Read(RecordItem(bar), std::to_string(value));
-    SetPosition(bar, value);
-    return frontEnd_.ShowStatus(StatusDoneAfterWait, bar.read);
+    value = stored;
+    frontEnd_.Recorder().Read(RecordItem(position), std::to_string(value));
+    if (shown) {
+        shown(value);
+    }
+    return frontEnd_.ShowStatus(StatusDoneAfterWait, Texts(position).read);
 }
 
-ResultCode TMarginWorkflow::LandMarginPrintBtnClick() {
+ResultCode TMarginWorkflow::FirstDotPrint() {
     return prints_.FirstDotPrint();
 }
 
-ResultCode TMarginWorkflow::LandMarginFeedBtnClick() {
+ResultCode TMarginWorkflow::FirstDotPaperFeed() {
     return prints_.PaperFeed(TPrintWorkflows::FirstDotFeedLines);
 }
 
-ResultCode TMarginWorkflow::TopMarginPrintBtnClick() {
+ResultCode TMarginWorkflow::TopMarginPrint() {
     return prints_.TopMarginPrint();
 }
 
-ResultCode TMarginWorkflow::FirmCheckBtnClick() {
+ResultCode TMarginWorkflow::FirmwareVersionPrint() {
     return prints_.FirmwareVersionPrint();
 }

@@ -1,44 +1,32 @@
 #include "workflows/adjust/TPWSensorWorkflow.h"
 
-#include <string>
+#include <algorithm>
+#include <array>
 
-#include "workflows/TWorkflowFrontEnd.h"
-#include "workflows/adjust/AdjustSteps.h"
-#include "workflows/print/TPrintWorkflows.h"
+#include "catalogue/TPwEdgeCatalogue.h"
 #include "commands/TPFactory.h"
 #include "patterns/DecimalInput.h"
 #include "patterns/TPPWAdjust.h"
+#include "workflows/TWorkflowFrontEnd.h"
+#include "workflows/adjust/AdjustSteps.h"
+#include "workflows/print/TPrintWorkflows.h"
 
 namespace {
 
-constexpr std::array<int, 4> WriteOrder = {TPPWAdjust::Right, TPPWAdjust::Left, TPPWAdjust::Bottom,
-                                           TPPWAdjust::Top};
-constexpr std::array<int, 4> SummaryOrder = {TPPWAdjust::Top, TPPWAdjust::Bottom, TPPWAdjust::Right,
-                                             TPPWAdjust::Left};
+using E = TPwEdgeCatalogue;
+constexpr std::array<int, 4> WriteOrder = {E::Right, E::Left, E::Bottom, E::Top};
 
 }  // namespace
-
-const std::array<TPWSensorWorkflow::TEdge, 4>& TPWSensorWorkflow::Edges() {
-    static const std::array<TEdge, 4> edges = {{
-        {"right", "PWSensorHMXUEdit", "PWSensorHMXUCheckBox", "UpDown3", "ShowPWHMXUPnl"},
-        {"left", "PWSensorHMXDEdit", "PWSensorHMXDCheckBox", "UpDown4", "ShowPWHMXDPnl"},
-        {"top", "PWSensorHMYUEdit", "PWSensorHMYUCheckBox", "UpDown6", "ShowPWHMYUPnl"},
-        {"bottom", "PWSensorHMYDEdit", "PWSensorHMYDCheckBox", "UpDown5", "ShowPWHMYDPnl"},
-    }};
-    return edges;
-}
 
 TPWSensorWorkflow::TPWSensorWorkflow(TWorkflowFrontEnd& frontEnd, TPPWAdjust& pw,
                                      TPFactory& factory, TPrintWorkflows& prints)
     : frontEnd_(frontEnd), pw_(pw), factory_(factory), prints_(prints) {}
 
-ResultCode TPWSensorWorkflow::PWSensorInputBtnClick() {
+ResultCode TPWSensorWorkflow::Write(const std::vector<TPwValue>& values,
+                                    std::vector<int>& written) {
     TRecordScope scope(frontEnd_.Recorder(), "PW sensor input");
-    bool any = false;
-    for (const TEdge& edge : Edges()) {
-        any = any || frontEnd_.IsChecked(edge.box);
-    }
-    if (!any) {
+    written.clear();
+    if (values.empty()) {
         frontEnd_.ShowStatus(StatusError, "Please select item.");
         return ResultOk;
     }
@@ -46,71 +34,55 @@ ResultCode TPWSensorWorkflow::PWSensorInputBtnClick() {
     if (Reported(frontEnd_, r)) {
         return r;
     }
-    for (int index : WriteOrder) {
-        const TEdge& edge = Edges()[static_cast<std::size_t>(index)];
-        if (!frontEnd_.IsChecked(edge.box)) {
+    for (int edge : WriteOrder) {
+        const auto given = std::find_if(values.rbegin(), values.rend(),
+                                        [edge](const TPwValue& v) { return v.edge == edge; });
+        if (given == values.rend()) {
             continue;
         }
-        r = pw_.PWWrite(index, DecimalOr(frontEnd_.EditText(edge.edit), TPPWAdjust::NotANumber));
+        r = pw_.PWWrite(edge, DecimalOr(given->value, TPPWAdjust::NotANumber));
         if (Reported(frontEnd_, r)) {
             return r;
         }
-        frontEnd_.Recorder().Written(std::string("PW sensor ") + edge.name,
-                                     frontEnd_.EditText(edge.edit));
+        written.push_back(edge);
+        frontEnd_.Recorder().Written(std::string("PW sensor ") + E::Find(edge)->name, given->value);
     }
     r = factory_.FinishAdjustmentWrite();
     if (Reported(frontEnd_, r)) {
         return r;
     }
-    r = frontEnd_.ShowStatus(StatusDoneAfterWait,
-                             "The PW sensor adjustment value has been written properly.");
-    if (r != ResultOk) {
-        return r;
-    }
-    for (int index : SummaryOrder) {
-        const TEdge& edge = Edges()[static_cast<std::size_t>(index)];
-        if (frontEnd_.IsChecked(edge.box)) {
-            frontEnd_.SetSummaryValue(edge.summary, frontEnd_.EditText(edge.edit));
-        }
-    }
-    return ResultOk;
+    return frontEnd_.ShowStatus(StatusDoneAfterWait,
+                                "The PW sensor adjustment value has been written properly.");
 }
 
-ResultCode TPWSensorWorkflow::PWSensorCheckBtnClick() {
+ResultCode TPWSensorWorkflow::Read(std::vector<TPwValue>& values,
+                                   const std::function<void(const std::vector<TPwValue>&)>& shown) {
     TRecordScope scope(frontEnd_.Recorder(), "PW sensor read");
-    for (const TEdge& edge : Edges()) {
-        SetCheckedEdit(frontEnd_, edge.edit, edge.box, "");
-    }
+    values.clear();
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
     if (Reported(frontEnd_, r)) {
         return r;
     }
-    std::array<std::string, 4> texts;
-    for (int index = 0; index < TPPWAdjust::EdgeCount; ++index) {
-        r = pw_.PWRead(index, texts[static_cast<std::size_t>(index)]);
+    std::vector<TPwValue> read;
+    for (const TPwEdgeRow& edge : E::Rows()) {
+        std::string text;
+        r = pw_.PWRead(edge.edge, text);
         if (Reported(frontEnd_, r)) {
             return r;
         }
+        read.push_back({edge.edge, text});
     }
-    for (std::size_t i = 0; i < Edges().size(); ++i) {
-        frontEnd_.SetEditText(Edges()[i].edit, texts[i]);
-        frontEnd_.Recorder().Read(std::string("PW sensor ") + Edges()[i].name, texts[i]);
+    values = read;
+    if (shown) {
+        shown(values);
     }
-    // Values read are not yet values to write.
-    for (const TEdge& edge : Edges()) {
-        frontEnd_.SetChecked(edge.box, false);
+    for (const TPwValue& v : values) {
+        frontEnd_.Recorder().Read(std::string("PW sensor ") + E::Find(v.edge)->name, v.value);
     }
     return frontEnd_.ShowStatus(StatusDoneAfterWait,
                                 "The PW sensor adjustment value has been read properly.");
 }
 
-ResultCode TPWSensorWorkflow::PWSensorPrintBtnClick() {
+ResultCode TPWSensorWorkflow::Print() {
     return prints_.PwSensorPrint();
-}
-
-void TPWSensorWorkflow::EditChange(std::size_t edge) {
-    if (edge < Edges().size()) {
-        const TEdge& e = Edges()[edge];
-        frontEnd_.SetChecked(e.box, !frontEnd_.EditText(e.edit).empty());
-    }
 }

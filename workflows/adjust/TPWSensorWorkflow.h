@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "commands/ResultCode.h"
 
@@ -10,28 +11,29 @@ class TPPWAdjust;
 class TPrintWorkflows;
 class TWorkflowFrontEnd;
 
-// The "PW sensor adjustment" item: the four edge corrections with their check boxes, and the
-// pattern print.
+// One PW sensor edge's value: the edge (TPwEdgeCatalogue) and the value as given.
+struct TPwValue {
+    int edge;
+    std::string value;
+    bool operator==(const TPwValue&) const = default;
+};
+
+// The "PW sensor adjustment" item's work, free of any window: the four edge corrections and
+// the pattern print.
 class TPWSensorWorkflow {
 public:
-    // One edge, by its TPPWAdjust index (right, left, top, bottom).
-    struct TEdge {
-        const char* name;  // as the terminal spells it: "right"
-        const char* edit;
-        const char* box;
-        const char* upDown;
-        const char* summary;
-    };
-    static const std::array<TEdge, 4>& Edges();
-
     TPWSensorWorkflow(TWorkflowFrontEnd& frontEnd, TPPWAdjust& pw, TPFactory& factory,
                       TPrintWorkflows& prints);
 
-    ResultCode PWSensorInputBtnClick();
-    ResultCode PWSensorCheckBtnClick();
-    ResultCode PWSensorPrintBtnClick();
-    // The edits' change handler: the edge's box checked while its edit holds text.
-    void EditChange(std::size_t edge);
+    // Writes the values given (right, left, bottom, top, whatever order they come in), then
+    // ends the write. Nothing given asks for an item. The first failure ends it, reported;
+    // written then holds the edges written before it.
+    ResultCode Write(const std::vector<TPwValue>& values, std::vector<int>& written);
+    // Reads the four edges; values by edge number. shown, when given, is called with them once
+    // all four are read, before the done message waits for the printer.
+    ResultCode Read(std::vector<TPwValue>& values,
+                    const std::function<void(const std::vector<TPwValue>&)>& shown = {});
+    ResultCode Print();
 
 private:
     TWorkflowFrontEnd& frontEnd_;

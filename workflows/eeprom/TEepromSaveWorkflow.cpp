@@ -1,12 +1,12 @@
 #include "workflows/eeprom/TEepromSaveWorkflow.h"
 
-#include "workflows/TWorkflowFrontEnd.h"
+#include "commands/EepromAccess.h"
 #include "eepcopy/TAtomicFileWriter.h"
 #include "eepcopy/TEepromDumpFile.h"
 #include "eepcopy/TFileDigest.h"
 #include "eepcopy/TFillerGenerator.h"
-#include "commands/EepromAccess.h"
 #include "platform/time/TClock.h"
+#include "workflows/TWorkflowFrontEnd.h"
 
 TEepromSaveWorkflow::TEepromSaveWorkflow(TWorkflowFrontEnd& frontEnd, TClock& clock,
                                          TAtomicFileWriter& writer)
@@ -44,9 +44,7 @@ ResultCode TEepromSaveWorkflow::EepromReadoutBtnClick() {
     for (;;) {
         std::string path;
         if (!frontEnd_.AskSaveFileName(request, path)) {
-            if (frontEnd_.MessageBox("Confirm", "Do you abort this function?",
-                                     TMsgIcon::Confirmation,
-                                     TMsgButtons::OkCancel) == TMsgAnswer::Ok) {
+            if (frontEnd_.Ask(TPromptId::AbortFunction) == TMsgAnswer::Ok) {
                 return frontEnd_.ShowStatus(StatusDoneAfterWait, "This function was aborted.");
             }
             continue;
@@ -59,8 +57,7 @@ ResultCode TEepromSaveWorkflow::EepromReadoutBtnClick() {
                 frontEnd_.ShowStatus(StatusDone, "Save all EEPROM data function has completed.");
                 return ResultOk;
             case TFileWriteResult::CannotOpen:
-                frontEnd_.MessageBox("Error!", "Cannot read data from file.", TMsgIcon::Error,
-                                     TMsgButtons::Ok);
+                frontEnd_.Ask(TPromptId::CannotReadFile);
                 continue;
             case TFileWriteResult::WriteFailed:
                 // Never a half-written dump: the writer has left the place as it was.

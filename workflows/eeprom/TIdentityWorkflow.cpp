@@ -34,25 +34,31 @@ TIdentityWorkflow::TIdentityWorkflow(TWorkflowFrontEnd& frontEnd, TPUsbId& usbId
     : frontEnd_(frontEnd), usbId_(usbId), headId_(headId), raster_(raster) {}
 
 ResultCode TIdentityWorkflow::USBIDInputOKBtnClick() {
+    std::string written;
+    const ResultCode r = WriteUsbId(frontEnd_.EditText("USBIDInputEdit"), written);
+    if (r == ResultOk) {
+        frontEnd_.SetSummaryValue("ShowUSBIDPnl", written);
+    }
+    return r;
+}
+
+ResultCode TIdentityWorkflow::WriteUsbId(const std::string& serial, std::string& written) {
     TRecordScope scope(frontEnd_.Recorder(), "USB ID write");
+    written.clear();
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
     if (Fails(frontEnd_, r)) {
         return r;
     }
-    const std::string serial = frontEnd_.EditText("USBIDInputEdit");
     std::string timeCode;
     r = usbId_.Write(serial, timeCode);
     if (Fails(frontEnd_, r)) {
         return r;
     }
-    frontEnd_.Recorder().Written("USB ID", serial + timeCode);
+    written = serial + timeCode;
+    frontEnd_.Recorder().Written("USB ID", written);
     // Mode 2 reports its own failure.
-    r = frontEnd_.ShowStatus(StatusDoneAfterWait,
-                             "The USB ID has been written in EEPROM properly.");
-    if (r == ResultOk) {
-        frontEnd_.SetSummaryValue("ShowUSBIDPnl", serial + timeCode);
-    }
-    return r;
+    return frontEnd_.ShowStatus(StatusDoneAfterWait,
+                                "The USB ID has been written in EEPROM properly.");
 }
 
 ResultCode TIdentityWorkflow::USBIDReadOutBtnClick() {
@@ -75,20 +81,31 @@ ResultCode TIdentityWorkflow::USBIDReadOutBtnClick() {
 }
 
 ResultCode TIdentityWorkflow::HeadIDInputOKBtnClick() {
+    const std::string text = frontEnd_.EditText("HeadIDInputEdit");
+    bool refused = false;
+    const ResultCode r = WriteHeadId(text, refused);
+    if (refused) {
+        frontEnd_.SetFocus("HeadIDInputEdit");
+    } else if (r == ResultOk) {
+        frontEnd_.SetSummaryValue("ShowHeadIDPnl", text);
+    }
+    return r;
+}
+
+ResultCode TIdentityWorkflow::WriteHeadId(const std::string& id, bool& refused) {
     TRecordScope scope(frontEnd_.Recorder(), "Head ID write");
+    refused = false;
     ResultCode r = BusyEvenInPrinterError(frontEnd_, "Writing now...");
     if (Fails(frontEnd_, r)) {
         return r;
     }
-    const std::string text = frontEnd_.EditText("HeadIDInputEdit");
-    r = headId_.Write(text);
+    r = headId_.Write(id);
     if (Fails(frontEnd_, r)) {
-        frontEnd_.SetFocus("HeadIDInputEdit");
+        refused = true;
         return r;
     }
-    frontEnd_.Recorder().Written("Head ID", text);
+    frontEnd_.Recorder().Written("Head ID", id);
     frontEnd_.ShowStatus(StatusDone, "The head ID has been written properly.");
-    frontEnd_.SetSummaryValue("ShowHeadIDPnl", text);
     return ResultOk;
 }
 

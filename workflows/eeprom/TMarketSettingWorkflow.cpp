@@ -5,19 +5,16 @@
 #include <cstring>
 #include <string>
 
-#include "workflows/TWorkflowFrontEnd.h"
+#include "catalogue/TModelCatalogue.h"
 #include "commands/EepromAccess.h"
 #include "commands/EepromMap.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/portsel.h"
+#include "workflows/TWorkflowFrontEnd.h"
 
 using namespace Eeprom;
 
 namespace {
-
-const char* MarketName(uint8_t model) {
-    return model == 1 ? "North America / West Euro" : "South America / East Euro / Asia";
-}
 
 std::string Hex(uint8_t byte) {
     char text[8];
@@ -53,24 +50,21 @@ ResultCode TMarketSettingWorkflow::DefaultSetOKBtnClick() {
     const std::array<uint8_t, 4> commonValues = {MarketCommonBValue, MarketCommonAValue,
                                                  MarketCommonBValue, MarketCommonCValue};
     r = WriteBytes(commonAddresses, commonValues);
-    const uint8_t model = frontEnd_.ModelIndex();
-    if (r == ResultOk && (model == 1 || model == 2)) {
-        r = WriteByte(Destination, model == 1 ? DestinationNorthAmericaWestEuro
-                                              : DestinationSouthAmericaEastEuroAsia);
+    const TModelRow* model = TModelCatalogue::Find(frontEnd_.ModelIndex());
+    if (r == ResultOk && model != nullptr) {
+        r = WriteByte(Destination, model->destination);
         if (r == ResultOk) {
-            r = WriteByte(MarketCode, model == 1 ? MarketCodeNorthAmericaWestEuro
-                                                 : MarketCodeSouthAmericaEastEuroAsia);
+            r = WriteByte(MarketCode, model->marketCode);
         }
     }
     if (r != ResultOk) {
         frontEnd_.HandleResultCode(r);
         return r;
     }
-    frontEnd_.Recorder().Written(
-        "Market", model == 1 || model == 2 ? MarketName(model) : "common market bytes only");
+    frontEnd_.Recorder().Written("Market",
+                                 model != nullptr ? model->marketName : "common market bytes only");
     frontEnd_.ShowStatus(StatusDone, "The specific EEPROM data has been written properly.");
-    frontEnd_.MessageBox("Information", "Click the [OK] button to restart the printer.",
-                         TMsgIcon::Information, TMsgButtons::Ok);
+    frontEnd_.Ask(TPromptId::RestartPrinter);
     uint8_t flag = 0;
     r = FromLink(LinkReset(&flag));
     if (r != ResultOk) {
@@ -88,8 +82,8 @@ ResultCode TMarketSettingWorkflow::DestCheckBtnClick() {
     if (!StartBusy("Reading now...", r)) {
         return r;
     }
-    const uint8_t model = frontEnd_.ModelIndex();
-    const bool known = model == 1 || model == 2;
+    const TModelRow* model = TModelCatalogue::Find(frontEnd_.ModelIndex());
+    const bool known = model != nullptr;
     uint8_t destination = 0;
     uint8_t market = 0;
     if (known) {
@@ -113,17 +107,13 @@ ResultCode TMarketSettingWorkflow::DestCheckBtnClick() {
 
     const char* nameLine = "The present model name is ";
     if (known) {
-        marketRight_ = model == 1 ? destination == DestinationNorthAmericaWestEuro &&
-                                        market == MarketCodeNorthAmericaWestEuro
-                                  : destination == DestinationSouthAmericaEastEuroAsia &&
-                                        market == MarketCodeSouthAmericaEastEuroAsia;
-        frontEnd_.Recorder().Read("Market", marketRight_ ? std::string(MarketName(model))
+        marketRight_ = destination == model->destination && market == model->marketCode;
+        frontEnd_.Recorder().Read("Market", marketRight_ ? std::string(model->marketName)
                                                          : "wrong (0x6E = " + Hex(destination) +
                                                                ", 0x5B = " + Hex(market) + ")");
         if (marketRight_) {
             frontEnd_.ShowStatus(StatusDone, "The market is ");
-            frontEnd_.ShowStatus(StatusAppend, model == 1 ? "North America / West Euro."
-                                                          : "South America / East Euro / Asia.");
+            frontEnd_.ShowStatus(StatusAppend, std::string(model->marketName) + ".");
         } else {
             frontEnd_.ShowStatus(StatusError, "The present market setting value is wrong.");
             frontEnd_.ShowStatus(

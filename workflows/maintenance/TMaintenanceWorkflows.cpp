@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "workflows/TWorkflowFrontEnd.h"
 #include "patterns/PatternSteps.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TClock.h"
+#include "workflows/TWorkflowFrontEnd.h"
 
 namespace {
 
@@ -107,8 +107,26 @@ bool TMaintenanceWorkflows::StartBusyEvenInError(const char* text, ResultCode& r
     return true;
 }
 
+ResultCode TMaintenanceWorkflows::CounterLimit(int32_t& limit) {
+    const TModelRow* model = TModelCatalogue::Find(frontEnd_.ModelIndex());
+    return maintenance.CounterLimit(
+        (model != nullptr ? *model : TModelCatalogue::Rows().front()).wasteLimit, limit);
+}
+
 ResultCode TMaintenanceWorkflows::ProCounterCheckBtnClick() {
+    const int32_t shown = ShownLimit(frontEnd_.EditText(CounterEdit));
+    int32_t limit = shown;
+    const ResultCode r = CounterCheck(shown, limit);
+    if (limit != shown) {
+        // The limit could not be read when the item was chosen; it could now.
+        frontEnd_.SetEditText(CounterEdit, std::to_string(limit));
+    }
+    return r;
+}
+
+ResultCode TMaintenanceWorkflows::CounterCheck(int32_t shownLimit, int32_t& limit) {
     TRecordScope scope(frontEnd_.Recorder(), CounterRead);
+    limit = shownLimit;
     ResultCode r = ResultOk;
     if (!StartBusyEvenInError("Reading now...", r)) {
         return r;
@@ -120,10 +138,8 @@ ResultCode TMaintenanceWorkflows::ProCounterCheckBtnClick() {
     frontEnd_.ShowStatus(StatusDone, "Waste ink pad counter value = ");
     frontEnd_.ShowStatus(StatusAppend, counter);
     frontEnd_.ShowStatus(StatusNewLine, "Waste ink pad usage rate: ");
-    int32_t limit = ShownLimit(frontEnd_.EditText(CounterEdit));
-    if (limit == 0 && maintenance.CounterLimit(limit) == ResultOk) {
-        // The limit could not be read when the item was chosen; it can now.
-        frontEnd_.SetEditText(CounterEdit, std::to_string(limit));
+    if (limit <= 0 && CounterLimit(limit) != ResultOk) {
+        limit = shownLimit;
     }
     if (limit <= 0) {
         frontEnd_.ShowStatus(StatusAppend, "unknown (the upper limit cannot be read)");
@@ -233,8 +249,7 @@ ResultCode TMaintenanceWorkflows::RunExchange() {
         window_.enable();
     }
     exchangeStage_ = "jig removal and head parking (EEPROM already reset)";
-    frontEnd_.MessageBox(InformationCaption, "Pull out the Shipment Liquid jig and continue!",
-                         TMsgIcon::Information, TMsgButtons::Ok);
+    frontEnd_.Ask(TPromptId::JigRemoval);
     r = [&]() -> ResultCode {
         TPFactory& f = modules_.factory;
         SVC_TRY(modules_.statusWait.WaitUntilReady(false, true));
@@ -267,8 +282,7 @@ ResultCode TMaintenanceWorkflows::RunExchange() {
 
 ResultCode TMaintenanceWorkflows::PowerOffAndClose() {
     for (;;) {
-        frontEnd_.MessageBox(InformationCaption, "Trun off the printer. Don't disconnect AC cable.",
-                             TMsgIcon::Information, TMsgButtons::Ok);
+        frontEnd_.Ask(TPromptId::PowerOff);
         clock_.SleepMs(PowerOffPollMs);
         if (QueryStatus(modules_.status) != ResultOk) {
             break;  // no answer: the printer is off
@@ -291,8 +305,7 @@ ResultCode TMaintenanceWorkflows::PowerOffAndClose() {
     }
     frontEnd_.ShowStatus(StatusInfo, "");
     frontEnd_.Repaint();
-    frontEnd_.MessageBox(InformationCaption, "Disconnect AC cable.", TMsgIcon::Information,
-                         TMsgButtons::Ok);
+    frontEnd_.Ask(TPromptId::DisconnectAc);
     if (window_.close) {
         window_.close();
     }
@@ -323,12 +336,19 @@ ResultCode TMaintenanceWorkflows::APGCheckBtnClick() {
 }
 
 ResultCode TMaintenanceWorkflows::CRHeatProtectOffsetOKBtnClick() {
+    TReplacedParts parts;
+    parts.mainBoard = frontEnd_.IsChecked("ReplaceMainBoardCheckBox");
+    parts.psBoard = frontEnd_.IsChecked("ReplacePSBoardCheckBox");
+    parts.crMotor = frontEnd_.IsChecked("ReplaceCRMotorCheckBox");
+    parts.crGuideShaft = frontEnd_.IsChecked("ReplaceCRMainShaftCheckBox");
+    return CrHeatProtectOffset(parts);
+}
+
+ResultCode TMaintenanceWorkflows::CrHeatProtectOffset(const TReplacedParts& parts) {
     TRecordScope scope(frontEnd_.Recorder(), HeatProtect);
     frontEnd_.ShowStatus(StatusInfo, "");
-    const bool shaft = frontEnd_.IsChecked("ReplaceCRMainShaftCheckBox");
-    if (!frontEnd_.IsChecked("ReplaceMainBoardCheckBox") &&
-        !frontEnd_.IsChecked("ReplaceCRMotorCheckBox") &&
-        !frontEnd_.IsChecked("ReplacePSBoardCheckBox")) {
+    const bool shaft = parts.crGuideShaft;
+    if (!parts.mainBoard && !parts.crMotor && !parts.psBoard) {
         clock_.SleepMs(100);
         frontEnd_.ShowStatus(StatusInfo,
                              "It's not necessary to execute this function in case when you've not "

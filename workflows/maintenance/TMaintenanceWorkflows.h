@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "commands/ResultCode.h"
 #include "workflows/eeprom/TModuleErrorKind.h"
 #include "workflows/maintenance/TPHeatProtect.h"
 #include "workflows/maintenance/TPMaintenance.h"
-#include "commands/ResultCode.h"
 
 class TClock;
 class TWorkflowFrontEnd;
@@ -47,8 +47,21 @@ public:
     ResultCode APGCheckBtnClick();
     ResultCode CRHeatProtectOffsetOKBtnClick();
 
+    // The parts a technician has replaced, for the CR motor heat protection offset.
+    struct TReplacedParts {
+        bool mainBoard = false;
+        bool psBoard = false;
+        bool crMotor = false;
+        bool crGuideShaft = false;
+    };
+    // The same work as values. The counter check takes the limit shown (0: not known yet, then
+    // it is read again) and gives the limit it used.
+    ResultCode CounterCheck(int32_t shownLimit, int32_t& limit);
+    ResultCode CrHeatProtectOffset(const TReplacedParts& parts);
+
     // What the "Waste ink pad counter" item shows when it is chosen.
-    ResultCode CounterLimit(int32_t& limit) { return maintenance.CounterLimit(limit); }
+    // The session's model's formula; a session without a model uses the first model's.
+    ResultCode CounterLimit(int32_t& limit);
 
     TPMaintenance maintenance;
     TPHeatProtect heatProtect;

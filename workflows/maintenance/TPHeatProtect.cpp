@@ -154,9 +154,7 @@ ResultCode TPHeatProtect::RegisterDispersion() {
     SVC_TRY(MeasureDispersion(last_));
     if (!SpreadWithin(last_)) {
         spreadTooWide_ = true;
-        frontEnd_.MessageBox("Error!",
-                             "CRばらつき実行時にエラーが発生しました。再度、実施してください。",
-                             TMsgIcon::Error, TMsgButtons::Ok);
+        frontEnd_.Ask(TPromptId::CrSpreadError);
     }
     return jobs_.FlushSend();
 }

@@ -1,6 +1,7 @@
 #include "workflows/maintenance/TPMaintenance.h"
 
 #include "commands/EepromAccess.h"
+#include "commands/EepromMap.h"
 
 namespace {
 
@@ -33,20 +34,6 @@ TPMaintenance::DeliveryTable() {
     return table;
 }
 
-int32_t TPMaintenance::ComputeLimit(uint8_t a, uint8_t b, uint8_t c) {
-    const int32_t A = a;
-    const int32_t B = b;
-    const int32_t C = c;
-    int32_t limit =
-        B > 50 ? 46750 - 350 * A - 200 * C + 200 * (B - 50) : 20000 + 500 * B - 350 * A - 200 * C;
-    if (limit >= LimitMax) {
-        limit = LimitMax;
-    } else if (limit <= LimitMin) {
-        limit = LimitMin;
-    }
-    return limit;
-}
-
 int32_t TPMaintenance::UsageRate(int32_t counter, int32_t limit) {
     const int64_t scaled = static_cast<int64_t>(counter) * 100;
     return static_cast<int32_t>((scaled + limit - 1) / limit);
@@ -55,9 +42,9 @@ int32_t TPMaintenance::UsageRate(int32_t counter, int32_t limit) {
 ResultCode TPMaintenance::CounterRead(std::string& text) {
     uint8_t low = 0;
     uint8_t high = 0;
-    ResultCode r = Eeprom::ReadByte(CounterLow, low);
+    ResultCode r = Eeprom::ReadByte(Eeprom::WasteCounterLow, low);
     if (r == ResultOk) {
-        r = Eeprom::ReadByte(CounterHigh, high);
+        r = Eeprom::ReadByte(Eeprom::WasteCounterHigh, high);
     }
     if (r != ResultOk) {
         return r;
@@ -66,26 +53,27 @@ ResultCode TPMaintenance::CounterRead(std::string& text) {
     return ResultOk;
 }
 
-ResultCode TPMaintenance::CounterLimit(int32_t& limit) {
+ResultCode TPMaintenance::CounterLimit(const TWasteLimit& formula, int32_t& limit) {
     uint8_t a = 0;
     uint8_t b = 0;
     uint8_t c = 0;
-    ResultCode r = Eeprom::ReadByte(LimitA, a);
+    ResultCode r = Eeprom::ReadByte(Eeprom::WasteLimitA, a);
     if (r == ResultOk) {
-        r = Eeprom::ReadByte(LimitB, b);
+        r = Eeprom::ReadByte(Eeprom::WasteLimitB, b);
     }
     if (r == ResultOk) {
-        r = Eeprom::ReadByte(LimitC, c);
+        r = Eeprom::ReadByte(Eeprom::WasteLimitC, c);
     }
     if (r != ResultOk) {
         return r;
     }
-    limit = ComputeLimit(a, b, c);
+    limit = formula.Compute(a, b, c);
     return ResultOk;
 }
 
 ResultCode TPMaintenance::CounterClear() {
-    for (const uint8_t address : {CounterLow, CounterHigh, LimitB, LimitC, LimitA}) {
+    for (const uint8_t address : {Eeprom::WasteCounterLow, Eeprom::WasteCounterHigh,
+                                  Eeprom::WasteLimitB, Eeprom::WasteLimitC, Eeprom::WasteLimitA}) {
         if (const ResultCode r = Eeprom::WriteByte(address, 0); r != ResultOk) {
             return r;
         }

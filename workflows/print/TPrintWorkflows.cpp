@@ -1,8 +1,12 @@
 #include "workflows/print/TPrintWorkflows.h"
 
-#include "workflows/TWorkflowFrontEnd.h"
+#include <algorithm>
+
+#include "catalogue/TBidCatalogue.h"
+
 #include "patterns/PatternSteps.h"
 #include "patterns/TPrinterModules.h"
+#include "workflows/TWorkflowFrontEnd.h"
 
 namespace {
 
@@ -101,10 +105,9 @@ ResultCode TPrintWorkflows::HeadAngularPrint() {
                  });
 }
 
-bool TPrintWorkflows::AnyBidItem(bool typ, const TBidItems& items) {
-    const std::size_t count = typ ? items.size() : 6;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (items[i]) {
+bool TPrintWorkflows::AnyBidItem(bool typ, const TBidItems& items) const {
+    for (const TBidItemRow* row : TBidCatalogue::ForModel(frontEnd_.ModelIndex(), typ)) {
+        if (std::find(items.begin(), items.end(), row->id) != items.end()) {
             return true;
         }
     }
@@ -125,12 +128,11 @@ ResultCode TPrintWorkflows::BidPrint(bool typ, const TBidItems& items) {
         frontEnd_.ShowStatus(StatusError, "Please select item.");
         return ResultOk;
     }
-    const auto flag = [&](std::size_t i) -> uint8_t { return items[i] && (typ || i < 6) ? 1 : 0; };
     return Print(typ ? "Bi-D pattern print (Typ)" : "Bi-D pattern print (PG-)",
                  "The Bi-D pattern print has been completed.", [&] {
-                     return bid_.BidPatternPrint(typ ? TPBid::KindTyp : TPBid::KindPg, flag(0),
-                                                 flag(1), flag(2), flag(3), flag(4), flag(5),
-                                                 flag(6), flag(7));
+                     return bid_.PatternPrint(typ ? TPBid::KindTyp : TPBid::KindPg,
+                                              TBidCatalogue::ForModel(frontEnd_.ModelIndex(), typ),
+                                              items);
                  });
 }
 

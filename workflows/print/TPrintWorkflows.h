@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "commands/ResultCode.h"
 #include "patterns/TPAdjustPattern.h"
@@ -14,9 +15,8 @@ class TClock;
 class TWorkflowFrontEnd;
 struct TPrinterModules;
 
-// The Bi-D items to print, in the order VSD1 black, VSD1 colour, VSD2 black, VSD2 colour,
-// VSD3 black, VSD3 colour, ECO black, ECO colour.
-using TBidItems = std::array<bool, 8>;
+// The Bi-D items to print, by their ids (TBidCatalogue).
+using TBidItems = std::vector<int>;
 
 // Every print button of the main window, free of widgets so that the window and the terminal
 // front end share them: the busy message (which waits for the printer), the remote-mode block
@@ -44,9 +44,10 @@ public:
     ResultCode HeadCheckPrint();
     // Adjustment items.
     ResultCode HeadAngularPrint();
-    // typ: the normal platen gap ("Typ", remote-mode block 2), else "PG-" (block 3, its ECO
-    // items ignored). With nothing of the mode checked the block has still been sent and
-    // "Please select item." is shown; the result is then ResultOk.
+    // typ: the normal platen gap ("Typ", remote-mode block 2), else "PG-" (block 3, items
+    // without a PG- value ignored). Items the session's model does not have are ignored. With
+    // nothing of the mode checked the block has still been sent and "Please select item." is shown;
+    // the result is then ResultOk.
     ResultCode BidPrint(bool typ, const TBidItems& items);
     ResultCode PwSensorPrint();
     ResultCode FirstDotPrint();
@@ -56,8 +57,8 @@ public:
     // The "Paper feed" buttons: n line feeds; no status message.
     ResultCode PaperFeed(int lines);
 
-    // True when the Bi-D print of the mode has something to print.
-    static bool AnyBidItem(bool typ, const TBidItems& items);
+    // True when the Bi-D print of the mode has something to print for the session's model.
+    bool AnyBidItem(bool typ, const TBidItems& items) const;
 
     TPCheckPattern& CheckPattern() { return check_; }
     // The one instance of each for the run: their input operations live there too.

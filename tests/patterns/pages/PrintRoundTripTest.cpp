@@ -8,12 +8,13 @@
 #include <functional>
 #include <vector>
 
-#include "workflows/print/TPrintWorkflows.h"
+#include "catalogue/TBidCatalogue.h"
 #include "commands/EepromAccess.h"
 #include "tests/patterns/pages/TPageCapture.h"
 #include "tests/patterns/pages/TPageFixture.h"
 #include "tests/patterns/pages/TRecordingWorkflowFrontEnd.h"
 #include "tests/support/TRoundTripFixture.h"
+#include "workflows/print/TPrintWorkflows.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ TEST_F(PrintRoundTripTest, EveryButtonPrintsItsPageThroughTheLink) {
         [&] { return prints_.NozzleCheckPrint(); },
         [&] { return prints_.HeadAngularPrint(); },
         [&] {
-            return prints_.BidPrint(false, TBidItems{true, true, true, true, true, true});
+            return prints_.BidPrint(false,
+                                    TBidItems{TBidCatalogue::Vsd1Black, TBidCatalogue::Vsd1Color,
+                                              TBidCatalogue::Vsd2Black, TBidCatalogue::Vsd2Color,
+                                              TBidCatalogue::Vsd3Black, TBidCatalogue::Vsd3Color});
         },
         [&] { return prints_.PwSensorPrint(); },
         [&] { return prints_.TopMarginPrint(); },

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "workflows/print/TPrintWorkflows.h"
+#include "catalogue/TBidCatalogue.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
 #include "tests/commands/fake/TFakeLink.h"
 #include "tests/patterns/pages/TPageCapture.h"
 #include "tests/patterns/pages/TPageFixture.h"
 #include "tests/patterns/pages/TRecordingWorkflowFrontEnd.h"
+#include "workflows/print/TPrintWorkflows.h"
 
 namespace {
 
@@ -137,8 +138,8 @@ TEST_F(PrintWorkflowTest, FailingPageGoesToTheResultHandlerWithoutDoneMessage) {
 }
 
 TEST_F(PrintWorkflowTest, BidSendsItsBlockFirstAndChecksTheSelectionAfter) {
-    TBidItems items{};
-    items[6] = items[7] = true;  // ECO only: nothing to print in PG-
+    using C = TBidCatalogue;
+    TBidItems items = {C::EcoBlack, C::EcoColor};  // ECO only: nothing to print in PG-
     EXPECT_EQ(prints.BidPrint(false, items), ResultOk);
     ASSERT_EQ(frontEnd.statusCalls.size(), 1u);
     EXPECT_EQ(frontEnd.statusCalls[0].mode, StatusError);
@@ -150,9 +151,7 @@ TEST_F(PrintWorkflowTest, BidSendsItsBlockFirstAndChecksTheSelectionAfter) {
 
     fake.Reset();
     frontEnd.statusCalls.clear();
-    items = {};
-    items[3] = true;  // VSD2 colour
-    items[6] = true;  // ECO black: printed in Typ
+    items = {C::Vsd2Color, C::EcoBlack};  // ECO black: printed in Typ
     ASSERT_EQ(prints.BidPrint(true, items), ResultOk);
     ASSERT_EQ(frontEnd.statusCalls.size(), 2u);
     EXPECT_EQ(frontEnd.statusCalls[0].sendsBefore, 1u);  // block 2 flushed before the wait

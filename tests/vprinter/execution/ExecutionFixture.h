@@ -9,6 +9,7 @@
 #include "tests/vprinter/interpreter/TJobBytes.h"
 #include "vprinter/TPrinterExecution.h"
 #include "vprinter/TVirtualPrinter.h"
+#include "vprinter/protocol/TLinkProtocol.h"
 
 // A printer with its channel open, driven through its link entry point without a transport.
 class ExecutionTest : public ::testing::Test {
@@ -16,7 +17,7 @@ protected:
     void SetUp() override { ASSERT_EQ(Link(TMsgType::Negotiate, {1, 1, 0, 0}).result, 1); }
 
     TLinkAnswer Link(TMsgType type, const std::vector<uint8_t>& payload) {
-        return printer.HandleLink(static_cast<uint8_t>(type), payload);
+        return TLinkProtocol(printer).Handle(static_cast<uint8_t>(type), payload);
     }
     TLinkAnswer Send(const TJobBytes& job) { return Link(TMsgType::Data, job.Bytes()); }
     static bool Taken(const TLinkAnswer& a) { return a.result == WireResultOk; }

@@ -130,8 +130,8 @@ TEST_F(ExecutionRoundTrip, PaperOutMidPagePromptsAndAfterTheReloadThePageComplet
     ASSERT_EQ(modules_.raster.EjectSend(), ResultOk);
 
     ASSERT_EQ(frontEnd_.boxes.size(), 1u);
-    EXPECT_EQ(frontEnd_.boxes[0].caption, PaperReloadCaption);
-    EXPECT_EQ(frontEnd_.boxes[0].text, PaperReloadText);
+    EXPECT_EQ(frontEnd_.boxes[0].caption, TPromptCatalogue::Find(TPromptId::PaperReload).caption);
+    EXPECT_EQ(frontEnd_.boxes[0].text, TPromptCatalogue::Find(TPromptId::PaperReload).text);
     TBytes expected = page;
     expected.push_back(0x0C);
     EXPECT_EQ(Printer().ReceivedData(), expected);

@@ -14,6 +14,7 @@
 #include "tests/vprinter/execution/RoundTripFixture.h"
 #include "vprinter/TMechanism.h"
 #include "vprinter/TPrinterStateFile.h"
+#include "vprinter/protocol/TControlProtocol.h"
 #include "vprinter/render/TPageDots.h"
 #include "vprinter/render/TPageRenderer.h"
 
@@ -70,11 +71,11 @@ protected:
 
         const bool typ = address < 0x80;
         uint8_t flags[8] = {};
-        for (const uint8_t kind :
-             {Eeprom::DotKindVsd1, Eeprom::DotKindVsd2, Eeprom::DotKindVsd3, Eeprom::DotKindEco}) {
+        for (const uint8_t kind : {TBidCatalogue::DotKindVsd1, TBidCatalogue::DotKindVsd2,
+                                   TBidCatalogue::DotKindVsd3, TBidCatalogue::DotKindEco}) {
             for (const bool black : {true, false}) {
                 if (Eeprom::BidAddress(kind, black, typ) == address) {
-                    flags[(kind - Eeprom::DotKindVsd1) * 2 + (black ? 0 : 1)] = 1;
+                    flags[(kind - TBidCatalogue::DotKindVsd1) * 2 + (black ? 0 : 1)] = 1;
                 }
             }
         }
@@ -232,7 +233,7 @@ TEST(Mechanism, ControlDriftsSetsShowsAndMatches) {
     TManualClock clock;
     TVirtualPrinter printer(TPrinterModel::T500, clock);
     auto control = [&](std::vector<uint8_t> payload) {
-        return printer.HandleControl(static_cast<uint8_t>(TMsgType::Mechanism), payload);
+        return TControlProtocol(printer).Handle(static_cast<uint8_t>(TMsgType::Mechanism), payload);
     };
     TLinkAnswer a = control({TVirtualPrinter::MechanismDrift, 42, 0, 0, 0});
     ASSERT_FALSE(a.badPayload);

@@ -43,7 +43,8 @@ protected:
         ASSERT_TRUE(claim_.Claim(Port, error)) << error;
         printer_.SetPagesFolder(pagesFolder_);
         pages_.Attach(printer_);
-        process_ = std::make_unique<TPrinterProcess>(server_, claim_.ListenFd());
+        process_ =
+            std::make_unique<TPrinterProcess>(server_, claim_.ListenFd(), claim_.ControlFd());
         serving_ = std::thread([this] { process_->Run(stop_, 0); });
         PortSetTimeouts(300, 300);
         panel_ = std::make_unique<TPrinterPanel>(Port);

@@ -14,9 +14,12 @@
 #include "tests/vprinter/execution/RoundTripFixture.h"
 #include "tests/vprinter/render/TPngCheck.h"
 #include "vprinter/TMechanism.h"
+#include "vprinter/interp/TPrinterLayout.h"
 #include "vprinter/render/TPageDetail.h"
 #include "vprinter/render/TPageDots.h"
 #include "vprinter/render/TPageOutput.h"
+#include "vprinter/render/TPageRenderer.h"
+#include "vprinter/render/TRenderedPage.h"
 
 namespace fs = std::filesystem;
 
@@ -98,15 +101,15 @@ TEST_F(BidDetailTest, EachItemGetsADetailWhereTheTrueValuesColumnIsTheOneWithout
         int d;
     };
     const TItem items[] = {
-        {Eeprom::DotKindVsd1, true, 3, 4},   {Eeprom::DotKindVsd1, false, -2, -6},
-        {Eeprom::DotKindVsd2, true, 0, 1},   {Eeprom::DotKindVsd2, false, 5, 2},
-        {Eeprom::DotKindVsd3, true, -7, -2}, {Eeprom::DotKindVsd3, false, 1, 6},
-        {Eeprom::DotKindEco, true, 2, -4},   {Eeprom::DotKindEco, false, -1, -1},
+        {TBidCatalogue::DotKindVsd1, true, 3, 4},   {TBidCatalogue::DotKindVsd1, false, -2, -6},
+        {TBidCatalogue::DotKindVsd2, true, 0, 1},   {TBidCatalogue::DotKindVsd2, false, 5, 2},
+        {TBidCatalogue::DotKindVsd3, true, -7, -2}, {TBidCatalogue::DotKindVsd3, false, 1, 6},
+        {TBidCatalogue::DotKindEco, true, 2, -4},   {TBidCatalogue::DotKindEco, false, -1, -1},
     };
     TMechanism mechanism = Printer().Mechanism();
     std::string error;
     for (const TItem& item : items) {
-        const uint8_t address = Eeprom::BidAddress(item.dotKind, item.black, true);
+        const uint8_t address = PrinterLayout::BidAddress(item.dotKind, item.black, true);
         Printer().SetEeprom(address, static_cast<uint8_t>(static_cast<int8_t>(item.stored)));
         ASSERT_TRUE(mechanism.SetTrueValue(address, item.stored + item.d, error)) << error;
     }
@@ -129,11 +132,13 @@ TEST_F(BidDetailTest, EachItemGetsADetailWhereTheTrueValuesColumnIsTheOneWithout
     }
     ASSERT_EQ(candidates.size(), std::size(items) * CandidatesPerItem);
 
-    // The sheet alone cannot show it: the fine area is too large for one close look.
+    // One close look at all of it would be too coarse for the steps: each item gets its own.
     const TSheetLayout layout = TSheetLayout::For(page.Setup());
     TPageRect window;
     int dpi = 0;
-    EXPECT_FALSE(TPageDetail::Find(page, layout, TPageOutput::DefaultDpi, window, dpi));
+    if (TPageDetail::Find(page, layout, TPageOutput::DefaultDpi, window, dpi)) {
+        EXPECT_LT(dpi, 2880);
+    }
 
     TPageOutput output(folder_);
     std::vector<std::string> paths;
@@ -145,13 +150,20 @@ TEST_F(BidDetailTest, EachItemGetsADetailWhereTheTrueValuesColumnIsTheOneWithout
     for (size_t k = 0; k < std::size(items); ++k) {
         const TItem& item = items[k];
         const int truth = item.stored + item.d;
-        SCOPED_TRACE(TMechanism::AddressName(Eeprom::BidAddress(item.dotKind, item.black, true)) +
+        SCOPED_TRACE(TMechanism::AddressName(PrinterLayout::BidAddress(item.dotKind, item.black, true)) +
                      " true " + std::to_string(truth));
         const std::string stem = folder_ + "/0001-20261220-080000-page";
         EXPECT_EQ(paths[k + 1], stem + "-detail-" + std::to_string(k + 1) + ".png");
         TDetailImage detail;
         detail.view = views[k];
-        EXPECT_EQ(detail.view.dpi, 1440);
+        // Candidates one step apart land 1/2880 inch apart: one pixel each.
+        EXPECT_EQ(detail.view.dpi, 2880);
+        EXPECT_EQ(detail.view.title, std::string(k / 2 == 0   ? "VSD1"
+                                                 : k / 2 == 1 ? "VSD2"
+                                                 : k / 2 == 2 ? "VSD3"
+                                                              : "ECO") +
+                                         " Bi-D Black/Color, " +
+                                         (item.black ? "black ink" : "magenta ink"));
         ASSERT_TRUE(detail.png.Read(ReadFileBytes(paths[k + 1]), error)) << error;
         EXPECT_LE(int64_t{detail.png.width} * detail.png.height, TPageDetail::MaxPixels);
         EXPECT_EQ(detail.png.width, (detail.view.window.width + detail.Unit() - 1) / detail.Unit());
@@ -227,4 +239,77 @@ TEST_F(BidDetailTest, EachItemGetsADetailWhereTheTrueValuesColumnIsTheOneWithout
         }
         EXPECT_EQ(clean, std::vector<int>{truth});
     }
+}
+
+// What a loupe shows on paper: where a return pass lands off, the ink along its run boundaries
+// is thinner (a seam) or heavier (an overlap) than inside the runs. The aligned cell's
+// boundaries carry the ink of its runs; its neighbours two steps either side do not.
+TEST_F(BidDetailTest, TheAlignedCellsBoundariesCarryTheRunsDensityItsNeighboursDoNot) {
+    const uint8_t address = PrinterLayout::BidAddress(PrinterLayout::DotVsd1, true, true);
+    Printer().SetEeprom(address, 0);
+    TMechanism mechanism = Printer().Mechanism();
+    std::string error;
+    ASSERT_TRUE(mechanism.SetTrueValue(address, 0, error)) << error;
+    Printer().SetMechanism(mechanism);
+    ASSERT_EQ(modules_.remote.RemoteModeBlock(2), ResultOk);
+    ASSERT_EQ(modules_.raster.FlushSend(), ResultOk);
+    Execution().ClearRecords();
+    TPBid bid(modules_.raster, modules_.factory, modules_.statusWait);
+    ASSERT_EQ(bid.BidPatternPrint(TPBid::KindTyp, 1, 0, 0, 0, 0, 0, 0, 0), ResultOk);
+    const std::vector<TPrintedPage> pages = Execution().Pages();
+    ASSERT_EQ(pages.size(), 1u);
+    const TPageModel& page = pages.back().page;
+    ASSERT_EQ(page.Blocks().size(), size_t{BlocksPerItem});
+    const TSheetLayout layout = TSheetLayout::For(page.Setup());
+    const std::vector<TPageDetail::TView> views =
+        TPageDetail::FindAll(page, layout, TPageOutput::DefaultDpi);
+    ASSERT_EQ(views.size(), 1u);
+    const int dpi = views[0].dpi;
+    ASSERT_EQ(dpi, 2880);
+
+    // Row 1: its reference pass, seven cells of 80 dots (runs of 16: inked, blank, ...).
+    const TPageBlock& reference = page.Blocks()[2];
+    constexpr int FirstMarkLine = 31;
+    constexpr int MarkLines = 28;
+    std::vector<int> cellStarts;
+    for (int dot = FirstInked(reference, MarkLine, 0); dot >= 0;
+         dot = FirstInked(reference, MarkLine, dot + 80)) {
+        cellStarts.push_back(dot);
+    }
+    ASSERT_EQ(cellStarts.size(), 7u);
+    const int64_t pitch = reference.dotPitch;
+    // Mean ink density (0 paper .. 1 opaque) of a strip one dot wide centred on x, over the
+    // reference mark's lines, in an image drawn at the detail's resolution.
+    auto density = [&](int64_t x) {
+        const TPageRect strip{
+            layout.OriginX() + x - pitch / 2, layout.OriginY() + reference.LineY(FirstMarkLine),
+            pitch, reference.LineY(FirstMarkLine + MarkLines) - reference.LineY(FirstMarkLine)};
+        TRenderedPage image;
+        std::string why;
+        EXPECT_TRUE(TPageRenderer::Render(page, layout, dpi, strip, image, why)) << why;
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < image.image.Height(); ++y) {
+            for (int px = 0; px < image.image.Width(); ++px) {
+                const TRgb c = image.image.At(px, y);
+                sum += 1.0 - (c.r + c.g + c.b) / 765.0;
+                ++count;
+            }
+        }
+        return count > 0 ? sum / count : -1.0;
+    };
+    // Per cell: how far its four run boundaries stray from the density inside its runs.
+    std::vector<double> stray;
+    for (const int start : cellStarts) {
+        const double inside = density(reference.DotX(start + 8));
+        double worst = 0;
+        for (int boundary : {16, 32, 48, 64}) {
+            worst = std::max(worst, std::abs(density(reference.DotX(start + boundary)) - inside));
+        }
+        stray.push_back(worst);
+    }
+    // Cells left to right: X-6 .. X+6; X = 0 is the true value.
+    EXPECT_LT(stray[3], 0.01) << "the aligned cell";
+    EXPECT_GT(stray[2], 0.05) << "two steps below";
+    EXPECT_GT(stray[4], 0.05) << "two steps above";
 }

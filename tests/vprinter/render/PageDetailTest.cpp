@@ -56,7 +56,9 @@ TEST(PageDetailTest, BlocksApartGetAViewEachTopToBottomAndAtMostSixteen) {
         const std::vector<TPageDetail::TView> views = TPageDetail::FindAll(page, layout, 360);
         ASSERT_EQ(views.size(), c.views);
         for (size_t i = 0; i < views.size(); ++i) {
-            EXPECT_EQ(views[i].dpi, 1440);
+            // Placed at 3/2880 inch on a 1/720 grid: whole pixels only at 2880 dpi.
+            EXPECT_EQ(views[i].dpi, 2880);
+            EXPECT_EQ(views[i].title, "black ink");
             if (i > 0) {
                 EXPECT_LE(views[i - 1].window.y + views[i - 1].window.height, views[i].window.y);
             }
@@ -74,7 +76,8 @@ TEST(PageDetailTest, BlocksApartGetAViewEachTopToBottomAndAtMostSixteen) {
             TPageRect window;
             int dpi = 0;
             ASSERT_TRUE(TPageDetail::Find(page, layout, 360, window, dpi));
-            EXPECT_EQ(views[0], (TPageDetail::TView{window, dpi}));
+            EXPECT_EQ(views[0].window, window);
+            EXPECT_EQ(views[0].dpi, dpi);
         }
     }
 }

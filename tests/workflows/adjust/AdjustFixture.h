@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "workflows/adjust/TAdjustmentWorkflows.h"
-#include "workflows/print/TPrintWorkflows.h"
+#include "console/handlers/TAdjustmentHandlers.h"
 #include "patterns/TCheckPageTexts.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
-#include "tests/workflows/eeprom/TScriptedWorkflowFrontEnd.h"
 #include "tests/commands/fake/TFakeLink.h"
 #include "tests/support/TScopedXdgHome.h"
+#include "tests/workflows/eeprom/TScriptedWorkflowFrontEnd.h"
+#include "workflows/adjust/TAdjustmentWorkflows.h"
+#include "workflows/print/TPrintWorkflows.h"
 
 // The scripted front end with the panels' check boxes, enabled states, gauges and labels.
 class TAdjustFrontEnd : public TScriptedWorkflowFrontEnd {
@@ -114,4 +115,5 @@ protected:
     TFixedPageTexts texts;
     TPrintWorkflows prints{fe, modules, clock, texts};
     TAdjustmentWorkflows w{fe, modules, prints};
+    TAdjustmentHandlers h{fe, w};
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "catalogue/TModelCatalogue.h"
 #include "cli/TAdjustmentCliCommands.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliView.h"
@@ -41,7 +42,8 @@ protected:
         err_.str("");
         TCliView view(out_, err_, nullptr, false);
         TAdjustFrame frame(view, clock_);
-        frame.SetBootChoice([] { return TAdjustFrame::ModelT500; }, [] { return Port; });
+        frame.SetBootChoice([] { return TModelCatalogue::FindKey("t500")->index; },
+                            [] { return Port; });
         TCliContext context{frame, view, args, out_, err_, {}};
         const ResultCode r = command(context);
         view.Finish();

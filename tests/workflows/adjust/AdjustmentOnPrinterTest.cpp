@@ -8,9 +8,12 @@
 #include <map>
 #include <set>
 
+#include "catalogue/TBidCatalogue.h"
+#include "catalogue/TPwEdgeCatalogue.h"
+#include "console/handlers/TAdjustmentHandlers.h"
 #include "platform/wire/TWireProtocol.h"
-#include "tests/workflows/adjust/AdjustFixture.h"
 #include "tests/support/TRoundTripFixture.h"
+#include "tests/workflows/adjust/AdjustFixture.h"
 #include "vprinter/TLinkObserver.h"
 #include "vprinter/TPrinterExecution.h"
 
@@ -139,7 +142,7 @@ protected:
     // The first dot page's line: its left end, page units from the left margin, which stands
     // 42/360 inch inside the paper edge: the line's place.
     int64_t FirstDotLineX() {
-        EXPECT_EQ(w_.margins.LandMarginPrintBtnClick(), ResultOk) << fe_.statusText;
+        EXPECT_EQ(h_.margins.LandMarginPrintBtnClick(), ResultOk) << fe_.statusText;
         const TPageModel page = LastPage();
         EXPECT_FALSE(page.Blocks().empty());
         if (page.Blocks().empty()) {
@@ -150,7 +153,7 @@ protected:
     }
     // The top margin page's solid line: how far below the top of the page it lands.
     int64_t TopMarginLineY() {
-        EXPECT_EQ(w_.margins.TopMarginPrintBtnClick(), ResultOk) << fe_.statusText;
+        EXPECT_EQ(h_.margins.TopMarginPrintBtnClick(), ResultOk) << fe_.statusText;
         const TPageModel page = LastPage();
         EXPECT_FALSE(page.Blocks().empty());
         return page.Blocks().empty() ? INT64_MIN : page.Blocks().front().LineY(0);
@@ -160,6 +163,7 @@ protected:
     TFixedPageTexts texts_;
     TPrintWorkflows prints_{fe_, modules_, clock_, texts_};
     TAdjustmentWorkflows w_{fe_, modules_, prints_};
+    TAdjustmentHandlers h_{fe_, w_};
 };
 
 TEST_F(AdjustmentOnPrinter, FirstDotLineLandsByTheErrorAndTheValueReadOffItAlignsIt) {
@@ -174,7 +178,7 @@ TEST_F(AdjustmentOnPrinter, FirstDotLineLandsByTheErrorAndTheValueReadOffItAlign
     const int read = stored - static_cast<int>(landed / TMechanism::FirstDotUnit);
     EXPECT_GT(read, stored);
     fe_.edits["LandMarginInputEdit"] = std::to_string(read);
-    ASSERT_EQ(w_.margins.LandMarginInputBtnClick(), ResultOk);
+    ASSERT_EQ(h_.margins.LandMarginInputBtnClick(), ResultOk);
     EXPECT_EQ(FirstDotLineX(), 0);
 }
 
@@ -187,7 +191,7 @@ TEST_F(AdjustmentOnPrinter, TopMarginLineLandsByTheErrorAndTheValueReadOffItAlig
 
     const int read = stored - static_cast<int>((landed - place) / TMechanism::TopMarginUnit);
     fe_.edits["TopMarginInputEdit"] = std::to_string(read);
-    ASSERT_EQ(w_.margins.TopMarginInputValueBtnClick(), ResultOk);
+    ASSERT_EQ(h_.margins.TopMarginInputValueBtnClick(), ResultOk);
     EXPECT_EQ(TopMarginLineY(), place);
 }
 
@@ -195,7 +199,7 @@ TEST_F(AdjustmentOnPrinter, HeadAngularPageLinesUpUnderTheTrueTiltAndItsValueStr
     // The factory board stores -3; this head is tilted by 3.
     ASSERT_EQ(Printer().Eeprom(0x75), 0xFD);
     Drift(0x75, 3);
-    ASSERT_EQ(w_.headAngular.HeadAngularPrintBtnClick(), ResultOk) << fe_.statusText;
+    ASSERT_EQ(h_.HeadAngularPrintBtnClick(), ResultOk) << fe_.statusText;
     const TPageModel page = LastPage();
 
     // The passes by where their data came, each nozzle line where it landed.
@@ -233,9 +237,9 @@ TEST_F(AdjustmentOnPrinter, HeadAngularPageLinesUpUnderTheTrueTiltAndItsValueStr
     EXPECT_EQ(Printer().Eeprom(0x75), 0xFD);  // the page's 0 has been taken back out
 
     fe_.edits["HeadAngularInputEdit"] = straight.front();
-    ASSERT_EQ(w_.headAngular.HeadAngularInputBtnClick(), ResultOk);
+    ASSERT_EQ(h_.HeadAngularInputBtnClick(), ResultOk);
     // With the tilt corrected every pass lands straight: the first dot line is one piece.
-    ASSERT_EQ(w_.margins.LandMarginPrintBtnClick(), ResultOk);
+    ASSERT_EQ(h_.margins.LandMarginPrintBtnClick(), ResultOk);
     EXPECT_EQ(LastPage().Blocks().size(), 1u);
 }
 
@@ -244,7 +248,7 @@ TEST_F(AdjustmentOnPrinter, PwSensorPageShowsTheTrueEdgesAsTheRowsFiveMillimetre
     Drift(0x72, -3);  // left
     Drift(0x71, 4);   // top
     Drift(0x73, -6);  // bottom
-    ASSERT_EQ(w_.pwSensor.PWSensorPrintBtnClick(), ResultOk) << fe_.statusText;
+    ASSERT_EQ(h_.pwSensor.PWSensorPrintBtnClick(), ResultOk) << fe_.statusText;
     const TPageModel page = LastPage();
     // The mark passes: black, 29 bytes wide; in each group of four rows the first is printed
     // under the right edge's setting, the second under the left one's.
@@ -303,7 +307,7 @@ TEST_F(AdjustmentOnPrinter, PwSensorPageShowsTheTrueEdgesAsTheRowsFiveMillimetre
     fe_.edits["PWSensorHMYDEdit"] = std::to_string(bottomRows.at(0));
     fe_.checked = {"PWSensorHMXUCheckBox", "PWSensorHMXDCheckBox", "PWSensorHMYUCheckBox",
                    "PWSensorHMYDCheckBox"};
-    ASSERT_EQ(w_.pwSensor.PWSensorInputBtnClick(), ResultOk);
+    ASSERT_EQ(h_.pwSensor.PWSensorInputBtnClick(), ResultOk);
     EXPECT_EQ(Printer().Eeprom(0x70), 20);
     EXPECT_EQ(Printer().Eeprom(0xD0), static_cast<uint8_t>(-12));
     EXPECT_EQ(Printer().Eeprom(0xCF), 24);
@@ -349,15 +353,15 @@ TEST_F(AdjustmentOnPrinter, BidPageLinesUpTheTrueValuesColumnAndWritingItAlignsT
     for (const Case& c :
          std::vector<Case>{{"vsd2-black", true, 0x36, 4}, {"vsd1-color", false, 0xD5, -1}}) {
         SCOPED_TRACE(c.item);
-        const TBidWorkflow::TRow* row = nullptr;
-        for (const TBidWorkflow::TRow& r : TBidWorkflow::Rows()) {
+        const TBidItemRow* row = nullptr;
+        for (const TBidItemRow& r : TBidCatalogue::Rows()) {
             row = std::string(r.name) == c.item ? &r : row;
         }
         ASSERT_NE(row, nullptr);
         const int stored = static_cast<int8_t>(Printer().Eeprom(c.address));
         Drift(c.address, stored + c.d);
         fe_.checked = {row->printBox};
-        ASSERT_EQ(w_.bid.BidPrintOKBtnClick(c.typ), ResultOk) << fe_.statusText;
+        ASSERT_EQ(h_.bid.BidPrintOKBtnClick(c.typ), ResultOk) << fe_.statusText;
         const std::vector<TBidColumn> columns = BidColumns(LastPage());
         ASSERT_EQ(columns.size(), 9u);  // X-1; X-6 .. X+6; X+1
         const std::vector<int> read = AlignedValues(columns);
@@ -365,12 +369,12 @@ TEST_F(AdjustmentOnPrinter, BidPageLinesUpTheTrueValuesColumnAndWritingItAlignsT
 
         fe_.edits[row->edit] = std::to_string(read.front());
         fe_.checked = {row->inputBox};
-        ASSERT_EQ(w_.bid.BidInputOKBtnClick(c.typ), ResultOk) << fe_.statusText;
+        ASSERT_EQ(h_.bid.BidInputOKBtnClick(c.typ), ResultOk) << fe_.statusText;
         EXPECT_EQ(static_cast<int8_t>(Printer().Eeprom(c.address)), read.front());
 
         // The next page lines up at X, the middle of row 1.
         fe_.checked = {row->printBox};
-        ASSERT_EQ(w_.bid.BidPrintOKBtnClick(c.typ), ResultOk) << fe_.statusText;
+        ASSERT_EQ(h_.bid.BidPrintOKBtnClick(c.typ), ResultOk) << fe_.statusText;
         const std::vector<TBidColumn> next = BidColumns(LastPage());
         ASSERT_EQ(next.size(), 9u);
         EXPECT_TRUE(next[4].aligned);
@@ -460,10 +464,10 @@ protected:
     ResultCode Print(int job) {
         switch (job) {
             case 0:
-                fe_.checked = {TBidWorkflow::Rows()[0].printBox};
-                return w_.bid.BidPrintOKBtnClick(true);
+                fe_.checked = {TBidCatalogue::Rows()[0].printBox};
+                return h_.bid.BidPrintOKBtnClick(true);
             case 1:
-                return w_.headAngular.HeadAngularPrintBtnClick();
+                return h_.HeadAngularPrintBtnClick();
             case 2:
                 return prints_.A4PhotoQualityPrint();
             default:

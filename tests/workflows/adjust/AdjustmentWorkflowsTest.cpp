@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "console/TErrorKindTable.h"
+#include "catalogue/TBidCatalogue.h"
+#include "catalogue/TErrorKindTable.h"
+#include "catalogue/TPwEdgeCatalogue.h"
 #include "commands/TPRemoteComm.h"
 #include "tests/workflows/adjust/AdjustFixture.h"
 
@@ -16,9 +18,9 @@ constexpr int SetLandMargin = 0x06;
 constexpr int SetEepromByte = 0x42;
 constexpr int Finish = 0x50;
 
-using Row = TBidWorkflow::TRow;
+using Row = TBidItemRow;
 const Row& BidRow(const char* name) {
-    for (const Row& row : TBidWorkflow::Rows()) {
+    for (const Row& row : TBidCatalogue::Rows()) {
         if (std::string(row.name) == name) {
             return row;
         }
@@ -55,7 +57,7 @@ TEST_F(AdjustmentWorkflows, BidWriteSendsSelectorColourAndTheValueAsSigned16Bits
         fe.checked.clear();
         fe.summary.clear();
         EnterBid(c.row, c.text);
-        ASSERT_EQ(w.bid.BidInputOKBtnClick(c.typ), ResultOk);
+        ASSERT_EQ(h.bid.BidInputOKBtnClick(c.typ), ResultOk);
         EXPECT_EQ(FactorySends(), (std::vector<TFactorySend>{{SetBidValue, c.args}}));
         const Row& row = BidRow(c.row);
         EXPECT_EQ(fe.summary[c.typ ? row.summaryTyp : row.summaryPg], c.text);
@@ -79,7 +81,7 @@ TEST_F(AdjustmentWorkflows, BidValueOutsideItsRangeIsRefusedWithItsRowsMessage) 
         fe.handled.clear();
         fe.checked.clear();
         EnterBid(c.row, c.text);
-        EXPECT_EQ(w.bid.BidInputOKBtnClick(true), ResultBidInput);
+        EXPECT_EQ(h.bid.BidInputOKBtnClick(true), ResultBidInput);
         ExpectHandled(ResultBidInput, c.kind);
         EXPECT_TRUE(fake.Sends().empty());
         const TErrorKindRow* message = TErrorKindTable::Find(ResultBidInput, c.kind);
@@ -92,7 +94,7 @@ TEST_F(AdjustmentWorkflows, BidValueOutsideItsRangeIsRefusedWithItsRowsMessage) 
 TEST_F(AdjustmentWorkflows, TypInputWritesUpToTheFirstBadValueAndLeavesTheSummary) {
     EnterBid("vsd1-black", "10");
     EnterBid("vsd2-black", "50");
-    EXPECT_EQ(w.bid.BidInputOKBtnClick(true), ResultBidInput);
+    EXPECT_EQ(h.bid.BidInputOKBtnClick(true), ResultBidInput);
     EXPECT_EQ(FactorySends(), (std::vector<TFactorySend>{{SetBidValue, {0x01, 0x01, 10, 0x00}}}));
     ExpectHandled(ResultBidInput, 2);
     EXPECT_STREQ(TErrorKindTable::Find(ResultBidInput, 2)->error, "VSD2 Black value is wrong.");
@@ -102,7 +104,7 @@ TEST_F(AdjustmentWorkflows, TypInputWritesUpToTheFirstBadValueAndLeavesTheSummar
 TEST_F(AdjustmentWorkflows, NothingCheckedAsksForAnItem) {
     // PG- counts only the six VSD boxes.
     fe.checked.insert(BidRow("eco-black").inputBox);
-    EXPECT_EQ(w.bid.BidInputOKBtnClick(false), ResultOk);
+    EXPECT_EQ(h.bid.BidInputOKBtnClick(false), ResultOk);
     EXPECT_EQ(fe.statusText, "Please select item.");
     EXPECT_TRUE(fake.Sends().empty());
 }
@@ -111,15 +113,15 @@ TEST_F(AdjustmentWorkflows, PgInputPageReadsSixValuesAndLeavesTheEcoRowEmptyAndD
     for (int a = 0xD4; a <= 0xD9; ++a) {
         fake.eeprom[a] = static_cast<uint8_t>(a - 0xD4 - 3);
     }
-    for (const Row& row : TBidWorkflow::Rows()) {
+    for (const Row& row : TBidCatalogue::Rows()) {
         fe.edits[row.edit] = "9";
         fe.checked.insert(row.inputBox);
     }
-    ASSERT_EQ(w.bid.PGSelectInputRadioGrpClick(false), ResultOk);
+    ASSERT_EQ(h.bid.PGSelectInputRadioGrpClick(false), ResultOk);
     EXPECT_EQ(ReadAddresses(), (std::vector<int>{0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xD9}));
     const std::vector<std::string> expected = {"-3", "-2", "-1", "0", "1", "2", "", ""};
-    for (std::size_t i = 0; i < TBidWorkflow::RowCount; ++i) {
-        EXPECT_EQ(fe.EditText(TBidWorkflow::Rows()[i].edit), expected[i]) << i;
+    for (std::size_t i = 0; i < TBidCatalogue::Rows().size(); ++i) {
+        EXPECT_EQ(fe.EditText(TBidCatalogue::Rows()[i].edit), expected[i]) << i;
     }
     EXPECT_TRUE(fe.checked.empty());
     for (const char* control :
@@ -129,7 +131,7 @@ TEST_F(AdjustmentWorkflows, PgInputPageReadsSixValuesAndLeavesTheEcoRowEmptyAndD
     }
     EXPECT_EQ(fe.statusText, "The Bi-D adjustment value has been read properly.");
 
-    ASSERT_EQ(w.bid.PGSelectInputRadioGrpClick(true), ResultOk);
+    ASSERT_EQ(h.bid.PGSelectInputRadioGrpClick(true), ResultOk);
     EXPECT_TRUE(fe.enabled.at("BidECOCLInputEdit"));
     EXPECT_EQ(ReadAddresses().size(), 6u + 8u);
 }
@@ -137,8 +139,8 @@ TEST_F(AdjustmentWorkflows, PgInputPageReadsSixValuesAndLeavesTheEcoRowEmptyAndD
 TEST_F(AdjustmentWorkflows, FailedBidReadLeavesEveryEditEmpty) {
     fe.edits[BidRow("vsd1-black").edit] = "4";
     fake.Script(TFakeOp::ReadEeprom, {1, 1, 0x1000});
-    EXPECT_EQ(w.bid.BidInputCheckBtnClick(true), ResultPortError);
-    for (const Row& row : TBidWorkflow::Rows()) {
+    EXPECT_EQ(h.bid.BidInputCheckBtnClick(true), ResultPortError);
+    for (const Row& row : TBidCatalogue::Rows()) {
         EXPECT_EQ(fe.EditText(row.edit), "") << row.name;
     }
     ExpectHandled(ResultPortError, INT_MIN);
@@ -146,7 +148,7 @@ TEST_F(AdjustmentWorkflows, FailedBidReadLeavesEveryEditEmpty) {
 
 TEST_F(AdjustmentWorkflows, PgPrintWithOnlyEcoItemsSendsItsBlockThenAsksForAnItem) {
     fe.checked = {BidRow("eco-black").printBox, BidRow("eco-color").printBox};
-    EXPECT_EQ(w.bid.BidPrintOKBtnClick(false), ResultOk);
+    EXPECT_EQ(h.bid.BidPrintOKBtnClick(false), ResultOk);
     EXPECT_EQ(fe.statusText, "Please select item.");
     const std::vector<uint8_t> sent = fake.SentBytes();
 
@@ -169,16 +171,16 @@ TEST_F(AdjustmentWorkflows, HeadAngularReadsSignedAndInputRefusesWhatIsOutOfRang
         fe.handled.clear();
         fe.summary.clear();
         fake.eeprom[0x75] = c.stored;
-        ASSERT_EQ(w.headAngular.HeadAngularReadBtnClick(), ResultOk);
+        ASSERT_EQ(h.HeadAngularReadBtnClick(), ResultOk);
         EXPECT_EQ(fe.EditText("HeadAngularInputEdit"), c.read);
         fake.Reset();
         if (c.writable) {
-            ASSERT_EQ(w.headAngular.HeadAngularInputBtnClick(), ResultOk);
+            ASSERT_EQ(h.HeadAngularInputBtnClick(), ResultOk);
             EXPECT_EQ(FactorySends(),
                       (std::vector<TFactorySend>{{SetHeadAngular, {c.stored}}, {Finish, {}}}));
             EXPECT_EQ(fe.summary["ShowHeadAngularAdjustValuePnl"], c.read);
         } else {
-            EXPECT_EQ(w.headAngular.HeadAngularInputBtnClick(), ResultHeadAngularInput);
+            EXPECT_EQ(h.HeadAngularInputBtnClick(), ResultHeadAngularInput);
             ExpectHandled(ResultHeadAngularInput, 1);
             EXPECT_TRUE(fake.Sends().empty());
             EXPECT_TRUE(fe.summary.empty());
@@ -188,19 +190,19 @@ TEST_F(AdjustmentWorkflows, HeadAngularReadsSignedAndInputRefusesWhatIsOutOfRang
 
 TEST_F(AdjustmentWorkflows, HeadAngularInputWithTheEditEmptiedByChoosingTheItemSendsNothing) {
     fe.edits["HeadAngularInputEdit"] = "";
-    EXPECT_EQ(w.headAngular.HeadAngularInputBtnClick(), ResultHeadAngularInput);
+    EXPECT_EQ(h.HeadAngularInputBtnClick(), ResultHeadAngularInput);
     EXPECT_TRUE(fake.Sends().empty());
     EXPECT_STREQ(TErrorKindTable::Find(ResultHeadAngularInput, 1)->focus, "HeadAngularInputEdit");
 }
 
 TEST_F(AdjustmentWorkflows, PwValuesGoScaledToBothAddressesInTheWriteOrder) {
-    const auto& edges = TPWSensorWorkflow::Edges();
+    const auto& edges = TPwEdgeCatalogue::Rows();
     const std::vector<std::string> values = {"19", "-8", "-10", "10"};  // right, left, top, bottom
     for (std::size_t i = 0; i < edges.size(); ++i) {
         fe.edits[edges[i].edit] = values[i];
         fe.checked.insert(edges[i].box);
     }
-    ASSERT_EQ(w.pwSensor.PWSensorInputBtnClick(), ResultOk);
+    ASSERT_EQ(h.pwSensor.PWSensorInputBtnClick(), ResultOk);
     EXPECT_EQ(FactorySends(), (std::vector<TFactorySend>{{SetEepromByte, {0x70, 0x4C}},
                                                          {SetEepromByte, {0xCE, 0x4C}},
                                                          {SetEepromByte, {0x72, 0xE0}},
@@ -231,14 +233,14 @@ TEST_F(AdjustmentWorkflows, PwValueOutOfRangeStopsWithTheEdgesMessageAfterTheEdg
         fe.handled.clear();
         fe.checked.clear();
         // Right goes first: with another edge refused, a good Right value has been written.
-        const auto& edge = TPWSensorWorkflow::Edges()[static_cast<std::size_t>(c.edge)];
+        const auto& edge = TPwEdgeCatalogue::Rows()[static_cast<std::size_t>(c.edge)];
         if (c.edge != TPPWAdjust::Right) {
             fe.edits["PWSensorHMXUEdit"] = "1";
             fe.checked.insert("PWSensorHMXUCheckBox");
         }
         fe.edits[edge.edit] = c.text;
         fe.checked.insert(edge.box);
-        EXPECT_EQ(w.pwSensor.PWSensorInputBtnClick(), ResultPwSensorInput);
+        EXPECT_EQ(h.pwSensor.PWSensorInputBtnClick(), ResultPwSensorInput);
         ExpectHandled(ResultPwSensorInput, c.edge + 1);
         EXPECT_EQ(FactorySends().size(), c.edge == TPPWAdjust::Right ? 0u : 2u);
         const TErrorKindRow* row = TErrorKindTable::Find(ResultPwSensorInput, int16_t(c.edge + 1));
@@ -260,10 +262,10 @@ TEST_F(AdjustmentWorkflows, PwReadDividesThePrimaryByteTowardZero) {
         fake.eeprom[0x71] = c.top;
         fake.eeprom[0x73] = c.bottom;
         fe.checked.insert("PWSensorHMXUCheckBox");
-        ASSERT_EQ(w.pwSensor.PWSensorCheckBtnClick(), ResultOk);
+        ASSERT_EQ(h.pwSensor.PWSensorCheckBtnClick(), ResultOk);
         EXPECT_EQ(ReadAddresses(), (std::vector<int>{0x70, 0x72, 0x71, 0x73}));
         for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(fe.EditText(TPWSensorWorkflow::Edges()[i].edit), c.read[i]) << i;
+            EXPECT_EQ(fe.EditText(TPwEdgeCatalogue::Rows()[i].edit), c.read[i]) << i;
         }
         EXPECT_TRUE(fe.checked.empty());
     }
@@ -285,9 +287,9 @@ TEST_F(AdjustmentWorkflows, PositionBarsShowGaugesAndMillimetres) {
                                            {false, -6, -6, 48, "-0.2117 mm"},
                                            {false, -200, -128, 0, "-4.5158 mm"}}) {
         SCOPED_TRACE(c.v);
-        const TMarginWorkflow::TBar& bar =
-            c.firstDot ? TMarginWorkflow::FirstDot() : TMarginWorkflow::TopMargin();
-        c.firstDot ? w.margins.SetFirstDotPosition(c.v) : w.margins.SetTopMarginPosition(c.v);
+        const TMarginHandlers::TBar& bar =
+            c.firstDot ? TMarginHandlers::FirstDot() : TMarginHandlers::TopMargin();
+        c.firstDot ? h.margins.SetFirstDotPosition(c.v) : h.margins.SetTopMarginPosition(c.v);
         EXPECT_EQ(fe.EditText(bar.edit), std::to_string(c.shown));
         EXPECT_EQ(fe.gauges[bar.gaugeLess], c.less);
         EXPECT_EQ(fe.gauges[bar.gaugeMore], 100 - c.less);
@@ -297,28 +299,28 @@ TEST_F(AdjustmentWorkflows, PositionBarsShowGaugesAndMillimetres) {
 
 TEST_F(AdjustmentWorkflows, StepButtonsStepFromTheEditAndFromZeroWhenItIsEmpty) {
     fe.edits["TopMarginInputEdit"] = "125";
-    w.margins.SteptoBottomBitBtnClick();
+    h.margins.SteptoBottomBitBtnClick();
     EXPECT_EQ(fe.EditText("TopMarginInputEdit"), "127");
-    w.margins.SteptoTopBitBtnClick();
+    h.margins.SteptoTopBitBtnClick();
     EXPECT_EQ(fe.EditText("TopMarginInputEdit"), "121");
 
     fe.edits["LandMarginInputEdit"] = "";
-    w.margins.SteptoLeftBitBtnClick();
+    h.margins.SteptoLeftBitBtnClick();
     EXPECT_EQ(fe.EditText("LandMarginInputEdit"), "-4");
     fe.edits["LandMarginInputEdit"] = "";
-    w.margins.SteptoRightBitBtnClick();
+    h.margins.SteptoRightBitBtnClick();
     EXPECT_EQ(fe.EditText("LandMarginInputEdit"), "4");
-    w.margins.GotoLeftEdgeBitBtnClick();
+    h.margins.GotoLeftEdgeBitBtnClick();
     EXPECT_EQ(fe.EditText("LandMarginInputEdit"), "-128");
-    w.margins.CenteringBitBtnClick();
+    h.margins.CenteringBitBtnClick();
     EXPECT_EQ(fe.gauges["LeftMarginGauge"], 50);
 }
 
 TEST_F(AdjustmentWorkflows, FirstDotAndTopMarginWriteTheirByteAndFinish) {
     fe.edits["LandMarginInputEdit"] = "-128";
-    ASSERT_EQ(w.margins.LandMarginInputBtnClick(), ResultOk);
+    ASSERT_EQ(h.margins.LandMarginInputBtnClick(), ResultOk);
     fe.edits["TopMarginInputEdit"] = "-6";
-    ASSERT_EQ(w.margins.TopMarginInputValueBtnClick(), ResultOk);
+    ASSERT_EQ(h.margins.TopMarginInputValueBtnClick(), ResultOk);
     EXPECT_EQ(
         FactorySends(),
         (std::vector<TFactorySend>{
@@ -338,14 +340,14 @@ TEST_F(AdjustmentWorkflows, InputAfterAFailedReadShowsTheRangeAndSendsNothing) {
         fake.Reset();
         fe.focus.clear();
         fake.Script(TFakeOp::ReadEeprom, {0x1000});
-        const TMarginWorkflow::TBar& bar =
-            c.firstDot ? TMarginWorkflow::FirstDot() : TMarginWorkflow::TopMargin();
-        EXPECT_EQ(c.firstDot ? w.margins.LandMarginCheckBtnClick()
-                             : w.margins.TopMarginCheckValueBtnClick(),
+        const TMarginHandlers::TBar& bar =
+            c.firstDot ? TMarginHandlers::FirstDot() : TMarginHandlers::TopMargin();
+        EXPECT_EQ(c.firstDot ? h.margins.LandMarginCheckBtnClick()
+                             : h.margins.TopMarginCheckValueBtnClick(),
                   ResultPortError);
         EXPECT_EQ(fe.EditText(bar.edit), "");
-        EXPECT_EQ(c.firstDot ? w.margins.LandMarginInputBtnClick()
-                             : w.margins.TopMarginInputValueBtnClick(),
+        EXPECT_EQ(c.firstDot ? h.margins.LandMarginInputBtnClick()
+                             : h.margins.TopMarginInputValueBtnClick(),
                   TMarginWorkflow::InputRefused);
         EXPECT_EQ(fe.statusText, c.message);
         EXPECT_EQ(fe.focus, (std::vector<std::string>{bar.edit}));
@@ -355,7 +357,7 @@ TEST_F(AdjustmentWorkflows, InputAfterAFailedReadShowsTheRangeAndSendsNothing) {
 
 TEST_F(AdjustmentWorkflows, FirstDotReadShowsTheSignedByteOnTheBar) {
     fake.eeprom[0x59] = 0x81;
-    ASSERT_EQ(w.margins.LandMarginCheckBtnClick(), ResultOk);
+    ASSERT_EQ(h.margins.LandMarginCheckBtnClick(), ResultOk);
     EXPECT_EQ(fe.EditText("LandMarginInputEdit"), "-127");
     EXPECT_EQ(fe.gauges["LeftMarginGauge"], 1);
     EXPECT_EQ(fe.statusText, "The first dot adjustment value has been read properly.");
@@ -372,10 +374,10 @@ TEST_F(AdjustmentWorkflows, FailedPrintWhoseWriteBackFailsSaysWhichValueThePrint
     fake.eeprom[0x75] = 0xFD;
     fe.checked = {BidRow("vsd1-black").printBox};
     const std::vector<Case> cases = {
-        {"Bi-D", [this] { return w.bid.BidPrintOKBtnClick(true); }, SetBidValue,
+        {"Bi-D", [this] { return h.bid.BidPrintOKBtnClick(true); }, SetBidValue,
          "The printer may now hold a test value for Bi-D VSD1 Black Typ: write 3 again."},
-        {"head angular", [this] { return w.headAngular.HeadAngularPrintBtnClick(); },
-         SetHeadAngular, "The printer may now hold head angular 0: write -3 again."},
+        {"head angular", [this] { return h.HeadAngularPrintBtnClick(); }, SetHeadAngular,
+         "The printer may now hold head angular 0: write -3 again."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

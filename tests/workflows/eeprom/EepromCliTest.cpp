@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 
+#include "catalogue/TModelCatalogue.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliView.h"
 #include "cli/TEepromCliCommands.h"
@@ -49,7 +50,8 @@ protected:
         std::istringstream answers(terminal != nullptr ? terminal : "");
         TCliView view(out_, err_, terminal != nullptr ? &answers : nullptr, yes);
         TAdjustFrame frame(view, clock_);
-        frame.SetBootChoice([] { return TAdjustFrame::ModelT500; }, [] { return Port; });
+        frame.SetBootChoice([] { return TModelCatalogue::FindKey("t500")->index; },
+                            [] { return Port; });
         TCliContext context{frame, view, args, out_, err_, {}};
         const ResultCode r = command(context);
         view.Finish();

@@ -11,6 +11,7 @@
 #include <streambuf>
 #include <string>
 
+#include "catalogue/TModelCatalogue.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliProgram.h"
 #include "cli/TCliView.h"
@@ -89,7 +90,8 @@ TEST_F(MaintenanceCliTest, ExchangeEndsWhenThePrinterIsSwitchedOffDuringThePower
     std::istream terminal(&technician);
     TCliView view(out_, err_, &terminal, false);
     TAdjustFrame frame(view, clock_);
-    frame.SetBootChoice([] { return TAdjustFrame::ModelT500; }, [] { return Port; });
+    frame.SetBootChoice([] { return TModelCatalogue::FindKey("t500")->index; },
+                        [] { return Port; });
     const std::vector<std::string> args;
     TCliContext context{frame, view, args, out_, err_, {}};
     const int64_t start = clock_.NowMs();
@@ -121,7 +123,8 @@ TEST_F(MaintenanceCliTest, ExchangeEndsWhenThePrinterIsSwitchedOffDuringThePower
 TEST_F(MaintenanceCliTest, PowerOffPromptNobodyCanAnswerStopsTheExchange) {
     TCliView view(out_, err_, nullptr, true);
     TAdjustFrame frame(view, clock_);
-    frame.SetBootChoice([] { return TAdjustFrame::ModelT500; }, [] { return Port; });
+    frame.SetBootChoice([] { return TModelCatalogue::FindKey("t500")->index; },
+                        [] { return Port; });
     const std::vector<std::string> args;
     TCliContext context{frame, view, args, out_, err_, {}};
     TMaintenanceCliCommands::Exchange(context);

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "workflows/maintenance/TMaintenanceWorkflows.h"
+#include "catalogue/TModelCatalogue.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
-#include "tests/workflows/maintenance/TMaintenanceFrontEnd.h"
 #include "tests/commands/fake/TFakeLink.h"
+#include "tests/workflows/maintenance/TMaintenanceFrontEnd.h"
+#include "workflows/maintenance/TMaintenanceWorkflows.h"
 
 namespace {
 
@@ -125,9 +126,12 @@ TEST(CounterLimitTest, LimitFollowsItsInputsWithinItsClamp) {
         {10, 55, 5, 46750 - 3500 - 1000 + 1000},
         {0, 30, 20, 31000},
     };
-    for (const TCase& c : cases) {
-        EXPECT_EQ(TPMaintenance::ComputeLimit(c.a, c.b, c.c), c.limit)
-            << int(c.a) << " " << int(c.b) << " " << int(c.c);
+    // Both models of ours have the one formula.
+    for (const char* key : {"t500", "t510"}) {
+        for (const TCase& c : cases) {
+            EXPECT_EQ(TModelCatalogue::FindKey(key)->wasteLimit.Compute(c.a, c.b, c.c), c.limit)
+                << key << " " << int(c.a) << " " << int(c.b) << " " << int(c.c);
+        }
     }
 }
 

@@ -1,6 +1,14 @@
-#include "console/TErrorKindTable.h"
+#include "catalogue/TErrorKindTable.h"
 
-const std::vector<TErrorKindRow>& TErrorKindTable::Rows() {
+#include <deque>
+#include <vector>
+
+#include "catalogue/TBidCatalogue.h"
+#include "catalogue/TPwEdgeCatalogue.h"
+
+namespace {
+
+const std::vector<TErrorKindRow>& OwnRows() {
     static const std::vector<TErrorKindRow> rows = {
         {ResultHeadIdInput, 1, nullptr, "The read head ID is invalid.",
          "Restart the printer and try again."},
@@ -22,33 +30,29 @@ const std::vector<TErrorKindRow>& TErrorKindTable::Rows() {
         {ResultUsbIdInput, 2, nullptr, "Parameter is only number & alphabet.", nullptr},
         {ResultUsbIdInput, 16, nullptr, "The USB ID is wrong.", nullptr},
 
-        {ResultBidInput, 1, "BidVSD1BkInputEdit", "VSD1 Black value is wrong.", nullptr},
-        {ResultBidInput, 2, "BidVSD2BkInputEdit", "VSD2 Black value is wrong.", nullptr},
-        {ResultBidInput, 3, "BidVSD3BkInputEdit", "VSD3 Black value is wrong.", nullptr},
-        {ResultBidInput, 5, "BidECOBkInputEdit", "ECO Black value is wrong.", nullptr},
-        {ResultBidInput, 6, "BidVSD1CLInputEdit", "VSD1 Color value is wrong.", nullptr},
-        {ResultBidInput, 7, "BidVSD2CLInputEdit", "VSD2 Color value is wrong.", nullptr},
-        {ResultBidInput, 8, "BidVSD3CLInputEdit", "VSD3 Color value is wrong.", nullptr},
-        {ResultBidInput, 10, "BidECOCLInputEdit", "ECO Color value is wrong.", nullptr},
-
         {ResultHeadAngularInput, 1, "HeadAngularInputEdit", "Head angular value is wrong.",
          nullptr},
         {ResultHeatProtectInput, 1, nullptr, "Ave_Ti value out of range.", nullptr},
-
-        {ResultPwSensorInput, 1, "PWSensorHMXUEdit", "A range of input value is -8 to 19.",
-         nullptr},
-        {ResultPwSensorInput, 2, "PWSensorHMXDEdit", "A range of input value is -8 to 19.",
-         nullptr},
-        {ResultPwSensorInput, 3, "PWSensorHMYUEdit", "A range of input value is -10 to 10.",
-         nullptr},
-        {ResultPwSensorInput, 4, "PWSensorHMYDEdit", "A range of input value is -10 to 10.",
-         nullptr},
 
         {ResultEepromCopy, 2, nullptr, "Cannot create file.", nullptr},
         {ResultEepromCopy, 3, nullptr, "Cannot read data from file.", nullptr},
     };
     return rows;
 }
+
+// One row per item, made once and kept while the program runs (rows handed out stay valid).
+const TErrorKindRow* ItemRow(ResultCode code, int16_t kind, const char* focus, const char* error) {
+    static std::deque<TErrorKindRow> made;
+    for (const TErrorKindRow& row : made) {
+        if (row.code == code && row.kind == kind) {
+            return &row;
+        }
+    }
+    made.push_back({code, kind, focus, error, nullptr});
+    return &made.back();
+}
+
+}  // namespace
 
 bool TErrorKindTable::UsesErrorKind(ResultCode code) {
     switch (code) {
@@ -66,7 +70,15 @@ bool TErrorKindTable::UsesErrorKind(ResultCode code) {
 }
 
 const TErrorKindRow* TErrorKindTable::Find(ResultCode code, int16_t kind) {
-    for (const TErrorKindRow& row : Rows()) {
+    if (code == ResultBidInput) {
+        const TBidItemRow* item = TBidCatalogue::FindErrorKind(kind);
+        return item != nullptr ? ItemRow(code, kind, item->edit, item->error) : nullptr;
+    }
+    if (code == ResultPwSensorInput) {
+        const TPwEdgeRow* edge = TPwEdgeCatalogue::FindErrorKind(kind);
+        return edge != nullptr ? ItemRow(code, kind, edge->edit, edge->error) : nullptr;
+    }
+    for (const TErrorKindRow& row : OwnRows()) {
         if (row.code == code && row.kind == kind) {
             return &row;
         }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TPortCodes.h"
+#include "platform/ports/TPortCodes.h"
 
 namespace {
 

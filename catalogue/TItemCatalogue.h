@@ -7,9 +7,37 @@
 enum TItemList { ListAdjustment = 0, ListMaintenance = 1, ListCheckPattern = 2, ListAppendix = 3 };
 inline constexpr int ItemListCount = 4;
 
+// Every item of the lists, by a name that stays when items are added or reordered: the frame
+// dispatches on it, never on a position in a list.
+enum class TItemId {
+    MarketSetting,
+    UsbIdInput,
+    HeadIdInput,
+    HeadAngular,
+    Bid,
+    PwSensor,
+    FirstDot,
+    TopMargin,
+    CrOffset,
+    HeadCleaning,
+    InkCharge,
+    Refurbishment,
+    WasteInkCounter,
+    EepromCopy,
+    A4NormalPrint,
+    A4PhotoQualityPrint,
+    A4PhotoPaperPrint,
+    CdrPrint,
+    NozzleCheckPrint,
+    EepromSave,
+    ApgCheck,
+};
+
 struct TItem {
+    TItemId id;
     const char* caption;
-    const char* panel;  // the panel the item shows
+    const char* panel;    // the panel the item shows
+    bool inPrinterError;  // still usable while the printer reports an error
 };
 
 struct TItemListInfo {
@@ -25,6 +53,8 @@ struct TItemListInfo {
 class TItemCatalogue {
 public:
     static const TItemListInfo& List(TItemList list);
+    // The position of an item in its list; -1 when the list does not hold it.
+    static int IndexOf(TItemList list, TItemId id);
     // Every panel of the panel area that PreparePanels hides: one per item, and the second
     // pages some items switch to (print and input pages).
     static const std::vector<std::string>& PanelNames();
@@ -33,7 +63,7 @@ public:
     struct TMemo {
         const char* name;
         TItemList list;
-        int index;
+        TItemId item;
         const char* text;
         const char* focus;  // the control focused after the memo's click
     };

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "commands/ResultCode.h"
+#include "catalogue/ResultCodes.h"
 
 // The messages of the input-checking codes, by the reporting module's ErrorKind: which edit
 // gets the focus, the error text and an optional line after it.
@@ -17,10 +16,10 @@ struct TErrorKindRow {
 
 class TErrorKindTable {
 public:
-    static const std::vector<TErrorKindRow>& Rows();
     // The codes whose message depends on an ErrorKind.
     static bool UsesErrorKind(ResultCode code);
-    // The row for code and kind; null when the kind has no message.
+    // The row for code and kind; null when the kind has no message. The Bi-D and PW sensor
+    // rows come from their items' rows (TBidCatalogue, TPwEdgeCatalogue).
     static const TErrorKindRow* Find(ResultCode code, int16_t kind);
     // A USB ID refusal of a kind without a message still writes an (empty) error text.
     static bool UnknownKindShowsEmptyError(ResultCode code) { return code == ResultUsbIdInput; }

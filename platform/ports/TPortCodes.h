@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-// Port names of the boot window's list and the codes PortOpen takes for them.
+// Port names of the boot window's list and the codes PortOpen takes for them: the one place
+// that converts a port name to its code (the port directory, the boot window and the terminal
+// all ask here).
 class TPortCodes {
 public:
     // Only printer ports named "USB...", "QXUSB..." or "LPT..." (case-sensitive) are offered.
@@ -21,7 +23,6 @@ public:
     // ports cannot overflow it, and port 141 and later convert like any other.
     static uint16_t PortCode(const std::vector<std::string>& names, int index);
 
-private:
     // The code of one name; false when it carries neither "USB" nor "LPT".
     static bool CodeOf(const std::string& name, uint16_t& code);
 };

@@ -1,4 +1,4 @@
-#include "app/TPortCodes.h"
+#include "platform/ports/TPortCodes.h"
 
 #include <algorithm>
 #include <array>

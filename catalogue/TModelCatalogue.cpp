@@ -1,0 +1,80 @@
+#include "catalogue/TModelCatalogue.h"
+
+#include <utility>
+
+#include "catalogue/TBidCatalogue.h"
+
+int32_t TWasteLimit::Compute(uint8_t a, uint8_t b, uint8_t c) const {
+    const int32_t A = a;
+    const int32_t B = b;
+    const int32_t C = c;
+    const int32_t limit = B > split ? ceiling - perA * A - perC * C + perBOver * (B - split)
+                                    : floor + perBUnder * B - perA * A - perC * C;
+    if (limit >= ceiling) {
+        return ceiling;
+    }
+    if (limit <= floor) {
+        return floor;
+    }
+    return limit;
+}
+
+namespace {
+
+std::deque<TModelRow>& Table() {
+    using B = TBidCatalogue;
+    static const std::vector<int> allBid = {B::Vsd1Black, B::Vsd1Color, B::Vsd2Black, B::Vsd2Color,
+                                            B::Vsd3Black, B::Vsd3Color, B::EcoBlack,  B::EcoColor};
+    static const TWasteLimit limit{20000, 46750, 50, 350, 500, 200, 200};
+    static std::deque<TModelRow> rows = {
+        {1, "t500", "Corvel Photo T500", 0x00, 0xBA, "North America / West Euro", allBid, limit,
+         "USB001"},
+        {2, "t510", "Corvel Photo T510", 0x04, 0xFA, "South America / East Euro / Asia", allBid,
+         limit, "USB002"},
+    };
+    return rows;
+}
+
+}  // namespace
+
+const std::deque<TModelRow>& TModelCatalogue::Rows() {
+    return Table();
+}
+
+const TModelRow* TModelCatalogue::Find(uint8_t index) {
+    for (const TModelRow& row : Rows()) {
+        if (row.index == index) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+const TModelRow* TModelCatalogue::FindKey(const std::string& key) {
+    for (const TModelRow& row : Rows()) {
+        if (key == row.key) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+const TModelRow* TModelCatalogue::FindName(const std::string& name) {
+    for (const TModelRow& row : Rows()) {
+        if (name == row.name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::string TModelCatalogue::NameOf(uint8_t index) {
+    const TModelRow* row = Find(index);
+    return row != nullptr ? row->name : "";
+}
+
+const TModelRow& TModelCatalogue::Add(TModelRow row) {
+    row.index = static_cast<uint8_t>(Table().back().index + 1);
+    Table().push_back(std::move(row));
+    return Table().back();
+}

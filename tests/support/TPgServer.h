@@ -1,0 +1,117 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// A throwaway PostgreSQL server for one test program: initdb in a temporary folder, listening
+// only on a Unix socket in that folder, stopped and removed at the end. When the tests run as
+// root the server runs as the postgres user, which owns the folder.
+class TPgServer {
+public:
+    TPgServer() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "svc-pg-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            error_ = "no temporary folder";
+            return;
+        }
+        root_ = pattern;
+        bin_ = BinDir();
+        if (bin_.empty()) {
+            error_ = "no PostgreSQL server programs (initdb) found";
+            return;
+        }
+        if (::geteuid() == 0) {
+            asUser_ = {"runuser", "-u", "postgres", "--"};
+            Run({"chown", "postgres:postgres", root_});
+        }
+        ::chmod(root_.c_str(), 0755);
+        if (!Run(As({bin_ + "/initdb", "-D", root_ + "/data", "-U", "svcadmin", "--auth=trust",
+                     "-E", "UTF8", "--no-sync", "-N"}))) {
+            error_ = "initdb failed (see " + root_ + "/initdb.log)";
+            return;
+        }
+        started_ = Start();
+    }
+    ~TPgServer() {
+        Stop();
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    TPgServer(const TPgServer&) = delete;
+    TPgServer& operator=(const TPgServer&) = delete;
+
+    bool Ok() const { return started_; }
+    const std::string& Error() const { return error_; }
+    const std::string& SocketDir() const { return root_; }
+    // A connection string to a database of the server as a user.
+    std::string Url(const std::string& db, const std::string& user = "svcadmin") const {
+        return "host=" + root_ + " port=5432 dbname=" + db + " user=" + user;
+    }
+    // Runs SQL as the superuser through psql; false when it fails.
+    bool Psql(const std::string& db, const std::string& sql) const {
+        return Run({bin_ + "/psql", "-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", Url(db), "-c", sql});
+    }
+
+    bool Start() {
+        return started_ = Run(
+                   As({bin_ + "/pg_ctl", "-D", root_ + "/data", "-l", root_ + "/log", "-w", "-o",
+                       "-k " + root_ + " -c listen_addresses= -p 5432 -c fsync=off", "start"}));
+    }
+    bool Stop() {
+        if (!started_) {
+            return true;
+        }
+        started_ = false;
+        return Run(As({bin_ + "/pg_ctl", "-D", root_ + "/data", "-m", "fast", "-w", "stop"}));
+    }
+
+private:
+    static std::string BinDir() {
+        std::error_code error;
+        for (const auto& version :
+             std::filesystem::directory_iterator("/usr/lib/postgresql", error)) {
+            if (std::filesystem::exists(version.path() / "bin/initdb")) {
+                return (version.path() / "bin").string();
+            }
+        }
+        return {};
+    }
+    std::vector<std::string> As(std::vector<std::string> args) const {
+        args.insert(args.begin(), asUser_.begin(), asUser_.end());
+        return args;
+    }
+    bool Run(const std::vector<std::string>& args) const {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const std::string log = root_ + "/initdb.log";
+            std::FILE* out = std::fopen(log.c_str(), "a");
+            if (out != nullptr) {
+                ::dup2(::fileno(out), 1);
+                ::dup2(::fileno(out), 2);
+            }
+            std::vector<char*> argv;
+            for (const std::string& a : args) {
+                argv.push_back(const_cast<char*>(a.c_str()));
+            }
+            argv.push_back(nullptr);
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+    }
+
+    std::string root_;
+    std::string bin_;
+    std::vector<std::string> asUser_;
+    std::string error_;
+    bool started_ = false;
+};
