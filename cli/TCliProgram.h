@@ -31,6 +31,7 @@ public:
     static std::string CodeText(ResultCode code);
 
 private:
+    struct TGlobalOptions;
     int UsageError(const std::string& message);
     int ListPorts();
     // Runs a command and turns its result into the exit status; connected: the printer is let

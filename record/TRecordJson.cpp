@@ -107,8 +107,8 @@ std::string TRecordJson::IsoTime(const std::string& local, const std::string& ut
     }
     const long minutes = (offset < 0 ? -offset : offset) / 60;
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld",
-                  t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec,
-                  offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld", t.tm_year + 1900,
+                  t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, offset < 0 ? '-' : '+',
+                  minutes / 60, minutes % 60);
     return text;
 }
