@@ -57,7 +57,10 @@ try_installed() {
 dpkg-deb -x "$deb" "$work/root"
 
 echo "check-package: lintian"
-# Informational tags are shown, not failed: the note of the package says why each one stays.
+# Informational tags are shown, not failed. The one expected: hardening-no-fortify-functions
+# on libportsel.so, which is built with _FORTIFY_SOURCE=2 (it calls __memcpy_chk) but whose
+# read() and readlink() calls have buffers of sizes the compiler cannot see, so they stay
+# unchecked calls and lintian counts no checked one among the functions it lists.
 lintian --fail-on error,warning --display-info "$deb"
 echo "check-package: desktop-file-validate"
 for entry in "$work"/root/usr/share/applications/*.desktop; do
