@@ -1,5 +1,6 @@
 #include "catalogue/TBidCatalogue.h"
 
+#include "catalogue/FirstRow.h"
 #include "catalogue/TModelCatalogue.h"
 
 std::string TBidItemRow::RecordName(bool typ) const {
@@ -57,12 +58,7 @@ const std::deque<TDotKindRow>& TBidCatalogue::DotKinds() {
 }
 
 const TDotKindRow* TBidCatalogue::FindDotKind(uint8_t kind) {
-    for (const TDotKindRow& row : DotKinds()) {
-        if (row.kind == kind) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FirstRow(DotKinds(), [&](const TDotKindRow& row) { return row.kind == kind; });
 }
 
 const std::deque<TBidItemRow>& TBidCatalogue::Rows() {
@@ -70,39 +66,21 @@ const std::deque<TBidItemRow>& TBidCatalogue::Rows() {
 }
 
 const TBidItemRow* TBidCatalogue::Find(int id) {
-    for (const TBidItemRow& row : Rows()) {
-        if (row.id == id) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FirstRow(Rows(), [&](const TBidItemRow& row) { return row.id == id; });
 }
 
 const TBidItemRow* TBidCatalogue::FindName(const std::string& name) {
-    for (const TBidItemRow& row : Rows()) {
-        if (name == row.name) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FirstRow(Rows(), [&](const TBidItemRow& row) { return name == row.name; });
 }
 
 const TBidItemRow* TBidCatalogue::FindErrorKind(int16_t errorKind) {
-    for (const TBidItemRow& row : Rows()) {
-        if (row.errorKind == errorKind) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FirstRow(Rows(), [&](const TBidItemRow& row) { return row.errorKind == errorKind; });
 }
 
 const TBidItemRow* TBidCatalogue::Find(uint8_t dotKind, bool black) {
-    for (const TBidItemRow& row : Rows()) {
-        if (row.dotKind == dotKind && row.black == black) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FirstRow(Rows(), [&](const TBidItemRow& row) {
+        return row.dotKind == dotKind && row.black == black;
+    });
 }
 
 std::vector<const TBidItemRow*> TBidCatalogue::ForModel(uint8_t modelIndex, bool typ) {

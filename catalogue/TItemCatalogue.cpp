@@ -69,14 +69,21 @@ const std::vector<std::string>& TItemCatalogue::PanelNames() {
     return names;
 }
 
-const std::vector<std::string>& TItemCatalogue::SummaryPanelNames() {
-    static const std::vector<std::string> names = {
+std::vector<std::string> TItemCatalogue::SummaryPanelNames() {
+    std::vector<std::string> names = {
         "ShowHeadIDPnl",   "ShowUSBIDPnl",     "ShowProCounterPnl", "ShowHeadAngularAdjustValuePnl",
         "ShowFirstDotPnl", "ShowTopMarginPnl", "ShowPWHMYUPnl",     "ShowPWHMXDPnl",
-        "ShowPWHMYDPnl",   "ShowPWHMXUPnl",    "ShowBid1BkPnl",     "ShowBid2BkPnl",
-        "ShowBid3BkPnl",   "ShowBidECOBkPnl",  "ShowBid1ClPnl",     "ShowBid2ClPnl",
-        "ShowBid3ClPnl",   "ShowBidECOClPnl",  "ShowBid1BkPGPnl",   "ShowBid2BkPGPnl",
-        "ShowBid3BkPGPnl", "ShowBid1ClPGPnl",  "ShowBid2ClPGPnl",   "ShowBid3ClPGPnl"};
+        "ShowPWHMYDPnl",   "ShowPWHMXUPnl"};
+    for (bool typ : {true, false}) {
+        for (bool black : {true, false}) {
+            for (const TBidItemRow& row : TBidCatalogue::Rows()) {
+                const char* panel = typ ? row.summaryTyp : row.summaryPg;
+                if (row.black == black && panel != nullptr) {
+                    names.emplace_back(panel);
+                }
+            }
+        }
+    }
     return names;
 }
 

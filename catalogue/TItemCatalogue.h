@@ -58,7 +58,9 @@ public:
     // Every panel of the panel area that PreparePanels hides: one per item, and the second
     // pages some items switch to (print and input pages).
     static const std::vector<std::string>& PanelNames();
-    static const std::vector<std::string>& SummaryPanelNames();
+    // The Bi-D ones come from the Bi-D items' rows: black values at "Typ", colour values at
+    // "Typ", then both at "PG-".
+    static std::vector<std::string> SummaryPanelNames();
     // The three memos beside the item lists and their full item names.
     struct TMemo {
         const char* name;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "catalogue/FirstRow.h"
 #include "catalogue/TBidCatalogue.h"
 
 int32_t TWasteLimit::Compute(uint8_t a, uint8_t b, uint8_t c) const {
@@ -42,30 +43,15 @@ const std::deque<TModelRow>& TModelCatalogue::Rows() {
 }
 
 const TModelRow* TModelCatalogue::Find(uint8_t index) {
-    for (const TModelRow& row : Rows()) {
-        if (row.index == index) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FirstRow(Rows(), [&](const TModelRow& row) { return row.index == index; });
 }
 
 const TModelRow* TModelCatalogue::FindKey(const std::string& key) {
-    for (const TModelRow& row : Rows()) {
-        if (key == row.key) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FirstRow(Rows(), [&](const TModelRow& row) { return key == row.key; });
 }
 
 const TModelRow* TModelCatalogue::FindName(const std::string& name) {
-    for (const TModelRow& row : Rows()) {
-        if (name == row.name) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FirstRow(Rows(), [&](const TModelRow& row) { return name == row.name; });
 }
 
 std::string TModelCatalogue::NameOf(uint8_t index) {

@@ -1,5 +1,7 @@
 #include "catalogue/TPwEdgeCatalogue.h"
 
+#include "catalogue/FirstRow.h"
+
 const std::array<TPwEdgeRow, TPwEdgeCatalogue::EdgeCount>& TPwEdgeCatalogue::Rows() {
     static const std::array<TPwEdgeRow, EdgeCount> rows = {{
         {Right, "right", 0x70, 0xCE, -8, 19, 4, 1, "A range of input value is -8 to 19.",
@@ -19,10 +21,5 @@ const TPwEdgeRow* TPwEdgeCatalogue::Find(int edge) {
 }
 
 const TPwEdgeRow* TPwEdgeCatalogue::FindErrorKind(int16_t errorKind) {
-    for (const TPwEdgeRow& row : Rows()) {
-        if (row.errorKind == errorKind) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FirstRow(Rows(), [&](const TPwEdgeRow& row) { return row.errorKind == errorKind; });
 }

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "catalogue/TBidCatalogue.h"
 #include "console/TPendingInput.h"
 #include "console/TScreenCursor.h"
 #include "console/TStatusLayout.h"
@@ -325,17 +326,22 @@ QWidget* TFormAdjust::BuildSummary() {
                         Qt::AlignCenter);
     }
     ++row;
-    const char* rows[] = {"VSD1", "VSD2", "VSD3", "ECO"};
-    const char* keys[] = {"1", "2", "3", "ECO"};
-    for (int i = 0; i < 4; ++i) {
-        grid->addWidget(Caption(summary, rows[i]), row, 0);
-        const std::string key = std::string("ShowBid") + keys[i];
-        grid->addWidget(ValuePanel(summary, key + "BkPnl"), row, 1);
-        grid->addWidget(ValuePanel(summary, key + "ClPnl"), row, 2);
-        // ECO has no PG- values.
-        if (i < 3) {
-            grid->addWidget(ValuePanel(summary, key + "BkPGPnl"), row, 3);
-            grid->addWidget(ValuePanel(summary, key + "ClPGPnl"), row, 4);
+    // A row per dot kind: its black and colour items at both gaps (ECO has no PG- values).
+    for (const TDotKindRow& dot : TBidCatalogue::DotKinds()) {
+        const TBidItemRow* black = TBidCatalogue::Find(dot.kind, true);
+        const TBidItemRow* colour = TBidCatalogue::Find(dot.kind, false);
+        if (black == nullptr && colour == nullptr) {
+            continue;
+        }
+        grid->addWidget(Caption(summary, dot.label), row, 0);
+        for (const auto& [item, column] : {std::pair{black, 1}, std::pair{colour, 2}}) {
+            if (item == nullptr) {
+                continue;
+            }
+            grid->addWidget(ValuePanel(summary, item->summaryTyp), row, column);
+            if (item->summaryPg != nullptr) {
+                grid->addWidget(ValuePanel(summary, item->summaryPg), row, column + 2);
+            }
         }
         ++row;
     }

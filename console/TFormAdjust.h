@@ -41,7 +41,7 @@ public:
     // The frame: the front end of every workflow, with the printer modules of the run.
     TAdjustFrame& Frame() { return frame_; }
 
-    // "Corvel Photo T500" for 1, "Corvel Photo T510" for 2, empty for anything else.
+    // The model's name from the catalogue, empty for an index no model has.
     static std::string ModelName(uint8_t modelIndex) { return TAdjustFrame::ModelName(modelIndex); }
 
     void FormShow();

@@ -1,8 +1,34 @@
 #include "record/TShopRecord.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int SendBatch = 200;
+
+// One sender at a time for a bench's file (the window and a terminal command may share it),
+// so the queue goes out in its order; a second one leaves the sending to the first.
+class TSendLock {
+public:
+    explicit TSendLock(const std::string& path)
+        : fd_(::open((path + ".send-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~TSendLock() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    TSendLock(const TSendLock&) = delete;
+    TSendLock& operator=(const TSendLock&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    int fd_;
+    bool held_ = false;
+};
 
 }  // namespace
 
@@ -37,6 +63,10 @@ bool TShopRecord::ServerUsable() {
 }
 
 bool TShopRecord::Flush() {
+    const TSendLock lock(local_.Path());
+    if (!lock.Held()) {
+        return false;  // another program on this bench is sending the queue now
+    }
     bool sent = ServerUsable();
     std::vector<TSqliteRecord::TQueued> items;
     while (sent && local_.Queued(items, SendBatch) && !items.empty()) {

@@ -243,7 +243,6 @@ bool TSqliteRecord::StartSession(const TSessionStart& start) {
     session_ = 0;
     pagesDir_.clear();
     owed_.clear();
-    lastPrint_ = 0;
     if (!Open()) {
         return false;
     }
@@ -264,11 +263,13 @@ bool TSqliteRecord::StartSession(const TSessionStart& start) {
     start.usbId.empty() ? insert.BindNull(7) : insert.Bind(7, start.usbId);
     start.headId.empty() ? insert.BindNull(8) : insert.Bind(8, start.headId);
     insert.Bind(9, now).Bind(10, start.pagesDir);
-    if (!insert.Run() || !Queue("session", sqlite3_last_insert_rowid(db_))) {
+    // The session's row id, taken before the queue's own insert moves it on.
+    const bool inserted = insert.Run();
+    const int64_t id = sqlite3_last_insert_rowid(db_);
+    if (!inserted || !Queue("session", id)) {
         Exec("ROLLBACK");
         return Fail("cannot start a session");
     }
-    const int64_t id = sqlite3_last_insert_rowid(db_);
     // What the printer held at the start is the first thing found, the values before any write.
     for (const auto& [item, value] :
          {std::pair{"USB ID", start.usbId}, {"Head ID", start.headId}}) {
@@ -313,7 +314,6 @@ bool TSqliteRecord::EndSession() {
     const int64_t id = session_;
     session_ = 0;
     owed_.clear();
-    lastPrint_ = 0;
     pagesDir_.clear();
     if (!Exec("BEGIN IMMEDIATE")) {
         return Fail("cannot close the session");
@@ -341,12 +341,13 @@ bool TSqliteRecord::AssignSheets() {
     bool ok = true;
     for (const TSheetFile& file : files) {
         // Every print job that left the printer ejected a sheet: the oldest print still owed
-        // one takes the next; a sheet beyond that belongs to the job printed last.
-        const int64_t entry = !owed_.empty() ? owed_.front() : lastPrint_;
-        if (entry == 0) {
-            sheetMark_ = file.serial;  // out before any print of the session: no job's page
+        // one takes the next. A sheet no print is owed (a job that failed half-way, a paper
+        // feed) is no printed page's.
+        if (owed_.empty()) {
+            sheetMark_ = file.serial;
             continue;
         }
+        const int64_t entry = owed_.front();
         const std::string png = ReadBytes(file.path);
         const auto* bytes = reinterpret_cast<const uint8_t*>(png.data());
         const std::string digest = TSha256::Hex(std::span<const uint8_t>(bytes, png.size()));
@@ -359,9 +360,7 @@ bool TSqliteRecord::AssignSheets() {
         if (!ok) {
             break;
         }
-        if (!owed_.empty()) {
-            owed_.erase(owed_.begin());
-        }
+        owed_.erase(owed_.begin());
         sheetMark_ = file.serial;
     }
     if (!ok || !Exec("COMMIT")) {
@@ -392,6 +391,11 @@ bool TSqliteRecord::Record(const TRecordEntry& entry) {
         return false;
     }
     if (!Open()) {
+        return false;
+    }
+    // A job that failed may have left a sheet: what came out by now is given to the prints
+    // still owed one, or is nobody's, before the failure is kept.
+    if (entry.kind == TRecordKind::Failure && !AssignSheets()) {
         return false;
     }
     if (!Exec("BEGIN IMMEDIATE")) {
@@ -430,7 +434,6 @@ bool TSqliteRecord::Record(const TRecordEntry& entry) {
     }
     if (entry.kind == TRecordKind::Print && !pagesDir_.empty()) {
         owed_.push_back(id);
-        lastPrint_ = id;
         return AssignSheets();
     }
     return true;

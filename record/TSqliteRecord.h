@@ -92,5 +92,4 @@ private:
     std::string pagesDir_;
     uint64_t sheetMark_ = 0;
     std::vector<int64_t> owed_;  // print entries of the session without their sheet yet
-    int64_t lastPrint_ = 0;
 };

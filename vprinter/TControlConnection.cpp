@@ -63,6 +63,19 @@ bool TControlConnection::Connect(std::string& error) {
     return true;
 }
 
+bool TControlConnection::IsBusyRefusal(const TWireFrame& frame) {
+    return frame.type == static_cast<uint8_t>(TMsgType::Refused) && frame.seq == 0 &&
+           !frame.payload.empty() &&
+           frame.payload[0] == static_cast<uint8_t>(TRefuseReason::PortBusy);
+}
+
+bool TControlConnection::RefusedBusy(std::string& error) {
+    stream_.reset();
+    error = "The printer on port " + port_ +
+            " has as many control connections open as it serves; close one and try again.";
+    return false;
+}
+
 bool TControlConnection::Exchange(TMsgType type, const std::vector<uint8_t>& payload,
                                   std::vector<uint8_t>& data, std::string& error) {
     data.clear();
@@ -70,11 +83,26 @@ bool TControlConnection::Exchange(TMsgType type, const std::vector<uint8_t>& pay
         return false;
     }
     sequence_ = static_cast<uint16_t>(sequence_ == 0xFFFF ? 1 : sequence_ + 1);
-    TWireCodec::Drain(*stream_);
-    const TWireFrame request{static_cast<uint8_t>(type), sequence_, payload};
+    // What waits unread is a late reply to an exchange that timed out, or the refusal of a
+    // printer that has all the connections it takes.
     TWireFrame reply;
-    if (TWireCodec::Write(*stream_, request, timeoutMs_) != TStreamResult::Ok ||
-        TWireCodec::Read(*stream_, reply, timeoutMs_, timeoutMs_) != TFrameRead::Ok) {
+    while (stream_->Pending() > 0) {
+        if (TWireCodec::Read(*stream_, reply, 0, timeoutMs_) != TFrameRead::Ok) {
+            TWireCodec::Drain(*stream_);
+            break;
+        }
+        if (IsBusyRefusal(reply)) {
+            return RefusedBusy(error);
+        }
+    }
+    const TWireFrame request{static_cast<uint8_t>(type), sequence_, payload};
+    const bool sent = TWireCodec::Write(*stream_, request, timeoutMs_) == TStreamResult::Ok;
+    // Refused at once, the printer has closed the connection: its refusal may still be there.
+    const TFrameRead read = TWireCodec::Read(*stream_, reply, sent ? timeoutMs_ : 0, timeoutMs_);
+    if (read == TFrameRead::Ok && IsBusyRefusal(reply)) {
+        return RefusedBusy(error);
+    }
+    if (!sent || read != TFrameRead::Ok) {
         stream_.reset();  // the next exchange connects afresh
         error = "The printer on port " + port_ + " did not answer.";
         return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/wire/TByteStream.h"
+#include "platform/wire/TWireFrame.h"
 #include "platform/wire/TWireProtocol.h"
 
 // A connection to the control socket of the virtual printer serving a port
@@ -32,6 +33,8 @@ public:
 private:
     bool Connect(std::string& error);
     bool ConnectControl(int waitMs);
+    static bool IsBusyRefusal(const TWireFrame& frame);
+    bool RefusedBusy(std::string& error);
 
     std::string port_;
     int timeoutMs_;

@@ -76,6 +76,11 @@ int TServiceMotion::Sample(int series) {
     const TCarriageLoad load = body_.CarriageLoad();
     const bool first = series == 1;
     ++samples_;
+    if (!chosen_.empty()) {
+        const int value = chosen_.front();
+        chosen_.pop_front();
+        return value;
+    }
     if (outOfRange_ > 0) {
         --outOfRange_;
         return (first ? TCarriageLoad::FirstMin : TCarriageLoad::SecondMin) - 1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "vprinter/interp/TFactoryCommand.h"
 
@@ -55,6 +56,10 @@ public:
     // The next count samples fall just below their range; spread: samples WideSpreadUnits apart.
     void SetOutOfRangeSamples(int count) { outOfRange_ = count; }
     void SetWideSpread(bool wide) { wide_ = wide; }
+    // Tests: the next samples read exactly these values, in turn, before any fault knob.
+    void QueueSamples(const std::vector<int>& values) {
+        chosen_.insert(chosen_.end(), values.begin(), values.end());
+    }
     void SetCartridgesOut(bool out);
     bool CartridgesOut() const { return cartridgesOut_; }
 
@@ -70,6 +75,7 @@ private:
     int64_t endsMs_ = 0;
     int measureSeries_ = 0;
     int64_t measureEndsMs_ = 0;
+    std::deque<int> chosen_;
     int outOfRange_ = 0;
     bool wide_ = false;
     uint32_t noise_ = 1;

@@ -71,7 +71,7 @@ public:
     // The save dialog. False when the technician cancelled; path is the chosen file otherwise.
     virtual bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) = 0;
 
-    // The boot window's choice: 1 "Corvel Photo T500", 2 "Corvel Photo T510", 255 none; and the
+    // The boot window's choice: the model row's index (TModelCatalogue), 255 for none; and the
     // port code the session was opened with.
     virtual uint8_t ModelIndex() const = 0;
     virtual uint16_t PortCode() const = 0;

@@ -75,8 +75,20 @@ bool TPortClaim::Listen(const std::string& path, int& fd, std::string& error) {
     fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     addr.sun_family = AF_UNIX;
     std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
-        ::chmod(path.c_str(), 0600) != 0 || ::listen(fd, 4) != 0) {
+    // Linux gives the socket file the mode of the socket itself (less the umask): set before
+    // bind, the file is 0600 from the moment it exists, with no window for a chmod to close.
+    if (fd < 0 || ::fchmod(fd, 0600) != 0 ||
+        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+        error = "Cannot publish the socket " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || (st.st_mode & 077) != 0) {
+        ::unlink(path.c_str());
+        error = "Cannot publish the socket " + path + ": it was not made for this user alone.";
+        return false;
+    }
+    if (::listen(fd, 4) != 0) {
         error = "Cannot publish the socket " + path + ": " + std::strerror(errno);
         return false;
     }

@@ -16,18 +16,18 @@
 #include <tuple>
 #include <vector>
 
-#include "workflows/eeprom/THeadIdCode.h"
-#include "workflows/eeprom/TUsbIdCode.h"
-#include "workflows/maintenance/TPHeatProtect.h"
+#include "commands/TPRaster.h"
 #include "eepcopy/EepCopyAddressTable.h"
 #include "eepcopy/TPEEPROMCopy.h"
-#include "commands/TPRaster.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/wire/TWireProtocol.h"
 #include "tests/cli/TFaultRun.h"
 #include "tests/eepcopy/TFileBytes.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "vprinter/TVirtualPrinter.h"
+#include "workflows/eeprom/THeadIdCode.h"
+#include "workflows/eeprom/TUsbIdCode.h"
+#include "workflows/maintenance/TPHeatProtect.h"
 
 namespace {
 
@@ -53,9 +53,13 @@ struct TMatrixRow {
     // EEPROM bytes the workflow changes only while it runs: after a failure it writes the
     // stored values back, as long as the printer still answers, and says so when it cannot.
     std::vector<uint8_t> mended = {};
-    // A workflow that gets over some failed calls by design (it tries again, or what it read
-    // was only for the service record): such a run must then still do all its work.
-    bool getsOver = false;
+    // The failed calls a workflow gets over by design (it tries again, or what it read was
+    // only for the service record), from the calls of the good run, the failed call's number
+    // and how it failed. Such a run must then still do all its work, and show what
+    // afterGotOver checks; any other failed call must fail it.
+    std::function<bool(const std::vector<TSeenCall>&, std::size_t, TFaultKind)> getsOver = nullptr;
+    std::function<void(const TFaultRunOutcome& run, std::size_t k, std::vector<std::string>&)>
+        afterGotOver = nullptr;
     // A wait the workflow may sit out after a lost connection, beyond the good run's time.
     int64_t extraWaitMs = 0;
     // What the technician does at the printer when a prompt asks for it.
@@ -101,6 +105,122 @@ const std::vector<uint8_t> BidPg = Range(0xD4, 0xD9);
 
 void SwitchOff(TVirtualPrinter& printer) {
     printer.SetPower(false);
+}
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+bool IsRead(const TSeenCall& call, std::initializer_list<uint8_t> addresses) {
+    return call.type == static_cast<uint8_t>(TMsgType::EepromRead) && !call.request.empty() &&
+           std::find(addresses.begin(), addresses.end(), call.request[0]) != addresses.end();
+}
+
+std::size_t First(const std::vector<TSeenCall>& calls,
+                  const std::function<bool(const TSeenCall&)>& what) {
+    const auto it = std::find_if(calls.begin(), calls.end(), what);
+    return it == calls.end() ? None : static_cast<std::size_t>(it - calls.begin());
+}
+
+std::string Describe(const TSeenCall& call) {
+    std::string text = "type " + std::to_string(call.type) + ":";
+    for (const uint8_t b : call.request) {
+        static const char* digits = "0123456789ABCDEF";
+        text += std::string(" ") + digits[b >> 4] + digits[b & 15];
+    }
+    return text;
+}
+
+// One factory packet in a data call: its command byte and its arguments.
+bool IsPacket(const TSeenCall& call, uint8_t command, const std::vector<uint8_t>& args) {
+    const std::vector<uint8_t>& r = call.request;
+    return call.type == static_cast<uint8_t>(TMsgType::Data) && r.size() == 10 + args.size() &&
+           r[0] == 0x1B && r[1] == 0x7C && r[7] == command &&
+           std::equal(args.begin(), args.end(), r.begin() + 10);
+}
+
+// The waste ink pad item's limit, read when the item is chosen: a failed read leaves the limit
+// unknown (and says why); the counter read that follows reads it again.
+bool LimitReadAtSelection(const std::vector<TSeenCall>& calls, std::size_t k, TFaultKind kind) {
+    const std::size_t counter = First(calls, [](const TSeenCall& c) { return IsRead(c, {0x0D}); });
+    return kind != TFaultKind::HangUp && k - 1 < counter &&
+           IsRead(calls[k - 1], {0x3F, 0x2B, 0x3E});
+}
+
+void LimitUnknown(const TFaultRunOutcome& run, std::size_t, std::vector<std::string>& problems) {
+    if (!Has(run.out, "limit=unknown")) {
+        problems.push_back("the limit that could not be read was shown");
+    }
+    if (!Has(run.err, "error: Communication error occurred.")) {
+        problems.push_back("the failed limit read was not reported");
+    }
+}
+
+// The counter's value before a reset, read for the service record only.
+bool CounterReadBeforeReset(const std::vector<TSeenCall>& calls, std::size_t k, TFaultKind kind) {
+    const std::size_t write = First(calls, [](const TSeenCall& c) {
+        return c.type == static_cast<uint8_t>(TMsgType::EepromWrite);
+    });
+    return kind != TFaultKind::HangUp && k - 1 < write && IsRead(calls[k - 1], {0x0D, 0x0C});
+}
+
+void SaysNothing(const TFaultRunOutcome& run, std::size_t, std::vector<std::string>& problems) {
+    if (Has(run.err, "error:")) {
+        problems.push_back("a read for the record only was reported as a failure");
+    }
+}
+
+// The status queries of the CR measurement's ready wait after its warm-up: the block of queries
+// right before the first sample's drive.
+bool ReadyWaitQuery(const std::vector<TSeenCall>& calls, std::size_t i) {
+    const std::size_t sample = First(calls, [](const TSeenCall& c) { return IsRead(c, {0x53}); });
+    if (sample == None || i >= sample || calls[i].type != static_cast<uint8_t>(TMsgType::Status)) {
+        return false;
+    }
+    std::size_t drive = sample;
+    while (drive > 0 && calls[drive - 1].type != static_cast<uint8_t>(TMsgType::Data)) {
+        --drive;
+    }
+    std::size_t first = drive - 1;  // the drive's own data call
+    while (first > 0 && calls[first - 1].type == static_cast<uint8_t>(TMsgType::Status)) {
+        --first;
+    }
+    return i + 1 >= first && i + 1 < drive;
+}
+
+// A sample's read is tried again after the carriage is brought to rest; a failed query of the
+// ready wait says so and asks again.
+bool CrMeasurementRetry(const std::vector<TSeenCall>& calls, std::size_t k, TFaultKind kind) {
+    return kind != TFaultKind::HangUp &&
+           (IsRead(calls[k - 1], {0x53, 0x52}) || ReadyWaitQuery(calls, k - 1));
+}
+
+void RetriedAsTheSequenceSays(const TFaultRunOutcome& run, std::size_t k,
+                              std::vector<std::string>& problems) {
+    const TSeenCall& failed = run.calls[k - 1];
+    const std::string next = run.calls.size() > k ? Describe(run.calls[k]) : "none";
+    if (failed.type == static_cast<uint8_t>(TMsgType::Status)) {
+        if (!Has(run.err, "error: Communication error occurred.")) {
+            problems.push_back("the failed ready query was not reported");
+        }
+        // The state byte tested again is the last one the printer gave: still at work, ask
+        // again; ready (the busy message's, when the first query failed), measure.
+        if (run.calls.size() <= k || (run.calls[k].type != static_cast<uint8_t>(TMsgType::Status) &&
+                                      !IsPacket(run.calls[k], 0xC4, {0x03, 0x00, 0x08, 0x07}))) {
+            problems.push_back("after the failed ready query came " + next);
+        }
+        return;
+    }
+    // CommandCD (0, 193): the carriage to rest, then the same read.
+    if (run.calls.size() <= k + 1 || !IsPacket(run.calls[k], 0xCD, {0x00, 0x00, 0xC1, 0x00})) {
+        problems.push_back("the failed read was followed by " + next +
+                           ", not by the carriage's rest");
+    } else if (run.calls[k + 1].type != failed.type || run.calls[k + 1].request != failed.request) {
+        problems.push_back("the failed read was not tried again but followed by " +
+                           Describe(run.calls[k + 1]));
+    }
 }
 
 // Adding a workflow is adding its row.
@@ -178,12 +298,14 @@ const std::vector<TMatrixRow>& Rows() {
         {.name = "WasteInkRead",
          .command = {"waste-ink", "read"},
          .done = "Waste ink pad counter value = 150",
-         .getsOver = true},
+         .getsOver = LimitReadAtSelection,
+         .afterGotOver = LimitUnknown},
         // The counter is read first for the service record only.
         {.name = "WasteInkReset",
          .command = {"waste-ink", "reset"},
          .done = "The waste ink pad counter has been initialized properly.",
-         .getsOver = true},
+         .getsOver = CounterReadBeforeReset,
+         .afterGotOver = SaysNothing},
         // Done once the EEPROM is back at its delivery setting; then the technician switches
         // the printer off, which the sequence sees as a status query that fails.
         {.name = "Exchange",
@@ -199,7 +321,8 @@ const std::vector<TMatrixRow>& Rows() {
         {.name = "CrMeasurement",
          .command = {"cr-offset", "--replaced", "cr-guide-shaft,main-board"},
          .done = "A value for the CR motor drive dispersion has successfully registered.",
-         .getsOver = true,
+         .getsOver = CrMeasurementRetry,
+         .afterGotOver = RetriedAsTheSequenceSays,
          .extraWaitMs = TPHeatProtect::ReadyWaitLimitMs},
 
         {"PrintA4Normal", {"print", "a4-normal"}, "The A4 normal paper print has been completed."},
@@ -331,10 +454,6 @@ TFaultRunSetup CommandLine(const std::vector<std::string>& command) {
     return setup;
 }
 
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 std::string TypeName(uint8_t type) {
     std::ostringstream s;
     s << "0x" << std::hex << int(type);
@@ -455,8 +574,8 @@ protected:
             return problems;
         }
         // A lost connection there fails the command, unless it opens the port again.
-        const bool mayGoOn = row.getsOver || identityRead;
-        if (workDone || mustGoOn || (mayGoOn && run.exitStatus == 0)) {
+        const bool gotOver = row.getsOver && row.getsOver(calls, k, fault.kind);
+        if (workDone || mustGoOn || gotOver || (identityRead && run.exitStatus == 0)) {
             if (run.exitStatus != 0 || !Has(run.out, row.done)) {
                 problems.push_back("a failure after the done line undid a finished command");
             }
@@ -470,6 +589,9 @@ protected:
             }
             if (run.eepromAtEnd != good.eepromAtEnd) {
                 problems.push_back("the EEPROM is not as the good run left it");
+            }
+            if (gotOver && row.afterGotOver && !workDone && run.calls.size() >= k) {
+                row.afterGotOver(run, k, problems);
             }
             CheckFilesDone(run, problems);
             return problems;

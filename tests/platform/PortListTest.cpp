@@ -134,6 +134,23 @@ TEST_F(PortList, OneNameOneClaim) {
     EXPECT_TRUE(second.Claim("USB007", error)) << error;
 }
 
+// Whatever the umask, nobody else can reach either socket at any moment: a mode set after the
+// socket exists would leave a window, and a check after bind would refuse the claim.
+TEST_F(PortList, SocketsAreForThisUserAloneFromTheStart) {
+    const mode_t old = ::umask(0);
+    std::string error;
+    TPortClaim claim;
+    const bool claimed = claim.Claim("USB007", error);
+    ::umask(old);
+    ASSERT_TRUE(claimed) << error;
+    for (const std::string& path : {claim.SocketPath(), claim.ControlSocketPath()}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0) << path;
+        EXPECT_TRUE(S_ISSOCK(st.st_mode)) << path;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << path;
+    }
+}
+
 // A printer takes its lock before it binds its socket; while it starts, its port is listed and
 // PortOpen waits for it instead of calling the port unknown.
 TEST_F(PortList, PrinterThatHasOnlyItsLockYetIsListed) {
@@ -162,17 +179,22 @@ TEST_F(PortList, FolderOthersCanWriteToIsNotTrusted) {
 
 TEST_F(PortList, SocketsOfDeadPrintersAreNotListedAndGetRemoved) {
     ASSERT_TRUE(TPaths::EnsureDirectory(TPaths::RuntimeDir(), 0700));
-    const std::string socket = TPortDirectory::SocketPath("USB009");
-    // A socket file with nobody listening and nobody holding the lock.
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strcpy(addr.sun_path, socket.c_str());
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
-    ::close(fd);
+    // Socket files, link and control, with nobody listening and nobody holding the lock.
+    const std::vector<std::string> sockets = {TPortDirectory::SocketPath("USB009"),
+                                              TPortDirectory::ControlSocketPath("USB009")};
+    for (const std::string& socket : sockets) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strcpy(addr.sun_path, socket.c_str());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+        ::close(fd);
+    }
     std::ofstream(TPortDirectory::LockPath("USB009")) << "999999\n";
     EXPECT_FALSE(Listed("USB009"));
-    EXPECT_FALSE(std::filesystem::exists(socket));
+    for (const std::string& socket : sockets) {
+        EXPECT_FALSE(std::filesystem::exists(socket)) << socket;
+    }
     EXPECT_EQ(PortOpen(TPortDirectory::PortCode("USB009")), 0x1000);
 }
 

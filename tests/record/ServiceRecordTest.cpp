@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -200,6 +202,11 @@ TEST_F(ServiceRecordTest, FileOfTheFirstVersionIsMigratedWithItsSessions) {
     ASSERT_EQ(sqlite3_exec(db, first.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
+    // Its local times were kept one hour east of UTC.
+    const char* oldZone = std::getenv("TZ");
+    const std::string savedZone = oldZone != nullptr ? oldZone : "";
+    setenv("TZ", "CET-1", 1);
+    tzset();
     auto record = Open();
     ASSERT_TRUE(record->Open()) << record->LastError();
     Session(*record, {[] {
@@ -215,6 +222,12 @@ TEST_F(ServiceRecordTest, FileOfTheFirstVersionIsMigratedWithItsSessions) {
     ASSERT_EQ(sessions.size(), 2u);
     EXPECT_EQ(sessions[1].usbId, "OLD1234567473EFA20");
     EXPECT_EQ(sessions[1].portName, "");
+    EXPECT_EQ(sessions[1].startedUtc, "2025-01-02 09:00:00+00");
+    EXPECT_EQ(sessions[1].endedUtc, "2025-01-02 09:30:00+00");
+    EXPECT_EQ(sessions[1].started, "2025-01-02 10:00:00");  // shown as this computer's time
+    EXPECT_EQ(sessions[1].ended, "2025-01-02 10:30:00");
+    EXPECT_EQ(sessions[1].uid.size(), 32u);
+    EXPECT_NE(sessions[1].uid, sessions[0].uid);
     std::vector<TRecordedEntry> old, now;
     ASSERT_TRUE(record->Entries(sessions[1].id, old));
     ASSERT_EQ(old.size(), 1u);
@@ -230,6 +243,8 @@ TEST_F(ServiceRecordTest, FileOfTheFirstVersionIsMigratedWithItsSessions) {
     EXPECT_EQ(sqlite3_column_int(version, 0), TRecordSchema::Version);
     sqlite3_finalize(version);
     sqlite3_close(db);
+    oldZone != nullptr ? setenv("TZ", savedZone.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(ServiceRecordTest, RecordOfANewerProgramIsLeftAlone) {
@@ -349,13 +364,15 @@ TEST_F(ServiceReportTest, ASheetWrittenAfterItsPrintWasRecordedStillGoesToThatPr
     const std::string folder = home.Root() + "/pages";
     fs::create_directories(folder);
     ASSERT_TRUE(record->StartSession({1, 1025, "", "", "Corvel Photo T500", "USB001", folder}));
+    WriteFile(folder + "/0001-20040703-144510-page.png", "a job that failed half-way");
+    ASSERT_TRUE(record->Record(Entry(TRecordKind::Failure, "A4 normal paper print", "")));
     ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "A4 normal paper print", "")));
-    WriteFile(folder + "/0001-20040703-144510-page.png", "first job");
+    WriteFile(folder + "/0002-20040703-144510-page.png", "first job");
     ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, "CD-R print", "")));
-    WriteFile(folder + "/0002-20040703-144510-page.png", "second job");
+    WriteFile(folder + "/0003-20040703-144510-page.png", "second job");
     const int64_t id = record->CurrentSession();
     ASSERT_TRUE(record->EndSession());  // the second job's sheet is in by then
-    WriteFile(folder + "/0003-20040703-144510-page.png", "after the session");
+    WriteFile(folder + "/0004-20040703-144510-page.png", "after the session");
     std::vector<TRecordSheet> sheets;
     ASSERT_TRUE(record->Sheets(id, sheets));
     ASSERT_EQ(sheets.size(), 2u);

@@ -90,3 +90,20 @@ protected:
     std::unique_ptr<TEepromPanelWiring> eeprom_;
     std::unique_ptr<TPrintPanelWiring> prints_;
 };
+
+// The window with one more panel wiring of the kind taken by the print workflows (adjustment,
+// maintenance), made after the fixture's own and let go before them.
+template <typename TWiring>
+class TWiredPanelFixture : public TPanelWindowFixture {
+protected:
+    void SetUp() override {
+        TPanelWindowFixture::SetUp();
+        wiring_ = std::make_unique<TWiring>(*form_, form_->Frame(), prints_->Workflows());
+    }
+    void TearDown() override {
+        wiring_.reset();
+        TPanelWindowFixture::TearDown();
+    }
+
+    std::unique_ptr<TWiring> wiring_;
+};

@@ -230,6 +230,56 @@ TEST_F(VprinterProgram, StalledClientsHoldUpNobodyElse) {
         << log;
 }
 
+// A flood of connections takes no more than eight on each socket; the next is told why.
+TEST_F(VprinterProgram, ConnectionsBeyondEightAreRefusedAtOnceAndSaySo) {
+    Start();
+    for (const bool control : {false, true}) {
+        const std::string path = control ? TPortDirectory::ControlSocketPath("USB006")
+                                         : TPortDirectory::SocketPath("USB006");
+        // As every client does, each retries while the printer's queue of new connections is full.
+        const auto connect = [&] {
+            std::unique_ptr<TByteStream> s;
+            for (int i = 0; i < 100 && !s; ++i) {
+                if (!(s = TFdStream::ConnectUnix(path))) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+            }
+            return s;
+        };
+        std::vector<std::unique_ptr<TByteStream>> open;
+        for (int i = 0; i < 8; ++i) {
+            open.push_back(connect());
+            ASSERT_TRUE(open.back()) << path;
+        }
+        // Taken in the order they came: those eight before the ninth.
+        auto ninth = connect();
+        ASSERT_TRUE(ninth);
+        TWireFrame refusal;
+        ASSERT_EQ(TWireCodec::Read(*ninth, refusal, 2000, 2000), TFrameRead::Ok) << path;
+        EXPECT_EQ(refusal.type, static_cast<uint8_t>(TMsgType::Refused));
+        ASSERT_FALSE(refusal.payload.empty());
+        EXPECT_EQ(refusal.payload[0], static_cast<uint8_t>(TRefuseReason::PortBusy));
+        uint8_t more = 0;
+        EXPECT_EQ(ninth->ReadExact(&more, 1, 2000), TStreamResult::Closed) << path;
+        if (control) {
+            std::string out;
+            EXPECT_EQ(Control({"info"}, &out), 1);
+            EXPECT_NE(out.find("vprinter: The printer on port USB006 has as many control "
+                               "connections open as it serves; close one and try again."),
+                      std::string::npos)
+                << out;
+        }
+    }
+    // Once they have gone, the printer serves again.
+    std::string info;
+    int status = 1;
+    for (int i = 0; i < 50 && status != 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        status = Control({"info"}, &info);
+    }
+    EXPECT_EQ(status, 0) << info;
+}
+
 TEST_F(VprinterProgram, NozzlesAreCloggedShownKeptAndCleared) {
     Start();
     std::string out;

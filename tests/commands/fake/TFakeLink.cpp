@@ -16,6 +16,7 @@ void TFakeLink::Reset() {
     scripts_.clear();
     linkErrors_.clear();
     statusQueue_.clear();
+    readQueues_.clear();
     status_ = StatusBytes(4);
     eeprom.fill(0);
     linkError = 0;
@@ -47,6 +48,21 @@ TStatusBytes TFakeLink::StatusBytes(uint8_t state, uint8_t error,
         b[15 + 2 * i] = static_cast<uint8_t>(v >> 8);
     }
     return b;
+}
+
+void TFakeLink::QueueReads(uint8_t address, const std::vector<uint8_t>& values) {
+    auto& q = readQueues_[address];
+    q.insert(q.end(), values.begin(), values.end());
+}
+
+uint8_t TFakeLink::ReadValue(uint8_t address) {
+    auto it = readQueues_.find(address);
+    if (it == readQueues_.end() || it->second.empty()) {
+        return eeprom[address];
+    }
+    const uint8_t value = it->second.front();
+    it->second.pop_front();
+    return value;
 }
 
 std::vector<TFakeCall> TFakeLink::CallsOf(TFakeOp op) const {
@@ -163,7 +179,7 @@ uint16_t GetLinkErrorCode(void) {
 uint16_t LinkReadEeprom(uint8_t address, uint8_t* value, uint8_t* flag) {
     const uint16_t r = Fake().Call(TFakeOp::ReadEeprom, {address}, flag);
     if (r == 1) {
-        *value = Fake().eeprom[address];
+        *value = Fake().ReadValue(address);
     } else {
         *value = 0xEE;  // garbage that no caller may take for a value
     }

@@ -55,6 +55,9 @@ public:
     // Status replies: queued ones are answered once each, then the standing one.
     void QueueStatus(const TStatusBytes& reply) { statusQueue_.push_back(reply); }
     void SetStatus(const TStatusBytes& reply) { status_ = reply; }
+    // The next successful reads of address answer these bytes in turn, then the EEPROM's own:
+    // a printer that leaves a new value there between reads (a measurement's samples).
+    void QueueReads(uint8_t address, const std::vector<uint8_t>& values);
     static TStatusBytes StatusBytes(uint8_t state, uint8_t error = 0,
                                     std::array<int16_t, 6> replyOrderInk = {100, 100, 100, 100, 100,
                                                                             100});
@@ -76,12 +79,14 @@ public:
     uint16_t Call(TFakeOp op, std::vector<int> args, const uint8_t* flag,
                   std::vector<uint8_t> data = {});
     void FillStatus(uint8_t* reply);
+    uint8_t ReadValue(uint8_t address);
 
 private:
     std::vector<TFakeCall> calls_;
     std::map<TFakeOp, std::deque<uint16_t>> scripts_;
     std::deque<uint16_t> linkErrors_;
     std::deque<TStatusBytes> statusQueue_;
+    std::map<uint8_t, std::deque<uint8_t>> readQueues_;
     TStatusBytes status_{};
     const TClock* clock_ = nullptr;
 };

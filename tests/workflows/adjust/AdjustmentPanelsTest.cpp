@@ -15,6 +15,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "catalogue/TBidCatalogue.h"
+#include "catalogue/TErrorKindTable.h"
+#include "catalogue/TItemCatalogue.h"
+#include "catalogue/TPwEdgeCatalogue.h"
 #include "console/panels/TAdjustmentPanelWiring.h"
 #include "console/panels/TUpDown.h"
 #include "tests/support/TPanelWindowFixture.h"
@@ -149,3 +153,38 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// Every control the catalogue names for the window is there under that name, and the wiring
+// found every control it was given: a wrong name fails here instead of doing nothing.
+TEST_F(AdjustmentPanels, EveryControlTheCatalogueNamesIsInTheWindow) {
+    EXPECT_EQ(wiring_->MissingControls(), std::vector<std::string>{});
+    std::vector<std::string> names;
+    for (const TBidItemRow& row : TBidCatalogue::Rows()) {
+        names.insert(names.end(), {row.inputBox, row.edit, row.upDown, row.printBox,
+                                   row.summaryTyp});
+        if (row.summaryPg != nullptr) {
+            names.emplace_back(row.summaryPg);
+        }
+    }
+    for (const TPwEdgeRow& edge : TPwEdgeCatalogue::Rows()) {
+        names.insert(names.end(), {edge.edit, edge.box, edge.upDown, edge.summary});
+    }
+    for (ResultCode code : {ResultBidInput, ResultPwSensorInput, ResultHeadAngularInput}) {
+        for (int16_t kind = 0; kind < 16; ++kind) {
+            if (const TErrorKindRow* row = TErrorKindTable::Find(code, kind);
+                row != nullptr && row->focus != nullptr) {
+                names.emplace_back(row->focus);
+            }
+        }
+    }
+    for (const std::string& name : TItemCatalogue::SummaryPanelNames()) {
+        names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        EXPECT_NE(form_->findChild<QWidget*>(QString::fromStdString(name)), nullptr) << name;
+    }
+}
+
+}  // namespace

@@ -431,4 +431,47 @@ TEST_F(AdjustmentWorkflows, FailedPrintWhoseWriteBackFailsSaysWhichValueThePrint
     }
 }
 
+// The typed write as the terminal calls it: each value answered written, refused with its
+// message or not reached; written in page order whatever order the values came in.
+TEST_F(AdjustmentWorkflows, TypedBidWriteAnswersEachItem) {
+    using C = TBidCatalogue;
+    std::vector<TBidWritten> written;
+    EXPECT_EQ(w.bid.Write(true, {{C::Vsd3Black, "3"}, {C::Vsd1Black, "10"}, {C::Vsd2Black, "50"}},
+                          written),
+              ResultBidInput);
+    EXPECT_EQ(written, (std::vector<TBidWritten>{
+                           {C::Vsd1Black, TWriteOutcome::Written, ""},
+                           {C::Vsd2Black, TWriteOutcome::Refused, "VSD2 Black value is wrong."},
+                           {C::Vsd3Black, TWriteOutcome::NotReached, ""}}));
+    EXPECT_EQ(FactorySends(), (std::vector<TFactorySend>{{SetBidValue, {0x01, 0x01, 10, 0x00}}}));
+    ExpectHandled(ResultBidInput, 2);
+
+    // A link failure leaves its own item not reached.
+    fake.Reset();
+    fe.handled.clear();
+    fake.Script(TFakeOp::SendData, {ResultNoConnection});
+    EXPECT_EQ(w.bid.Write(false, {{C::Vsd1Color, "-4"}}, written), ResultNoConnection);
+    EXPECT_EQ(written, (std::vector<TBidWritten>{{C::Vsd1Color, TWriteOutcome::NotReached, ""}}));
+
+    // An item the page does not have is the front end's mistake: nothing is sent.
+    fake.Reset();
+    fe.handled.clear();
+    EXPECT_EQ(w.bid.Write(false, {{C::EcoBlack, "1"}}, written), ResultBadRequest);
+    EXPECT_TRUE(fake.Sends().empty());
+}
+
+TEST_F(AdjustmentWorkflows, TypedBidReadGivesThePageValuesInOrder) {
+    fake.eeprom[0xD4] = 0xFE;
+    fake.eeprom[0xD9] = 0x05;
+    std::vector<TBidValue> values;
+    ASSERT_EQ(w.bid.Read(false, values), ResultOk);
+    using C = TBidCatalogue;
+    EXPECT_EQ(values, (std::vector<TBidValue>{{C::Vsd1Black, "-2"},
+                                              {C::Vsd1Color, "0"},
+                                              {C::Vsd2Black, "0"},
+                                              {C::Vsd2Color, "0"},
+                                              {C::Vsd3Black, "0"},
+                                              {C::Vsd3Color, "5"}}));
+}
+
 }  // namespace

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <mutex>
 #include <string>
 
-#include "console/TAdjustFrame.h"
-#include "workflows/maintenance/TMaintenanceWorkflows.h"
 #include "commands/CommandCodePair.h"
+#include "console/TAdjustFrame.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"
@@ -21,6 +22,7 @@
 #include "vprinter/TInProcessPrinter.h"
 #include "vprinter/TPrinterClock.h"
 #include "vprinter/TPrinterExecution.h"
+#include "workflows/maintenance/TMaintenanceWorkflows.h"
 
 namespace {
 
@@ -73,25 +75,20 @@ TEST_F(MaintenancePrinterTest, HeadCleaningEndsWhenThePrinterHasCleaned) {
 }
 
 TEST_F(MaintenancePrinterTest, CrMeasurementWritesTheOffsetOfTheSamplesThePrinterLeft) {
-    TCarriageLoad load;
-    std::string error;
-    ASSERT_TRUE(load.Set(1, 300, error) && load.Set(2, 600, error));
-    Printer().SetCarriageLoad(load);
+    {
+        std::lock_guard lock(Printer().Mutex());
+        Motion().QueueSamples({299, 301, 300, 602, 598, 600});
+    }
     const int64_t start = clock_.NowMs();
     EXPECT_EQ(w_.CRHeatProtectOffsetOKBtnClick(), ResultOk);
     EXPECT_GE(clock_.NowMs() - start, TPHeatProtect::WarmUpPauseMs);
 
-    TPHeatProtect::TResults r = w_.heatProtect.LastResults();
-    for (int32_t t : r.t) {
-        EXPECT_NEAR(t, 300, TServiceMotion::NoiseUnits);
-    }
-    for (int32_t u : r.u) {
-        EXPECT_NEAR(u, 600, TServiceMotion::NoiseUnits);
-    }
-    const int32_t written = r.b;
-    TPHeatProtect::ComputeOffset(r);
-    EXPECT_EQ(written, r.b);
-    EXPECT_EQ(Printer().Eeprom(0x56), r.b);
+    const TPHeatProtect::TResults& r = w_.heatProtect.LastResults();
+    EXPECT_EQ(r.t, (std::array<int32_t, 3>{299, 301, 300}));
+    EXPECT_EQ(r.u, (std::array<int32_t, 3>{602, 598, 600}));
+    // S2 - S1 = 900: d = 17, s = 118, the byte 59.
+    EXPECT_EQ(r.d, 17);
+    EXPECT_EQ(Printer().Eeprom(0x56), 0x3B);
     EXPECT_EQ(view_.statusText,
               "A value for the CR motor drive dispersion has successfully registered.");
     EXPECT_EQ(Measurements(3), 3u);

@@ -14,25 +14,10 @@
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
 #include "tests/commands/fake/TFakeLink.h"
-#include "tests/workflows/maintenance/TMaintenanceFrontEnd.h"
+#include "tests/workflows/maintenance/TMaintenanceFakeFixture.h"
 #include "workflows/maintenance/TMaintenanceWorkflows.h"
 
 namespace {
-
-// The manual clock, telling the test of every pause: the CR measurement's pause after its
-// command names the series it measures (2000 ms the first, 1500 ms the second).
-class TPausingClock : public TManualClock {
-public:
-    void SleepMs(int64_t ms) override {
-        TManualClock::SleepMs(ms);
-        pauses.push_back(ms);
-        if (onPause) {
-            onPause(ms);
-        }
-    }
-    std::vector<int64_t> pauses;
-    std::function<void(int64_t)> onPause;
-};
 
 // "C5 13 00 C8 00": bytes as two hexadecimal digits (an EEPROM write as "W" and its address
 // and value).
@@ -46,21 +31,8 @@ std::string Hex(const std::vector<int>& bytes) {
     return text;
 }
 
-class MaintenanceWorkflowTest : public ::testing::Test {
+class MaintenanceWorkflowTest : public TMaintenanceFakeFixture {
 protected:
-    void SetUp() override {
-        fake.Reset();
-        fake.SetClock(&clock);
-    }
-    void TearDown() override { fake.SetClock(nullptr); }
-
-    std::vector<std::vector<int>> Writes() const {
-        std::vector<std::vector<int>> writes;
-        for (const TFakeCall& call : fake.CallsOf(TFakeOp::WriteEeprom)) {
-            writes.push_back(call.args);
-        }
-        return writes;
-    }
     // Command bytes (offset 7) of the factory packets sent, in order.
     std::vector<int> PacketCommands() const {
         std::vector<int> commands;
@@ -81,7 +53,9 @@ protected:
         return texts;
     }
 
-    // The printer leaves the sample of the series its last pause stood for.
+    // The printer leaves the sample of the series its last pause stood for: the CR
+    // measurement's pause after its command names the series (2000 ms the first, 1500 ms the
+    // second).
     void LeaveSamples(int first, int second) {
         clock.onPause = [this, first, second](int64_t ms) {
             const int v = ms == TPHeatProtect::FirstSettleMs    ? first
@@ -93,24 +67,6 @@ protected:
             }
         };
     }
-    // Every factory packet sent: its command byte and arguments.
-    std::vector<std::vector<int>> Packets() const {
-        std::vector<std::vector<int>> packets;
-        for (const auto& send : fake.Sends()) {
-            if (send.size() >= 10 && send[0] == 0x1B && send[1] == 0x7C) {
-                std::vector<int> packet = {send[7]};
-                packet.insert(packet.end(), send.begin() + 10, send.end());
-                packets.push_back(packet);
-            }
-        }
-        return packets;
-    }
-
-    TFakeLink& fake = TFakeLink::Instance();
-    TPausingClock clock;
-    TMaintenanceFrontEnd fe{clock};
-    TPrinterModules modules{fe, clock};
-    TMaintenanceWorkflows w{fe, modules, clock};
 };
 
 TEST(CounterLimitTest, LimitFollowsItsInputsWithinItsClamp) {
@@ -249,7 +205,7 @@ TEST_F(MaintenanceWorkflowTest, ExchangeRunsItsPromptsResetsTheEepromAndCountsDo
                                                "Pull out the Shipment Liquid jig and continue!",
                                                "Trun off the printer. Don't disconnect AC cable.",
                                                "Disconnect AC cable."}));
-    EXPECT_EQ(Writes().size(), TPMaintenance::DeliveryWrites);
+    EXPECT_EQ(Writes().size(), 53u);
     // The drives: step 1 two full 30000 and the rest, step 2 thirteen and 10000.
     int drives = 0;
     for (const auto& send : fake.Sends()) {
@@ -342,8 +298,8 @@ TEST_F(MaintenanceWorkflowTest, ExchangeSendsEveryStepInOrder) {
     drive(0x22, 200000, 50);
     followUp(7000, 0);
     add({CD(16, 313), "status"});
-    for (const auto& [address, value] : TPMaintenance::DeliveryTable()) {
-        expected.push_back(Hex({0x100, address, value}));
+    for (const auto& write : DeliveryWrites()) {
+        expected.push_back(Hex({0x100, write[0], write[1]}));
     }
     add({Hex({0x50}), "box Pull out the Shipment Liquid jig and continue!", "status"});
     lift();
