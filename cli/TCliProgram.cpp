@@ -77,18 +77,19 @@ struct TCliProgram::TGlobalOptions {
 std::string TCliProgram::Usage() {
     TGlobalOptions options;
     std::string text =
-        "Usage: svcadjust-cli [OPTIONS] COMMAND [ARGS]\n"
+        "Usage: svcadjust-cli --model " + ModelKeys("|") +
+        " --port NAME [--yes] COMMAND [ARGS]\n"
+        "       svcadjust-cli [OPTIONS] COMMAND [ARGS]\n"
         "Connects to the printer on port NAME the way the boot window does, then runs COMMAND\n"
-        "(ports, history, report and stats need no printer).\n"
+        "(ports and the service record's commands need no printer).\n"
         "\n"
-        "What a command exists to show goes to standard output: the status report of status,\n"
-        "the NAME=VALUE lines of a read, the port list, the history and its JSON. Busy\n"
-        "messages, progress, warnings and errors go to standard error. Questions are asked on\n"
-        "the terminal; --yes answers OK/Yes to all of them, and without a terminal the safe\n"
-        "answer (Cancel/No) is given. A prompt to do something at the printer (reload the\n"
-        "paper) that comes " +
+        "The status report of status, the NAME=VALUE lines of a read, the port list, the\n"
+        "history and its JSON go to standard output; questions, the record's notices, warnings\n"
+        "and errors to standard error. Questions are asked on the terminal; --yes answers OK/Yes\n"
+        "to all of them, and without a terminal the safe answer (Cancel/No) is given. A prompt\n"
+        "to do something at the printer (reload the paper) that comes " +
         std::to_string(TCliView::UnattendedPromptLimit) +
-        " times with nobody at the terminal to do it stops the command.\n"
+        " times with nobody\nat the terminal to do it stops the command.\n"
         "Exit status: 0 success, 1 failure (the result code is shown), 2 wrong command line.\n"
         "\nOptions:\n";
     // The options' lines as the parser prints them, without its usage line and heading.
