@@ -83,9 +83,10 @@ std::string TCliProgram::Usage() {
         "Connects to the printer on port NAME the way the boot window does, then runs COMMAND\n"
         "(ports and the service record's commands need no printer).\n"
         "\n"
-        "The status report of status, the NAME=VALUE lines of a read, the port list, the\n"
-        "history and its JSON go to standard output; questions, the record's notices, warnings\n"
-        "and errors to standard error. Questions are asked on the terminal; --yes answers OK/Yes\n"
+        "What a command exists to show goes to standard output (the status report, the\n"
+        "NAME=VALUE lines of a read, the port list, the history and its JSON); busy and done\n"
+        "messages, questions, warnings and errors to standard error, progress percentages\n"
+        "only when that is a terminal. Questions are asked on the terminal; --yes answers OK/Yes\n"
         "to all of them, and without a terminal the safe answer (Cancel/No) is given. A prompt\n"
         "to do something at the printer (reload the paper) that comes " +
         std::to_string(TCliView::UnattendedPromptLimit) +
@@ -248,6 +249,13 @@ int TCliProgram::Run(const std::vector<std::string>& arguments) {
 
 int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCliView& view,
                             const std::vector<std::string>& args, bool connected) {
+    // The commands whose result is the status area's text: the status report, and the reads
+    // that show their value there. Every other command's lines are messages.
+    const std::string name = command.name;
+    const bool read = !args.empty() && (args[0] == "read" || args[0] == "check");
+    view.SetStreams(name == "status" || (read && (name == "usbid" || name == "headid" ||
+                                                  name == "waste-ink" || name == "market")),
+                    errorIsTerminal_);
     TCliContext context{frame, view, args, out_, err_, {}};
     bool released = false;
     // As the main window's close: end the channel and close the port (unless the printer was

@@ -25,6 +25,8 @@ public:
     TCliProgram(std::ostream& out, std::ostream& err, std::istream* terminal, TClock& clock);
 
     int Run(const std::vector<std::string>& args);
+    // Progress percentages are shown only on a terminal.
+    void SetErrorIsTerminal(bool terminal) { errorIsTerminal_ = terminal; }
 
     static std::string Usage();
     // "0x1100", "-0x3000": how the terminal names a result code.
@@ -43,4 +45,5 @@ private:
     std::ostream& err_;
     std::istream* terminal_;
     TClock& clock_;
+    bool errorIsTerminal_ = false;
 };

@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::istream* terminal = isatty(STDIN_FILENO) != 0 ? &std::cin : nullptr;
     TCliProgram program(std::cout, std::cerr, terminal, TSystemClock::Default());
+    program.SetErrorIsTerminal(isatty(STDERR_FILENO) != 0);
     return program.Run(args);
 }

@@ -52,4 +52,31 @@ run 0 vprinter --model=t510 --port=USB009 --state="$work/u9.state" --idle-exit=1
 run 0 vprinter-capture --summary -- "$work/u9.cap"
 run 2 eepdump "$work/bkupdata.eep" "$work/bkupdata.eep"
 run 1 eepdump -- "$work/missing.eep"
+
+# Streams, both piped: what the command exists to show on standard output, its messages on
+# standard error, no percentages into a pipe. Each row: the command | a line on standard output
+# (none: nothing there) | a line on standard error and not on standard output.
+while IFS='|' read -r args shown said; do
+    args=${args//WORK/$work}
+    # shellcheck disable=SC2086
+    run 0 svcadjust-cli --model t500 --port USB001 $args
+    if [ -n "$shown" ]; then
+        grep -qF -- "$shown" "$work/out.txt" || fail "$args: \"$shown\" not on standard output"
+    else
+        [ ! -s "$work/out.txt" ] || fail "$args: standard output is not empty: $(cat "$work/out.txt")"
+    fi
+    if [ -n "$said" ]; then
+        grep -qF -- "$said" "$work/err.txt" || fail "$args: \"$said\" not on standard error"
+        ! grep -qF -- "$said" "$work/out.txt" || fail "$args: \"$said\" on standard output"
+    fi
+    ! grep -qxE '[0-9]{1,3}%' "$work/out.txt" "$work/err.txt" || fail "$args: percentages into a pipe"
+done <<'TABLE'
+status|Printer is ready.|
+bid read|vsd1-black=|Reading now...
+first-dot read|first-dot=|has been read properly.
+usbid read|USB ID = |Reading now...
+waste-ink read|Waste ink pad counter value = |Reading now...
+--yes eeprom save WORK/s.eep||Save all EEPROM data function has completed.
+print nozzle-check||The nozzle check pattern print has been completed.
+TABLE
 exit $failed
