@@ -21,6 +21,9 @@ struct TCliContext {
     // A command that finds its arguments wrong says why here and returns; the program then
     // exits with the usage status instead of a result code.
     std::string usageError;
+    // A command whose outcome the result code cannot tell sets its exit status here
+    // (read-sheet: 3 when some items could not be read).
+    int exitStatus = -1;
 
     ResultCode Usage(const std::string& why) {
         usageError = why;

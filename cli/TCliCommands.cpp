@@ -7,6 +7,7 @@
 #include "cli/TEepromCliCommands.h"
 #include "cli/TMaintenanceCliCommands.h"
 #include "cli/TRecordCliCommands.h"
+#include "cli/TScanCliCommands.h"
 #include "console/TAdjustFrame.h"
 
 namespace {
@@ -69,6 +70,8 @@ const std::vector<TCliCommand>& CliCommands() {
         {"cr-offset", "--replaced PART[,PART...]",
          "CR motor heat protection offset; PART: main-board ps-board cr-motor cr-guide-shaft", 2, 2,
          true, TMaintenanceCliCommands::CrOffset},
+        TScanCliCommands::ReadSheet(),
+        TScanCliCommands::Scanners(),
         TRecordCliCommands::History(),
         TRecordCliCommands::Report(),
         TRecordCliCommands::Stats(),

@@ -90,30 +90,6 @@ void TCliEepromFrontEnd::HandleResultCode(ResultCode code) {
 void TCliEepromFrontEnd::RegisterErrorKindSource(ResultCode code, const TErrorKindSource* source) {
     frame_.RegisterErrorKindSource(code, source);
 }
-void TCliEepromFrontEnd::SetSummaryValue(const std::string& panelName, const std::string& text) {
-    frame_.SetSummaryValue(panelName, text);
-}
-std::string TCliEepromFrontEnd::EditText(const std::string& editName) const {
-    return frame_.EditText(editName);
-}
-void TCliEepromFrontEnd::SetEditText(const std::string& editName, const std::string& text) {
-    frame_.SetEditText(editName, text);
-}
-bool TCliEepromFrontEnd::IsChecked(const std::string& checkBoxName) const {
-    return frame_.IsChecked(checkBoxName);
-}
-void TCliEepromFrontEnd::SetChecked(const std::string& checkBoxName, bool checked) {
-    frame_.SetChecked(checkBoxName, checked);
-}
-void TCliEepromFrontEnd::SetFocus(const std::string& controlName) {
-    frame_.SetFocus(controlName);
-}
-void TCliEepromFrontEnd::SetControlEnabled(const std::string& controlName, bool enabled) {
-    frame_.SetControlEnabled(controlName, enabled);
-}
-void TCliEepromFrontEnd::ShowPanel(const std::string& panelName) {
-    frame_.ShowPanel(panelName);
-}
 uint8_t TCliEepromFrontEnd::ModelIndex() const {
     return frame_.ModelIndex();
 }

@@ -25,14 +25,6 @@ public:
     TMsgAnswer Ask(TPromptId id) override;
     void HandleResultCode(ResultCode code) override;
     void RegisterErrorKindSource(ResultCode code, const TErrorKindSource* source) override;
-    void SetSummaryValue(const std::string& panelName, const std::string& text) override;
-    std::string EditText(const std::string& editName) const override;
-    void SetEditText(const std::string& editName, const std::string& text) override;
-    bool IsChecked(const std::string& checkBoxName) const override;
-    void SetChecked(const std::string& checkBoxName, bool checked) override;
-    void SetFocus(const std::string& controlName) override;
-    void SetControlEnabled(const std::string& controlName, bool enabled) override;
-    void ShowPanel(const std::string& panelName) override;
     bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) override;
     uint8_t ModelIndex() const override;
     uint16_t PortCode() const override;

@@ -285,6 +285,9 @@ int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCl
     if (!context.usageError.empty()) {
         return UsageError(context.usageError);
     }
+    if (context.exitStatus >= 0) {
+        return context.exitStatus;
+    }
     if (result == ResultNotDone) {
         err_ << "svcadjust-cli: " << command.name << " did not succeed (see above).\n";
         return ExitFailed;

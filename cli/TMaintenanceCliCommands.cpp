@@ -59,7 +59,7 @@ ResultCode TMaintenanceCliCommands::WasteInk(TCliContext& context) {
         return run.workflows.CounterCheck(limit, used);
     }
     if (context.args[0] == "reset") {
-        return run.workflows.ProCounterClearBtnClick();
+        return run.workflows.ResetCounter();
     }
     return context.Usage("waste-ink takes read or reset.");
 }

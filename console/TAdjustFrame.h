@@ -8,6 +8,7 @@
 #include "catalogue/TItemCatalogue.h"
 #include "catalogue/TModelCatalogue.h"
 #include "console/TAdjustView.h"
+#include "console/TPanelControls.h"
 #include "console/TReportingRecorder.h"
 #include "patterns/TPrinterModules.h"
 #include "workflows/TWorkflowFrontEnd.h"
@@ -19,7 +20,7 @@ class TClock;
 // and closed. It is the front end of every workflow and owns the printer modules of the run.
 // It drives its window only through TAdjustView, so the Qt window, the terminal front end and
 // the tests run the same logic.
-class TAdjustFrame : public TWorkflowFrontEnd {
+class TAdjustFrame : public TWorkflowFrontEnd, public TPanelControls {
 public:
     static constexpr uint8_t NoModel = TModelCatalogue::NoModel;
 
@@ -62,6 +63,9 @@ public:
     // TWorkflowFrontEnd
     void HandleResultCode(ResultCode code) override;
     void RegisterErrorKindSource(ResultCode code, const TErrorKindSource* source) override;
+    bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) override;
+
+    // TPanelControls
     void SetSummaryValue(const std::string& panelName, const std::string& text) override;
     std::string EditText(const std::string& editName) const override;
     void SetEditText(const std::string& editName, const std::string& text) override;
@@ -70,7 +74,6 @@ public:
     void SetFocus(const std::string& controlName) override;
     void SetControlEnabled(const std::string& controlName, bool enabled) override;
     void ShowPanel(const std::string& panelName) override;
-    bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) override;
     void SetGaugeProgress(const std::string& gaugeName, int progress) override {
         view_.SetGaugeProgress(gaugeName, progress);
     }

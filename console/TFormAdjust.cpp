@@ -382,11 +382,17 @@ void TFormAdjust::showEvent(QShowEvent* event) {
 }
 
 void TFormAdjust::closeEvent(QCloseEvent* event) {
-    // Not in the middle of a workflow: the printer would be left half-way.
+    // Not in the middle of a workflow: the printer would be left half-way. Said at once, and
+    // the window closes when the workflow has ended.
     if (frame_.HandlerRunning()) {
         event->ignore();
+        if (!closeWhenDone_) {
+            closeWhenDone_ = true;
+            frame_.ShowStatus(StatusNewLine, ClosesWhenDone);
+        }
         return;
     }
+    closeWhenDone_ = false;
     event->accept();
     FormClose();
 }
@@ -473,6 +479,14 @@ void TFormAdjust::HandlerEnded() {
     // Clicks given during the handler's waits would otherwise run as soon as it returns.
     TPendingInput::Discard();
     TScreenCursor::SetNormal();
+    if (closeWhenDone_) {
+        // After the handler has returned: the frame still counts it as running here.
+        QTimer::singleShot(0, this, [this] {
+            if (closeWhenDone_ && !frame_.HandlerRunning()) {
+                close();
+            }
+        });
+    }
 }
 
 void TFormAdjust::SetWindowEnabled(bool enabled) {

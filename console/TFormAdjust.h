@@ -82,6 +82,10 @@ public:
     TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
                           TMsgButtons buttons) override;
 
+    // Said in the status area when the close box is pressed while the printer works.
+    static constexpr const char* ClosesWhenDone =
+        "The window closes when the printer has finished.";
+
 signals:
     // The window has closed and let go of the printer: the quit window comes next.
     void Closed();
@@ -107,6 +111,8 @@ private:
     TRepaintingClock clock_;
     TAdjustFrame frame_;
     TStatusColour statusColour_ = TStatusColour::Black;
+    // The close box was pressed while a handler ran: the window closes when it has ended.
+    bool closeWhenDone_ = false;
 
     QTabWidget* adjustmentTab_ = nullptr;
     std::array<QButtonGroup*, ItemListCount> lists_{};

@@ -24,14 +24,18 @@ THowToCheckA4Pad2Form::THowToCheckA4Pad2Form(QWidget* parent)
     corner->Beside(THowToExample::TSide::Left, "First dot:\n3\u00b11.0mm");
     Line("", "Accumulated pitch line");
     pitchLine_ = Text("", "PitchLineLbl");
-    // The sheet of the page the check is for, with its top line and pitch line.
+    // The sheet of the page the check is for, with its top line and pitch line, beside the
+    // texts: under them the window would not fit a 1280 x 800 screen.
     const std::vector<std::pair<QString, QString>> lines = {{"top", "top line"},
                                                             {"pitch", "Accumulated pitch line"}};
-    THowToExample* quality = Example("A4PitchExamplePnl");
+    auto* quality = new THowToExample("A4PitchExamplePnl", this);
+    SideColumn()->addWidget(quality);
     quality->Picture("a4photo-sheet");
     quality->PlacedLabels("a4photo-sheet", lines);
     qualitySheet_ = quality;
-    THowToExample* paper = Example("A4PaperPitchExamplePnl");
+    auto* paper = new THowToExample("A4PaperPitchExamplePnl", this);
+    SideColumn()->addWidget(paper);
+    SideColumn()->addStretch();
     paper->Picture("a4paper-sheet");
     paper->PlacedLabels("a4paper-sheet", lines);
     paperSheet_ = paper;

@@ -15,8 +15,18 @@ THowToForm::THowToForm(const char* objectName, const char* caption, QWidget* par
     setObjectName(objectName);
     setWindowTitle(caption);
     setModal(false);
-    content_ = new QVBoxLayout(this);
-    content_->setSizeConstraint(QLayout::SetFixedSize);
+    outer_ = new QHBoxLayout(this);
+    outer_->setSizeConstraint(QLayout::SetFixedSize);
+    content_ = new QVBoxLayout;
+    outer_->addLayout(content_);
+}
+
+QVBoxLayout* THowToForm::SideColumn() {
+    if (side_ == nullptr) {
+        side_ = new QVBoxLayout;
+        outer_->addLayout(side_);
+    }
+    return side_;
 }
 
 void THowToForm::ShowInFront() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class THowToExample;
@@ -39,11 +40,16 @@ protected:
     };
     void MarkedExamples(const std::vector<TMarkedExample>& examples);
     QVBoxLayout* Content() const { return content_; }
+    // A column to the right of the content, for a tall picture that would make the window too
+    // tall for a small screen; created on first use.
+    QVBoxLayout* SideColumn();
 
 private:
     void AddBlock(QWidget* block);
 
+    QHBoxLayout* outer_;
     QVBoxLayout* content_;
+    QVBoxLayout* side_ = nullptr;
     QGridLayout* lines_ = nullptr;
     int lineCount_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "guides/THowToPWAdjustForm.h"
 
+#include <QVBoxLayout>
+
 #include "guides/THowToExample.h"
 
 THowToPWAdjustForm::THowToPWAdjustForm(QWidget* parent)
@@ -16,4 +18,12 @@ THowToPWAdjustForm::THowToPWAdjustForm(QWidget* parent)
     example->Beside(THowToExample::TSide::Right, "Right : 5");
     example->Note("Top / Bottom : -10~10");
     example->Note("Left / Right : -8~19");
+    // The left edge close up, beside the sheet: the row whose line starts 5 mm in.
+    auto* edge = new THowToExample("PWEdgeExamplePnl", this);
+    SideColumn()->addWidget(edge);
+    SideColumn()->addStretch();
+    edge->Picture("pw-left");
+    edge->PlacedLabels("pw-left", {{"row", "Left : 0"}});
+    edge->Note("Left edge close up; red line: 5 mm from the paper edge.");
+    edge->Note("The row whose line starts on it is the value.");
 }

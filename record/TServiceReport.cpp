@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,11 @@
 
 namespace {
 
-// How wide a sheet is shown, in pixels of the page (about 11 cm in the PDF).
-constexpr int PageImageWidth = 320;
+// How wide a sheet is shown, in pixels of the page (about 8 cm in the PDF): two sheets side by
+// side and two rows of them fill an A4 page.
+constexpr int PageImageWidth = 240;
+constexpr size_t SheetsPerRow = 2;
+constexpr size_t SheetsPerPage = 4;
 
 struct TValueRow {
     std::string found;
@@ -100,6 +104,23 @@ bool PngSize(const std::string& png, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+// What each sheet is: the print that made it, else its number and the kind its file name
+// gives.
+std::vector<std::string> Captions(const TReportContent& content) {
+    std::vector<std::string> captions;
+    for (const TReportPage& page : content.pages) {
+        if (!page.caption.empty()) {
+            captions.push_back(page.caption);
+            continue;
+        }
+        // "0007-20261220-063512-page.png"
+        const std::string kind = page.file.size() > 25 ? page.file.substr(21) : page.file;
+        captions.push_back("Sheet " + page.file.substr(0, 4) + " (" +
+                           kind.substr(0, kind.size() >= 4 ? kind.size() - 4 : 0) + ")");
+    }
+    return captions;
+}
+
 std::string SessionDates(const TRecordSession& s) {
     return s.started + " to " + (s.ended.empty() ? std::string("(not closed)") : s.ended);
 }
@@ -180,7 +201,13 @@ bool TServiceReport::Gather(TServiceRecord& record, const TReportSelection& sele
             return false;
         }
         for (TRecordSheet& sheet : sheets) {
-            content.pages.push_back({sheet.file, std::move(sheet.png)});
+            std::string caption;
+            for (const TRecordedEntry& e : content.entries.back()) {
+                if (e.id == sheet.entryId) {
+                    caption = e.item;
+                }
+            }
+            content.pages.push_back({sheet.file, std::move(sheet.png), std::move(caption)});
         }
     }
     content.sessions = std::move(sessions);
@@ -230,16 +257,17 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
                     break;
                 case TRecordKind::Maintenance:
                     maintenance.push_back(Cell(e.at) + Cell(e.item) + Cell(e.value) +
-                                          Cell(e.message));
+                                          Cell(e.message, "text"));
                     break;
                 case TRecordKind::Backup:
                 case TRecordKind::Restore:
                 case TRecordKind::Dump:
-                    files.push_back(Cell(e.at) + Cell(e.item) + Cell(e.path) + Cell(e.digest));
+                    files.push_back(Cell(e.at) + Cell(e.item) + Cell(e.path, "text") +
+                                    Cell(e.digest, "text"));
                     break;
                 case TRecordKind::Failure:
                     failures.push_back(Cell(e.at) + Cell(e.item) + Cell(CodeText(e.code)) +
-                                       Cell(e.message));
+                                       Cell(e.message, "text"));
                     break;
             }
         }
@@ -264,9 +292,19 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
         printer.push_back(Cell("Session " + std::to_string(s.id)) + Cell(SessionDates(s)));
     }
 
+    // The sheets two by two, four to a page, each under what it is.
+    const std::vector<std::string> captions = Captions(content);
     std::string pages;
     for (size_t i = 0; i < content.pages.size(); ++i) {
         const TReportPage& page = content.pages[i];
+        if (i % SheetsPerPage == 0) {
+            pages += std::string("<table class=\"sheets\"") +
+                     (i > 0 ? " style=\"page-break-before: always\"" : "") +
+                     " cellspacing=\"0\" cellpadding=\"6\" border=\"0\">\n";
+        }
+        if (i % SheetsPerRow == 0) {
+            pages += "<tr>";
+        }
         // Width and height given, so the text layout of the PDF keeps the sheet's shape.
         int width = 0;
         int height = 0;
@@ -275,12 +313,37 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
             size = " width=\"" + std::to_string(PageImageWidth) + "\" height=\"" +
                    std::to_string(static_cast<int64_t>(PageImageWidth) * height / width) + "\"";
         }
-        pages += "<p class=\"page\"><img src=\"" + Escape(imageSource(i, page)) + "\"" + size +
-                 " alt=\"" + Escape(page.file) + "\"><br>" + Escape(page.file) + "</p>\n";
+        // Caption, picture and file name each a paragraph of their own: an image beside text
+        // in one paragraph would stand on the text's line.
+        pages += "<td class=\"sheet\"><p class=\"caption\">" + Escape(captions[i]) +
+                 "</p><p class=\"picture\"><img src=\"" + Escape(imageSource(i, page)) + "\"" +
+                 size + " alt=\"" + Escape(captions[i]) + "\"></p><p class=\"file\">" +
+                 Escape(page.file) + "</p></td>";
+        const bool last = i + 1 == content.pages.size();
+        if (i % SheetsPerRow == SheetsPerRow - 1 || last) {
+            pages += "</tr>\n";
+        }
+        if (i % SheetsPerPage == SheetsPerPage - 1 || last) {
+            pages += "</table>\n";
+        }
     }
     if (pages.empty()) {
         pages = "<p>No sheets of a virtual printer.</p>\n";
     }
+
+    // For the people who sign the report off: blank places, and what the record says.
+    const std::string failed =
+        failures.empty() ? std::string("No workflow failed.")
+                         : std::to_string(failures.size()) +
+                               (failures.size() == 1 ? " workflow failed" : " workflows failed") +
+                               " (see Failures).";
+    std::vector<std::string> signOff = {
+        Cell("Customer") + "<td class=\"blank\">&nbsp;</td>",
+        Cell("Technician") + "<td class=\"blank\">&nbsp;</td>",
+        Cell("Overall result") + "<td class=\"blank\">&nbsp;<br><span class=\"hint\">" +
+            Escape(failed) + "</span></td>",
+        Cell("Date and signature") + "<td class=\"blank\">&nbsp;</td>",
+    };
 
     const std::string who = usbId.empty() ? "unidentified printer" : "USB ID " + usbId;
     const std::string title =
@@ -301,5 +364,6 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
                     {"failures", Table({"Time", "Workflow", "Code", "Message"}, failures,
                                        "No workflow failed.")},
                     {"pages", pages},
+                    {"signoff", Table({}, signOff, "")},
                 });
 }

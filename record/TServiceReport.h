@@ -18,6 +18,7 @@ struct TReportSelection {
 struct TReportPage {
     std::string file;  // its name in the pages folder
     std::string png;
+    std::string caption;  // what it is: the print that made it ("Bi-D pattern print (Typ)")
 };
 
 struct TReportContent {

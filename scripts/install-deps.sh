@@ -11,6 +11,8 @@ packages=(
     # the shop's service record: libpq, and a PostgreSQL server for the tests to start
     libpq-dev postgresql
     poppler-utils
+    # the sheet reader: image analysis, scanners (and SANE's pnm backend for the tests), JSON
+    libopencv-dev libsane-dev libsane1 sane-utils nlohmann-json3-dev
     xvfb xauth x11-utils fonts-dejavu-core openbox
     # fuzzing (clang with libFuzzer; llvm for readable crash stacks)
     clang libclang-rt-dev llvm

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int RetryMs = 25;
+// What is already waiting came in one write: its rest is not waited for long.
+constexpr int PendingRestMs = 100;
 
 }  // namespace
 
@@ -87,7 +89,7 @@ bool TControlConnection::Exchange(TMsgType type, const std::vector<uint8_t>& pay
     // printer that has all the connections it takes.
     TWireFrame reply;
     while (stream_->Pending() > 0) {
-        if (TWireCodec::Read(*stream_, reply, 0, timeoutMs_) != TFrameRead::Ok) {
+        if (TWireCodec::Read(*stream_, reply, 0, PendingRestMs) != TFrameRead::Ok) {
             TWireCodec::Drain(*stream_);
             break;
         }

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "workflows/TServiceRecorder.h"
 #include "commands/ResultCode.h"
 #include "commands/TStatusFrontEnd.h"
+#include "workflows/TServiceRecorder.h"
 
 class TErrorKindSource;
 
@@ -20,8 +20,8 @@ struct TSaveDialogRequest {
 
 // Everything a workflow (one panel button) may ask of the window it runs in. The main window's
 // frame implements it for the Qt window and for the terminal front end alike, and tests record
-// it. Controls are named by their objectName ("HeadIDInputEdit", "ShowHeadIDPnl", ...); a name
-// the front end does not know is ignored, and reads of it give an empty text or false.
+// it. It names no control: a workflow takes its inputs as values and gives its results as
+// values; the window's handlers (console/handlers, over TPanelControls) read and fill controls.
 //
 // The pattern of a workflow:
 //   if (ResultCode r = fe.ShowStatus(StatusBusyAfterWait, "Writing now..."); r != ResultOk)
@@ -40,33 +40,6 @@ public:
     // ResultEepromCopy) register once, at start, where their ErrorKind is read. The source must
     // outlive the front end; null unregisters.
     virtual void RegisterErrorKindSource(ResultCode code, const TErrorKindSource* source) = 0;
-
-    // The value panels of the adjusted-items summary, e.g. SetSummaryValue("ShowHeadIDPnl", id).
-    virtual void SetSummaryValue(const std::string& panelName, const std::string& text) = 0;
-
-    // Edits and check boxes of the panels.
-    virtual std::string EditText(const std::string& editName) const = 0;
-    virtual void SetEditText(const std::string& editName, const std::string& text) = 0;
-    virtual bool IsChecked(const std::string& checkBoxName) const = 0;
-    virtual void SetChecked(const std::string& checkBoxName, bool checked) = 0;
-    virtual void SetFocus(const std::string& controlName) = 0;
-    // A button or edit of a panel made usable or not (the window as a whole follows the
-    // status modes).
-    virtual void SetControlEnabled(const std::string& controlName, bool enabled) = 0;
-    // One page of a panel (a print page, an input page) shown in the panel area in place of
-    // whatever item panel is showing.
-    virtual void ShowPanel(const std::string& panelName) = 0;
-
-    // The gauges of the position bars (progress 0-100) and the labels that show a computed
-    // text (the millimetre value of a position). Front ends without them ignore both.
-    virtual void SetGaugeProgress(const std::string& gaugeName, int progress) {
-        static_cast<void>(gaugeName);
-        static_cast<void>(progress);
-    }
-    virtual void SetLabelText(const std::string& labelName, const std::string& text) {
-        static_cast<void>(labelName);
-        static_cast<void>(text);
-    }
 
     // The save dialog. False when the technician cancelled; path is the chosen file otherwise.
     virtual bool AskSaveFileName(const TSaveDialogRequest& request, std::string& path) = 0;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/common/TInProcessConnect.h"
 #include "bench/common/TQuietFrontEnd.h"
 #include "commands/CommandCodePair.h"
 #include "patterns/TPBid.h"
@@ -25,16 +26,6 @@ using TSteady = std::chrono::steady_clock;
 
 double Seconds(TSteady::time_point since) {
     return std::chrono::duration<double>(TSteady::now() - since).count();
-}
-
-bool Connect() {
-    PortClose();
-    uint8_t flag = 0;
-    if (PortOpen(1025) != 1 || PortCheckDeviceId() != 1) {
-        return false;
-    }
-    LinkSetCommandCode(CommandCodeFirst, CommandCodeSecond);
-    return LinkNegotiate(&flag) == 1;
 }
 
 // Every block at once; a "not now" is sent again at once.
@@ -57,7 +48,7 @@ void BidPageAtInstant(benchmark::State& state) {
     TInProcessPrinter printer(TPrinterModel::T500, clock);
     printer.Printer().SetSpeed(TPrinterClock::InstantSpeed);
     printer.AttachAsPort(1025);
-    if (!Connect()) {
+    if (!ConnectInProcess()) {
         state.SkipWithError("the in-process printer did not connect");
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "workflows/TWorkflowFrontEnd.h"
+#include "console/TPanelControls.h"
 #include "workflows/adjust/TAdjustmentWorkflows.h"
 
 namespace {
@@ -11,7 +11,7 @@ constexpr const char* HeadAngularEdit = "HeadAngularInputEdit";
 
 }  // namespace
 
-TAdjustmentHandlers::TAdjustmentHandlers(TWorkflowFrontEnd& window, TAdjustmentWorkflows& workflows)
+TAdjustmentHandlers::TAdjustmentHandlers(TPanelControls& window, TAdjustmentWorkflows& workflows)
     : bid(window, workflows.bid),
       pwSensor(window, workflows.pwSensor),
       margins(window, workflows.margins),

@@ -6,14 +6,14 @@
 #include "console/handlers/TPWSensorHandlers.h"
 
 class TAdjustmentWorkflows;
-class TWorkflowFrontEnd;
+class TPanelControls;
 
 // The window's handlers of the head angular panel, and the handlers of the Bi-D, PW sensor,
 // first dot and top margin panels: each reads its controls, calls the adjustment workflows
 // and shows what they answer.
 class TAdjustmentHandlers {
 public:
-    TAdjustmentHandlers(TWorkflowFrontEnd& window, TAdjustmentWorkflows& workflows);
+    TAdjustmentHandlers(TPanelControls& window, TAdjustmentWorkflows& workflows);
 
     ResultCode HeadAngularPrintBtnClick();
     ResultCode HeadAngularPaperFeedBtnClick();
@@ -25,6 +25,6 @@ public:
     TMarginHandlers margins;
 
 private:
-    TWorkflowFrontEnd& window_;
+    TPanelControls& window_;
     TAdjustmentWorkflows& workflows_;
 };

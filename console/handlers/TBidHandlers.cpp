@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "catalogue/TBidCatalogue.h"
-#include "workflows/TWorkflowFrontEnd.h"
+#include "console/TPanelControls.h"
 #include "workflows/adjust/TBidWorkflow.h"
 
-TBidHandlers::TBidHandlers(TWorkflowFrontEnd& window, TBidWorkflow& bid)
+TBidHandlers::TBidHandlers(TPanelControls& window, TBidWorkflow& bid)
     : window_(window), bid_(bid) {}
 
 ResultCode TBidHandlers::BidPrintOKBtnClick(bool typ) {

@@ -5,7 +5,7 @@
 #include "commands/ResultCode.h"
 
 class TBidWorkflow;
-class TWorkflowFrontEnd;
+class TPanelControls;
 
 // The Bi-D item's two pages in the window: the print page (items, PG selection, print, paper
 // feed) and the input page (a row of check box, edit and up-down per item, PG selection, write
@@ -13,7 +13,7 @@ class TWorkflowFrontEnd;
 // answers. The PG selection of each page is handed in: typ true for "Typ", false for "PG-".
 class TBidHandlers {
 public:
-    TBidHandlers(TWorkflowFrontEnd& window, TBidWorkflow& bid);
+    TBidHandlers(TPanelControls& window, TBidWorkflow& bid);
 
     ResultCode BidPrintOKBtnClick(bool typ);
     ResultCode BidPrintPaperFeedBtnClick();
@@ -28,6 +28,6 @@ public:
     void InputEditChange(int item);
 
 private:
-    TWorkflowFrontEnd& window_;
+    TPanelControls& window_;
     TBidWorkflow& bid_;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "console/TPanelControls.h"
 #include "patterns/DecimalInput.h"
-#include "workflows/TWorkflowFrontEnd.h"
 
 const TMarginHandlers::TBar& TMarginHandlers::FirstDot() {
     static const TBar bar = {TMarginWorkflow::TPosition::FirstDot,
@@ -30,7 +30,7 @@ const TMarginHandlers::TBar& TMarginHandlers::TopMargin() {
     return bar;
 }
 
-TMarginHandlers::TMarginHandlers(TWorkflowFrontEnd& window, TMarginWorkflow& margins)
+TMarginHandlers::TMarginHandlers(TPanelControls& window, TMarginWorkflow& margins)
     : window_(window), margins_(margins) {}
 
 int TMarginHandlers::GaugeOffset(int v) {

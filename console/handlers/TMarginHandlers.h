@@ -5,7 +5,7 @@
 #include "commands/ResultCode.h"
 #include "workflows/adjust/TMarginWorkflow.h"
 
-class TWorkflowFrontEnd;
+class TPanelControls;
 
 // The "First dot adjustment" and "Top margin adjustment" panels in the window: a position bar
 // each (read-only edit, up-down, five buttons, two gauges and the value in millimetres), write,
@@ -32,7 +32,7 @@ public:
     static const TBar& FirstDot();
     static const TBar& TopMargin();
 
-    TMarginHandlers(TWorkflowFrontEnd& window, TMarginWorkflow& margins);
+    TMarginHandlers(TPanelControls& window, TMarginWorkflow& margins);
 
     // The integer part of v x 100 / 255, with 127 giving 50 and -128 giving -50.
     static int GaugeOffset(int v);
@@ -74,6 +74,6 @@ private:
     ResultCode Input(const TBar& bar);
     ResultCode Read(const TBar& bar);
 
-    TWorkflowFrontEnd& window_;
+    TPanelControls& window_;
     TMarginWorkflow& margins_;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalogue/TPwEdgeCatalogue.h"
-#include "workflows/TWorkflowFrontEnd.h"
+#include "console/TPanelControls.h"
 #include "workflows/adjust/TPWSensorWorkflow.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr std::array<int, 4> SummaryOrder = {E::Top, E::Bottom, E::Right, E::Lef
 
 }  // namespace
 
-TPWSensorHandlers::TPWSensorHandlers(TWorkflowFrontEnd& window, TPWSensorWorkflow& pw)
+TPWSensorHandlers::TPWSensorHandlers(TPanelControls& window, TPWSensorWorkflow& pw)
     : window_(window), pw_(pw) {}
 
 ResultCode TPWSensorHandlers::PWSensorInputBtnClick() {

@@ -3,14 +3,14 @@
 #include "commands/ResultCode.h"
 
 class TPWSensorWorkflow;
-class TWorkflowFrontEnd;
+class TPanelControls;
 
 // The "PW sensor adjustment" panel in the window: four rows of edit, check box and up-down,
 // write, read and print. The handlers read the rows, call the PW sensor workflow and show what
 // it answers.
 class TPWSensorHandlers {
 public:
-    TPWSensorHandlers(TWorkflowFrontEnd& window, TPWSensorWorkflow& pw);
+    TPWSensorHandlers(TPanelControls& window, TPWSensorWorkflow& pw);
 
     ResultCode PWSensorInputBtnClick();
     ResultCode PWSensorCheckBtnClick();
@@ -19,6 +19,6 @@ public:
     void EditChange(int edge);
 
 private:
-    TWorkflowFrontEnd& window_;
+    TPanelControls& window_;
     TPWSensorWorkflow& pw_;
 };

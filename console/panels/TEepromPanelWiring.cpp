@@ -7,16 +7,19 @@
 
 TEepromPanelWiring::TEepromPanelWiring(QWidget& window, TAdjustFrame& frame,
                                        TAtomicFileWriter& writer)
-    : frame_(frame), workflows_(frame, frame.Modules().raster, frame.Clock(), writer) {
+    : frame_(frame),
+      workflows_(frame, frame.Modules().raster, frame.Clock(), writer),
+      identity_(frame, workflows_.identity) {
     TEepromWorkflows& w = workflows_;
+    TIdentityHandlers& h = identity_;
     Wire(window, "DefaultSetOKBtn", [&w] { w.market.DefaultSetOKBtnClick(); });
     Wire(window, "DestCheckBtn", [&w] { w.market.DestCheckBtnClick(); });
-    Wire(window, "USBIDInputOKBtn", [&w] { w.identity.USBIDInputOKBtnClick(); });
+    Wire(window, "USBIDInputOKBtn", [&h] { h.USBIDInputOKBtnClick(); });
     Wire(window, "USBIDReadOutBtn", [&w] { w.identity.USBIDReadOutBtnClick(); });
-    Wire(window, "HeadIDInputOKBtn", [&w] { w.identity.HeadIDInputOKBtnClick(); });
+    Wire(window, "HeadIDInputOKBtn", [&h] { h.HeadIDInputOKBtnClick(); });
     Wire(window, "HeadIDReadBtn", [&w] { w.identity.HeadIDReadBtnClick(); });
-    Wire(window, "HeadCheckPrintShowBtn", [&w] { w.identity.HeadCheckPrintShowBtnClick(); });
-    Wire(window, "HeadIDInputShowBtn", [&w] { w.identity.HeadIDInputShowBtnClick(); });
+    Wire(window, "HeadCheckPrintShowBtn", [&h] { h.HeadCheckPrintShowBtnClick(); });
+    Wire(window, "HeadIDInputShowBtn", [&h] { h.HeadIDInputShowBtnClick(); });
     Wire(window, "HeadCheckPaperFeedBtn", [&w] { w.identity.HeadCheckPaperFeedBtnClick(); });
     Wire(window, "EepDataCopyBackUpStartPnl", [&w] { w.copy.EepDataCopyBackUpStartPnlClick(); });
     Wire(window, "EepDataCopyLoadStartPnl", [&w] { w.copy.EepDataCopyLoadStartPnlClick(); });

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "console/handlers/TIdentityHandlers.h"
 #include "workflows/eeprom/TEepromWorkflows.h"
 
 class QWidget;
@@ -25,4 +26,5 @@ private:
 
     TAdjustFrame& frame_;
     TEepromWorkflows workflows_;
+    TIdentityHandlers identity_;
 };

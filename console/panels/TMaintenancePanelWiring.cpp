@@ -34,16 +34,19 @@ TMaintenanceWindow WindowOf(QWidget& window, const TAdjustFrame& frame) {
 
 TMaintenancePanelWiring::TMaintenancePanelWiring(QWidget& window, TAdjustFrame& frame,
                                                  TPrintWorkflows& prints)
-    : frame_(frame), workflows_(frame, frame.Modules(), frame.Clock(), WindowOf(window, frame)) {
+    : frame_(frame),
+      workflows_(frame, frame.Modules(), frame.Clock(), WindowOf(window, frame)),
+      handlers_(frame, workflows_) {
     TMaintenanceWorkflows& m = workflows_;
+    TMaintenanceHandlers& h = handlers_;
     frame_.SetCounterLimitSource([&m](int32_t& limit) { return m.CounterLimit(limit); });
     Wire(window, "CleaningOKBtn", [&m] { m.CleaningOKBtnClick(); });
     Wire(window, "InkChargeOKBtn", [&m] { m.InkChargeOKBtnClick(); });
     Wire(window, "ExchangeSequence1Pnl", [&m] { m.ExchangeSequence1PnlClick(); });
-    Wire(window, "ProCounterCheckBtn", [&m] { m.ProCounterCheckBtnClick(); });
-    Wire(window, "ProCounterClearBtn", [&m] { m.ProCounterClearBtnClick(); });
+    Wire(window, "ProCounterCheckBtn", [&h] { h.ProCounterCheckBtnClick(); });
+    Wire(window, "ProCounterClearBtn", [&h] { h.ProCounterClearBtnClick(); });
     Wire(window, "APGCheckBtn", [&m] { m.APGCheckBtnClick(); });
-    Wire(window, "CRHeatProtectOffsetOKBtn", [&m] { m.CRHeatProtectOffsetOKBtnClick(); });
+    Wire(window, "CRHeatProtectOffsetOKBtn", [&h] { h.CRHeatProtectOffsetOKBtnClick(); });
     TPrintWorkflows& p = prints;
     Wire(window, "G0SCheckPrintBtn", [&p] { p.A4NormalPaperPrint(); });
     Wire(window, "A4PrintBtn", [&p] { p.A4PhotoQualityPrint(); });

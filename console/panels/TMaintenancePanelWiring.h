@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "console/handlers/TMaintenanceHandlers.h"
 #include "workflows/maintenance/TMaintenanceWorkflows.h"
 
 class QWidget;
@@ -28,4 +29,5 @@ private:
 
     TAdjustFrame& frame_;
     TMaintenanceWorkflows workflows_;
+    TMaintenanceHandlers handlers_;
 };

@@ -230,3 +230,28 @@ TEST_F(HowToWindowsTest, ASecondClickRaisesTheSameWindowClosingHidesAndTheMainWi
 }
 
 }  // namespace
+
+// A 1280 x 800 laptop: every how-to window, with its title bar, fits the screen whole.
+TEST_F(HowToWindowsTest, EveryWindowFitsASmallScreen) {
+    Page2().SetUp("How to check the A4 photo quality ink jet paper print (2/2)",
+                  "The length from top line is 254\u00b11.0mm.", false);
+    std::vector<QWidget*> forms = {&windows->HowToHdAngAdjustForm(),
+                                   &windows->HowToBidAdjustForm(),
+                                   &windows->HowToPWAdjustForm(),
+                                   &windows->HowToFirstDotAdjustForm(),
+                                   &windows->HowToTopMarginAdjustForm(),
+                                   &windows->HowToCheckA4PatNormalForm(),
+                                   &Page1(),
+                                   &Page2(),
+                                   &windows->HowToCheckCDRForm()};
+    for (QWidget* form : forms) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        form->adjustSize();
+        EXPECT_LE(form->width(), 1280);
+        EXPECT_LE(form->height(), 800 - 40);
+    }
+    Page2().SetUp("How to check the A4 photo paper/glossy photo paper print (2/2)",
+                  "The length from top line is 268.5\u00b11.0mm.", true);
+    Page2().adjustSize();
+    EXPECT_LE(Page2().height(), 800 - 40);
+}

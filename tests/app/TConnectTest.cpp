@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -209,6 +210,27 @@ TEST_F(ConnectTest, ClosingTheMainWindowEndsTheLinkAndContinueStartsOver) {
     ExpectSessionStarted("Corvel Photo T510");
     EXPECT_EQ(Boot().ModelIndex(), 2);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// The close box during a workflow says at once that the window closes when the printer has
+// finished, and it does so then, not before.
+TEST_F(ConnectTest, ClosingDuringAHandlerIsSaidAtOnceAndHappensWhenItEnds) {
+    Connect(0, "USB001");
+    std::string shown;
+    bool visibleInside = false;
+    ASSERT_TRUE(Adjust().Frame().RunHandler([&] {
+        Adjust().close();
+        QApplication::processEvents();
+        shown = Child<QPlainTextEdit>(Adjust(), "StatusMemo").toPlainText().toStdString();
+        visibleInside = Adjust().isVisible();
+    }));
+    EXPECT_TRUE(visibleInside);
+    EXPECT_NE(shown.find(TFormAdjust::ClosesWhenDone), std::string::npos) << shown;
+    EXPECT_TRUE(Adjust().isVisible());  // the handler's end closes it, just after
+    QApplication::processEvents();
+    EXPECT_FALSE(Adjust().isVisible());
+    EXPECT_TRUE(windows->FormQuit().isVisible());
+    EXPECT_FALSE(printer->Printer().Negotiated());
 }
 
 // Each Continue round shows the windows again exactly where they first stood: in the middle of

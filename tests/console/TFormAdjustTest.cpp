@@ -233,7 +233,6 @@ TEST_F(FormAdjustTest, NoSecondHandlerWhileOneRuns) {
         // Whatever the waits let through, a click now starts nothing.
         Child<QPushButton>(*form, "GetStatusBtn").click();
         Item(ListMaintenance, 0).click();
-        form->close();
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(StatusText(), "first");

@@ -92,7 +92,9 @@ TEST(HostileText, ReportEscapesEveryValueWhereverItLands) {
     }
     // In the attributes as much as in the text.
     EXPECT_NE(html.find("<img src=\"" + Escaped("source") + "\""), std::string::npos);
-    EXPECT_NE(html.find(" alt=\"" + Escaped("0002-20040703-144511-sheet") + ".png\">"),
+    // The picture's text is what the sheet is: the print that made it.
+    EXPECT_NE(html.find(" alt=\"" + Escaped("page") + "\">"), std::string::npos);
+    EXPECT_NE(html.find("<p class=\"file\">" + Escaped("0002-20040703-144511-sheet") + ".png</p>"),
               std::string::npos);
     EXPECT_NE(html.find("<title>Service report: " + Escaped("model") + ", USB ID " +
                         Escaped("usb") + "</title>"),

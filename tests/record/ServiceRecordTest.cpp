@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QImage>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -316,8 +318,10 @@ TEST_F(ServiceReportTest, HtmlHoldsTheValuesWrittenAgainstTheValuesFoundAndEscap
           "<td>Bi-D VSD1 Black Typ</td><td>-3</td><td class=\"changed\">2</td>",
           "<td>Head ID</td><td>000000AAAAAAUA3</td><td>not changed</td>",
           "&lt;script&gt;alert(1)&lt;/script&gt;",
-          "<td>USB ID write</td><td>-0x8000</td><td>Parameter is only number &amp; alphabet.</td>",
-          "<td>Waste ink pad counter reset</td><td>0</td><td>value before: 7140</td>",
+          "<td>USB ID write</td><td>-0x8000</td><td class=\"text\">Parameter is only number "
+          "&amp; alphabet.</td>",
+          "<td>Waste ink pad counter reset</td><td>0</td><td class=\"text\">value before: "
+          "7140</td>",
           "No EEPROM file was written or read."}) {
         EXPECT_NE(html.find(text), std::string::npos) << text;
     }
@@ -440,6 +444,66 @@ TEST_F(ServiceReportTest, ReportGoesOnlyToAFileNamedForItsFormat) {
 }
 
 }  // namespace
+
+// PDF pages, counted in the file: each page object is "/Type /Page" (the tree is "/Pages").
+int PdfPages(const std::string& pdf) {
+    int pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1)) {
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0 ? 1 : 0;
+    }
+    return pages;
+}
+
+TEST_F(ServiceReportTest, SheetsAreCaptionedByWhatTheyAreFourToAPageWithPlacesToSignOff) {
+    const std::string folder = home.Root() + "/pages";
+    fs::create_directories(folder);
+    const std::vector<std::string> prints = {
+        "Bi-D pattern print (Typ)", "PW sensor adjustment pattern print",
+        "Nozzle check pattern print", "Head angular pattern print", "A4 normal paper print"};
+    // Each job's sheet comes out after its print is recorded, as the window records them.
+    const std::vector<std::string> files = {
+        "0001-20040703-144510-page.png", "0002-20040703-144511-page.png",
+        "0003-20040703-144512-nozzle-check.png", "0004-20040703-144513-page.png",
+        "0005-20040703-144514-page.png"};
+    QImage sheet(316, 439, QImage::Format_RGB32);  // an A4 sheet's shape
+    sheet.fill(Qt::white);
+    ASSERT_TRUE(record->StartSession(
+        {1, 1025, "ABCD1234564CKF0000", "000000AAAAAAUA3", "Corvel Photo T500", "USB001", folder}))
+        << record->LastError();
+    const int64_t id = record->CurrentSession();
+    for (size_t i = 0; i < prints.size(); ++i) {
+        ASSERT_TRUE(record->Record(Entry(TRecordKind::Print, prints[i], "")))
+            << record->LastError();
+        ASSERT_TRUE(sheet.save(QString::fromStdString(folder + "/" + files[i])));
+        clock.Advance(1000);
+    }
+    ASSERT_TRUE(record->EndSession());
+    const TReportContent content = Content(id);
+    ASSERT_EQ(content.pages.size(), 5u);
+
+    const std::string html = TServiceReport::Html(content);
+    size_t at = 0;
+    for (const std::string& print : prints) {
+        at = html.find("<p class=\"caption\">" + print + "</p>", at);
+        EXPECT_NE(at, std::string::npos) << print;
+    }
+    for (const char* place :
+         {"<td>Customer</td>", "<td>Technician</td>", "<td>Overall result</td>"}) {
+        EXPECT_NE(html.find(place), std::string::npos) << place;
+    }
+
+    // Five sheets fill two pages, four and one; without sheets one page says there are none.
+    TReportContent without = content;
+    without.pages.clear();
+    std::string error;
+    const std::string with = home.Root() + "/with.pdf";
+    const std::string none = home.Root() + "/none.pdf";
+    ASSERT_TRUE(TReportFile::Save(content, with, error)) << error;
+    ASSERT_TRUE(TReportFile::Save(without, none, error)) << error;
+    EXPECT_EQ(PdfPages(ReadFile(with)) - PdfPages(ReadFile(none)), 1);
+    EXPECT_LE(PdfPages(ReadFile(none)), 3);
+}
 
 TEST(RecordStatsTest, PrintersPerWeekWhatWasDoneAndWhoCameBackWithin90Days) {
     TScopedXdgHome home;

@@ -22,6 +22,8 @@
 #include "console/TAdjustFrame.h"
 #include "console/TConnectSequence.h"
 #include "console/handlers/TAdjustmentHandlers.h"
+#include "console/handlers/TIdentityHandlers.h"
+#include "console/handlers/TMaintenanceHandlers.h"
 #include "eepcopy/TFileDigest.h"
 #include "eepcopy/TPEEPROMCopy.h"
 #include "platform/portsel/TPortConnector.h"
@@ -125,7 +127,7 @@ TEST_F(ServiceSessionTest, SessionLeavesExactlyItsEntries) {
     ASSERT_EQ(eeprom_.market.DefaultSetOKBtnClick(), ResultOk);
     clock_.Advance(10000);  // the printer restarts
     frame_.SetEditText("USBIDInputEdit", "SVC0123456");
-    ASSERT_EQ(eeprom_.identity.USBIDInputOKBtnClick(), ResultOk);
+    ASSERT_EQ(TIdentityHandlers(frame_, eeprom_.identity).USBIDInputOKBtnClick(), ResultOk);
     const std::string written = StoredUsbId();
     ASSERT_EQ(prints_.A4NormalPaperPrint(), ResultOk);
     // The Bi-D input page reads the present values; then VSD1 black gets a new one.
@@ -137,7 +139,7 @@ TEST_F(ServiceSessionTest, SessionLeavesExactlyItsEntries) {
     frame_.SetEditText("BidVSD1BkInputEdit", "3");
     frame_.SetChecked("BidVSD1BkInputCheckBox", true);
     ASSERT_EQ(adjustHandlers_.bid.BidInputOKBtnClick(true), ResultOk);
-    ASSERT_EQ(maintenance_.ProCounterClearBtnClick(), ResultOk);
+    ASSERT_EQ(TMaintenanceHandlers(frame_, maintenance_).ProCounterClearBtnClick(), ResultOk);
     std::string headId;
     ASSERT_EQ(eeprom_.headId.Read(headId), ResultOk);  // not a workflow: no entry
     frame_.FormClose();
@@ -173,10 +175,11 @@ TEST_F(ServiceSessionTest, SessionLeavesExactlyItsEntries) {
 TEST_F(ServiceSessionTest, MaintenanceEntriesCarryTheirData) {
     frame_.StartRecordSession(true);
     const int64_t session = record_.CurrentSession();
-    ASSERT_EQ(maintenance_.ProCounterCheckBtnClick(), ResultOk);
+    ASSERT_EQ(TMaintenanceHandlers(frame_, maintenance_).ProCounterCheckBtnClick(), ResultOk);
     frame_.SetChecked("ReplaceMainBoardCheckBox", true);
     frame_.SetChecked("ReplaceCRMainShaftCheckBox", true);
-    const ResultCode measured = maintenance_.CRHeatProtectOffsetOKBtnClick();
+    const ResultCode measured =
+        TMaintenanceHandlers(frame_, maintenance_).CRHeatProtectOffsetOKBtnClick();
     ASSERT_TRUE(measured == ResultOk || measured == TMaintenanceWorkflows::ResultMeasureAgain);
     ASSERT_EQ(maintenance_.APGCheckBtnClick(), ResultOk);
     // The exchange stops at its first step: the printer stops answering on the data channel.
@@ -235,7 +238,7 @@ TEST_F(ServiceSessionTest, FailingWriteLeavesAFailureAndNoWrite) {
             Printer().FailNext(static_cast<uint8_t>(TMsgType::EepromWrite), 100, 0x2000, 0x33);
         }
         frame_.SetEditText("USBIDInputEdit", c.serial);
-        EXPECT_EQ(eeprom_.identity.USBIDInputOKBtnClick(), c.code);
+        EXPECT_EQ(TIdentityHandlers(frame_, eeprom_.identity).USBIDInputOKBtnClick(), c.code);
         Printer().FailNext(0, 0, 0, 0);
         frame_.EndRecordSession();
 

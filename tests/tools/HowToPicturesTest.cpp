@@ -152,3 +152,33 @@ TEST_F(HowToPicturesTest, TheBadCdrExampleRunsIntoTheHoleAndTheGoodOneDoesNot) {
 }
 
 }  // namespace
+
+// The Bi-D item as the page has it: X-1 over the middle row, X+1 under it; and the PW edge
+// close-up, whose 5 mm line meets the line of the row the window reads.
+TEST_F(HowToPicturesTest, TheItemShowsXMinusAndPlusOneAroundTheMiddleRowAndPwMarksItsFiveMm) {
+    THowToPicture item;
+    std::string error;
+    ASSERT_TRUE(THowToPictures::BidItem(session, item, error)) << error;
+    ASSERT_EQ(item.places.size(), 3u);
+    EXPECT_EQ(item.places[0].first, "above");
+    EXPECT_EQ(item.places[1].first, "middle");
+    EXPECT_EQ(item.places[2].first, "below");
+    EXPECT_LT(item.places[0].second, item.places[1].second);
+    EXPECT_LT(item.places[1].second, item.places[2].second);
+    EXPECT_GT(item.image.Width(), 3 * item.image.Height());  // the whole row, not a strip
+
+    THowToPicture edge;
+    int row = 99;
+    ASSERT_TRUE(THowToPictures::PwLeftEdge(session, edge, row, error)) << error;
+    EXPECT_EQ(row, 0);  // "Left : 0"
+    ASSERT_EQ(edge.places.size(), 1u);
+    EXPECT_NEAR(edge.places[0].second, 0.5, 0.1);
+    // The red line is drawn 5 mm in: 1.5 mm of platen, then 5 mm of paper at 600 dpi.
+    const int x = static_cast<int>(6.5 / 25.4 * 600);
+    bool red = false;
+    for (int dx = -2; dx <= 2; ++dx) {
+        const TRgb c = edge.image.At(x + dx, 0);
+        red = red || (c.r > 200 && c.g < 40 && c.b < 40);
+    }
+    EXPECT_TRUE(red);
+}

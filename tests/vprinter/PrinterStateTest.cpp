@@ -168,4 +168,31 @@ TEST_F(PrinterState, FormatRoundTripsEveryField) {
     EXPECT_EQ(parsed.eeprom, image);
 }
 
+// Each change is in the file as soon as it is made, on its own: a printer that is killed right
+// after telling the host a value was written must still have it when it starts again.
+TEST_F(PrinterState, EachChangeIsInTheFileAtOnce) {
+    TVirtualPrinter printer(TPrinterModel::T500, clock_);
+    std::string message;
+    ASSERT_TRUE(printer.UseStateFile(Path(), false, message)) << message;
+    const auto saved = [&] {
+        TPrinterSnapshot s;
+        std::string error;
+        EXPECT_TRUE(TPrinterStateFile::Load(Path(), TPrinterModel::T500, s, error)) << error;
+        return s;
+    };
+    printer.SetEeprom(0x0D, 0x39);
+    EXPECT_EQ(saved().eeprom[0x0D], 0x39);
+    printer.SetInkLevels({1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(saved().inks, (TInkLevels{1, 2, 3, 4, 5, 6}));
+    printer.SetPaperLoaded(false);
+    EXPECT_FALSE(saved().paper);
+    printer.RaiseError(4);
+    EXPECT_EQ(saved().error, 4);
+    TNozzles nozzles;
+    ASSERT_TRUE(nozzles.Set(2, 40, TNozzles::TFault::Broken));
+    printer.SetNozzles(nozzles);
+    ASSERT_TRUE(saved().nozzles);
+    EXPECT_EQ(saved().nozzles->Fault(2, 40), TNozzles::TFault::Broken);
+}
+
 }  // namespace

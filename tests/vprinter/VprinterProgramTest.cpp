@@ -230,6 +230,37 @@ TEST_F(VprinterProgram, StalledClientsHoldUpNobodyElse) {
         << log;
 }
 
+// One connection holds the link, from its first link request until it leaves; then the next
+// one has it, and finds the channel the first one negotiated closed.
+TEST_F(VprinterProgram, TheLinkIsOneConnectionsUntilItLeaves) {
+    Start();
+    const auto request = [](TByteStream& link, TMsgType type, const std::vector<uint8_t>& payload,
+                            TWireFrame& reply) {
+        EXPECT_EQ(TWireCodec::Write(link, TWireFrame{static_cast<uint8_t>(type), 1, payload}, 1000),
+                  TStreamResult::Ok);
+        return TWireCodec::Read(link, reply, 4000, 2000) == TFrameRead::Ok;
+    };
+    auto first = TPortDirectory::ConnectLive("USB006", 2000);
+    auto second = TPortDirectory::ConnectLive("USB006", 2000);
+    ASSERT_TRUE(first && second);
+    TWireFrame reply;
+    ASSERT_TRUE(request(*first, TMsgType::Negotiate, {1, 1, 0x7C, 0x9A}, reply));
+    EXPECT_EQ(reply.type, static_cast<uint8_t>(TMsgType::Negotiate) | WireResponseBit);
+    ASSERT_TRUE(request(*second, TMsgType::DeviceId, {}, reply));
+    EXPECT_EQ(reply.type, static_cast<uint8_t>(TMsgType::Refused));
+    ASSERT_FALSE(reply.payload.empty());
+    EXPECT_EQ(reply.payload[0], static_cast<uint8_t>(TRefuseReason::PortBusy));
+    std::string info;
+    EXPECT_EQ(Control({"info"}, &info), 0);
+    EXPECT_NE(info.find("channel: negotiated"), std::string::npos) << info;
+    first.reset();
+    // The holder has hung up: the second waits for it to let go, then has the link.
+    ASSERT_TRUE(request(*second, TMsgType::DeviceId, {}, reply));
+    EXPECT_EQ(reply.type, static_cast<uint8_t>(TMsgType::DeviceId) | WireResponseBit);
+    EXPECT_EQ(Control({"info"}, &info), 0);
+    EXPECT_NE(info.find("channel: closed"), std::string::npos) << info;
+}
+
 // A flood of connections takes no more than eight on each socket; the next is told why.
 TEST_F(VprinterProgram, ConnectionsBeyondEightAreRefusedAtOnceAndSaySo) {
     Start();

@@ -12,6 +12,7 @@
 #include "vprinter/TMechanism.h"
 #include "vprinter/TPrinterExecution.h"
 #include "vprinter/interp/TPageUnits.h"
+#include "vprinter/render/TPageDetail.h"
 #include "vprinter/render/TPageDots.h"
 #include "vprinter/render/TPageRenderer.h"
 #include "vprinter/render/TRenderedPage.h"
@@ -371,7 +372,7 @@ const std::vector<std::string>& THowToPictures::Names() {
         "bid-columns",    "headang-columns", "a4photo-bid",   "a4photo-headang", "a4photo-corner",
         "a4photo-sheet",  "a4paper-sheet",   "firstdot-good", "firstdot-near",   "firstdot-far",
         "topmargin-good", "topmargin-near",  "topmargin-far", "cdr-good",        "cdr-bad",
-        "pw-sheet",       "a4normal-sheet"};
+        "pw-sheet",       "a4normal-sheet",  "bid-item",      "pw-left"};
     return names;
 }
 
@@ -662,6 +663,127 @@ bool THowToPictures::PwSheet(TPictureSession& session, THowToPicture& picture, s
            session.SetStoredAndTrue(PwBottomAddress, 0, 0, error);
 }
 
+bool THowToPictures::BidItem(TPictureSession& session, THowToPicture& picture, std::string& error) {
+    if (!session.SetStoredAndTrue(BidVsd1BlackTyp, 0, 0, error)) {
+        return false;
+    }
+    TPageModel page;
+    const TBidItems items{true, false, false, false, false, false, false, false};
+    if (!session.Print([&](TPrintWorkflows& p) { return p.BidPrint(true, items); }, page, error)) {
+        return false;
+    }
+    // The item's own close look, as the printer's detail file has it: its three rows and the
+    // values printed by them.
+    const TSheetLayout layout = LayoutOf(page);
+    const std::vector<TPageDetail::TView> views =
+        TPageDetail::FindAll(page, layout, TPageRenderer::SheetDpi);
+    if (views.size() != 1) {
+        error = "the Bi-D item has no single close look";
+        return false;
+    }
+    picture.name = "bid-item";
+    constexpr int Dpi = 120;
+    if (!RenderWindow(page, layout, Dpi, views[0].window, picture.image, error)) {
+        return false;
+    }
+    std::vector<int64_t> rows;
+    for (const TPageBlock& block : page.Blocks()) {
+        if (block.direction != DirectionReturn) {
+            const TPageRect ink = TPageDots::InkBounds(block);
+            rows.push_back(layout.OriginY() + ink.y + ink.height / 2);
+        }
+    }
+    if (rows.size() != 3) {
+        error = "the Bi-D item has no three rows";
+        return false;
+    }
+    const char* keys[3] = {"above", "middle", "below"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        picture.places.emplace_back(keys[i], static_cast<double>(rows[i] - views[0].window.y) /
+                                                 static_cast<double>(views[0].window.height));
+    }
+    return true;
+}
+
+bool THowToPictures::PwLeftEdge(TPictureSession& session, THowToPicture& picture, int& row,
+                                std::string& error) {
+    if (!session.SetStoredAndTrue(PwLeftAddress, 0, 0, error)) {
+        return false;
+    }
+    TPageModel page;
+    if (!session.Print([](TPrintWorkflows& p) { return p.PwSensorPrint(); }, page, error)) {
+        return false;
+    }
+    const TSheetLayout layout = LayoutOf(page);
+    // The row marks: black blocks 29 bytes wide, four rows each, 21 lines a row.
+    struct TMark {
+        int64_t x;  // sheet coordinates of the mark's left side and its middle line
+        int64_t y;
+    };
+    // The lines of the row marks at the left edge, top to bottom.
+    std::vector<std::pair<int64_t, int64_t>> lines;  // y, x of the line's middle
+    int64_t pitch = 0;
+    for (const TPageBlock& block : page.Blocks()) {
+        if (block.color != 0 || block.width != 29) {
+            continue;
+        }
+        pitch = block.linePitch;
+        for (int line = 0; line < block.lines; ++line) {
+            const std::vector<int64_t> xs = LineDots(block, line);
+            // A line's distance from the left edge is its left side's.
+            const int64_t x = xs.empty() ? 0 : layout.OriginX() + xs.front();
+            // The left edge's marks; the other setting prints the right edge's.
+            if (!xs.empty() && x < layout.PaperWidth() / 2) {
+                lines.emplace_back(layout.OriginY() + block.LineY(line), x);
+            }
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    std::vector<TMark> marks;
+    for (size_t i = 0; i < lines.size();) {
+        size_t end = i + 1;
+        while (end < lines.size() && 2 * (lines[end].first - lines[end - 1].first) <= 3 * pitch) {
+            ++end;
+        }
+        marks.push_back({lines[i].second, (lines[i].first + lines[end - 1].first) / 2});
+        i = end;
+    }
+    if (marks.size() != 28) {
+        error = "the PW sensor page has " + std::to_string(marks.size()) + " row marks, not 28";
+        return false;
+    }
+    const int64_t line = Mm(5);
+    size_t nearest = 0;
+    for (size_t i = 1; i < marks.size(); ++i) {
+        if (std::llabs(marks[i].x - line) < std::llabs(marks[nearest].x - line)) {
+            nearest = i;
+        }
+    }
+    row = static_cast<int>(nearest) - 8;  // the rows are -8 to 19 from the top
+    // From the paper's edge (with a little of the platen) across the marks and the row
+    // values printed beside them, two rows either side of the one at 5 mm.
+    const int64_t top = marks[std::max<size_t>(nearest, 2) - 2].y - Mm(1.2);
+    const int64_t bottom = marks[std::min<size_t>(nearest + 2, marks.size() - 1)].y + Mm(1.2);
+    const TPageRect window{-Mm(1.5), top, Mm(21.5), bottom - top};
+    constexpr int Dpi = 600;
+    picture.name = "pw-left";
+    if (!RenderWindow(page, layout, Dpi, window, picture.image, error)) {
+        return false;
+    }
+    // The 5 mm place: a red dashed line down the picture.
+    const int x = static_cast<int>((line - window.x) / (PageUnitsPerInch / Dpi));
+    for (int y = 0; y < picture.image.Height(); ++y) {
+        if ((y / 6) % 3 != 2) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                picture.image.Set(x + dx, y, TRgb{220, 0, 0});
+            }
+        }
+    }
+    picture.places.emplace_back("row", static_cast<double>(marks[nearest].y - window.y) /
+                                           static_cast<double>(window.height));
+    return true;
+}
+
 bool THowToPictures::A4NormalSheet(TPictureSession& session, THowToPicture& picture,
                                    std::string& error) {
     TPageModel page;
@@ -730,6 +852,17 @@ bool THowToPictures::MakeAll(std::vector<THowToPicture>& pictures, std::string& 
     pictures.push_back(std::move(one));
     one = {};
     if (!A4NormalSheet(session, one, error)) {
+        return false;
+    }
+    pictures.push_back(std::move(one));
+    one = {};
+    if (!BidItem(session, one, error)) {
+        return false;
+    }
+    pictures.push_back(std::move(one));
+    one = {};
+    int row = 0;
+    if (!PwLeftEdge(session, one, row, error)) {
         return false;
     }
     pictures.push_back(std::move(one));

@@ -71,5 +71,14 @@ public:
     static bool CdrPictures(TPictureSession& session, std::vector<THowToPicture>& pictures,
                             std::string& error);
     static bool PwSheet(TPictureSession& session, THowToPicture& picture, std::string& error);
+    // The Bi-D item as the page lays it out: the middle row of seven cells with the single
+    // cells X-1 above and X+1 below its middle one, and the values printed by them; stored 0,
+    // true 0. places: "above", "middle", "below", the rows' heights.
+    static bool BidItem(TPictureSession& session, THowToPicture& picture, std::string& error);
+    // A close-up of the PW sensor page at its left paper edge: the rows' marks with the row
+    // whose mark stands 5 mm from the edge (true Left 0), and that place marked with a red
+    // line. row: the row value whose mark is nearest the line, read from the page model.
+    static bool PwLeftEdge(TPictureSession& session, THowToPicture& picture, int& row,
+                           std::string& error);
     static bool A4NormalSheet(TPictureSession& session, THowToPicture& picture, std::string& error);
 };

@@ -4,15 +4,15 @@
 #include <functional>
 #include <string>
 
-#include "workflows/eeprom/TPHeadID.h"
-#include "workflows/eeprom/TPUsbId.h"
-#include "workflows/print/TPrintWorkflows.h"
-#include "workflows/print/TStoredPageTexts.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
 #include "tools/howtopictures/TQuietFrontEnd.h"
 #include "vprinter/TInProcessPrinter.h"
 #include "vprinter/interp/TPageModel.h"
+#include "workflows/eeprom/TPHeadID.h"
+#include "workflows/eeprom/TPUsbId.h"
+#include "workflows/print/TPrintWorkflows.h"
+#include "workflows/print/TStoredPageTexts.h"
 
 // A factory-fresh virtual T500 in this process, connected through the real link libraries the
 // way the program connects, with the program's print workflows: a pattern job is printed as the

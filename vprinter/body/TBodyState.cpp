@@ -102,6 +102,15 @@ void TBodyState::SetInkLevels(const TInkLevels& levels) {
     for (size_t i = 0; i < inks_.size(); ++i) {
         inks_[i] = std::clamp<int16_t>(levels[i], 0, 100);
     }
+    // New cartridges end an ink out, as loading paper ends a paper out; one still empty
+    // keeps it.
+    constexpr int InkOut = 5;
+    const bool allInk = std::all_of(inks_.begin(), inks_.end(), [](int16_t v) { return v > 0; });
+    if (allInk && (error_ == InkOut || pendingError_ == InkOut)) {
+        Note("ink levels set: ink out cleared");
+        error_ = error_ == InkOut ? -1 : error_;
+        pendingError_ = pendingError_ == InkOut ? -1 : pendingError_;
+    }
     Changed();
 }
 

@@ -50,6 +50,7 @@ bool TPanelReadout::ReadReport(const std::string& report) {
         return false;
     }
     beforeCharge = ReportValue(report, "before initial ink charge") == "yes";
+    cartridgesOut = ReportValue(report, "ink cartridges") == "out";
     pagesFolder = ReportValue(report, "pages folder");
     if (pagesFolder == "none") {
         pagesFolder.clear();

@@ -29,6 +29,7 @@ struct TPanelReadout {
     std::string modelName;
     uint32_t bytesReceived = 0;
     bool beforeCharge = false;
+    bool cartridgesOut = false;
     std::string pagesFolder;  // empty when the printer draws no sheets
     int wasteCounter = 0;
     int wasteLimit = 0;

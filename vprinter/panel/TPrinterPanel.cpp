@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -122,6 +123,14 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
     beforeCharge_ = new QCheckBox("Before initial ink charge", inkBox);
     beforeCharge_->setObjectName("beforeChargeCheck");
     inkForm->addRow(beforeCharge_);
+    // The exchange asks for the cartridges out ("Pull out the ink cartrige and continue!")
+    // and back in: the pump units must not run with them installed.
+    cartridges_ = Button("Pull out cartridges", "cartridgesButton", inkBox);
+    cartridges_->setToolTip("Pull the ink cartridges out of the carriage, or put them back in");
+    cartridgesText_ = new QLabel(inkBox);
+    cartridgesText_->setObjectName("cartridgesLabel");
+    inkForm->addRow("Cartridges", cartridgesText_);
+    inkForm->addRow(cartridges_);
 
     // Speed of the printer's clock.
     auto* speedBox = new QGroupBox("Speed", this);
@@ -184,25 +193,40 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
     message_->setObjectName("messageLabel");
     message_->setWordWrap(true);
 
+    // Tabs keep the panel small enough to stand beside the main window on a 1280 x 800
+    // screen; the front, the inks and the speed stay together on the first.
+    auto* printerTab = new QWidget(this);
+    auto* printerColumns = new QHBoxLayout(printerTab);
     auto* left = new QVBoxLayout;
     left->addWidget(front);
-    left->addWidget(inkBox);
     left->addWidget(speedBox);
     left->addStretch();
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(mechBox, 3);
-    middle->addWidget(logBox, 2);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 0);
-    columns->addLayout(middle, 3);
-    columns->addWidget(sheetBox, 2);
+    printerColumns->addLayout(left, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(inkBox);
+    right->addStretch();
+    printerColumns->addLayout(right, 1);
+    auto* mechanismTab = new QWidget(this);
+    (new QVBoxLayout(mechanismTab))->addWidget(mechBox);
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName("panelTabs");
+    tabs->addTab(printerTab, "Printer");
+    tabs->addTab(sheetBox, "Sheets");
+    tabs->addTab(mechanismTab, "Mechanism");
+    tabs->addTab(logBox, "Log");
     auto* outer = new QVBoxLayout(this);
-    outer->addLayout(columns, 1);
+    outer->addWidget(tabs, 1);
     outer->addWidget(message_);
-    resize(1280, 820);
+    resize(560, 620);
 
     connect(power_, &QPushButton::clicked, this, [this] {
         if (Send(TMsgType::SetPower, {static_cast<uint8_t>(readout_.power ? 0 : 1)})) {
+            Refresh();
+        }
+    });
+    connect(cartridges_, &QPushButton::clicked, this, [this] {
+        if (Send(TMsgType::MotionControl, {TVirtualPrinter::MotionCartridges,
+                                           static_cast<uint8_t>(readout_.cartridgesOut ? 0 : 1)})) {
             Refresh();
         }
     });
@@ -343,11 +367,15 @@ void TPrinterPanel::Show() {
                              .arg(r.power ? (r.state == 0 ? "#e03020" : "#30c040") : "#555"));
     power_->setText(r.power ? "Switch off" : "Switch on");
     paper_->setText(r.paper ? "loaded" : "out");
-    state_->setText(QString("%1 %2").arg(r.state).arg(WirePrinterStateName(r.state)) +
-                    (r.power ? "" : " (switched off)"));
-    error_->setText(r.state == 0
+    // Switched off it answers nothing: no state to show.
+    state_->setText(r.power ? QString("%1 %2").arg(r.state).arg(WirePrinterStateName(r.state))
+                            : QString("switched off"));
+    error_->setText(!r.power ? QString("-")
+                    : r.state == 0
                         ? QString("%1 %2").arg(r.errorCode).arg(WirePrinterErrorName(r.errorCode))
                         : QString("none"));
+    cartridgesText_->setText(r.cartridgesOut ? "pulled out" : "installed");
+    cartridges_->setText(r.cartridgesOut ? "Put in cartridges" : "Pull out cartridges");
     if (!inksEdited_) {
         for (size_t i = 0; i < inks_.size(); ++i) {
             inks_[i]->setValue(r.inks[i]);

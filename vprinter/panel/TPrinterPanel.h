@@ -73,6 +73,8 @@ private:
     QProgressBar* waste_ = nullptr;
     QLabel* wasteText_ = nullptr;
     QCheckBox* beforeCharge_ = nullptr;
+    QPushButton* cartridges_ = nullptr;
+    QLabel* cartridgesText_ = nullptr;
     QTableWidget* mechanism_ = nullptr;
     TSheetsView* sheets_ = nullptr;
     QPlainTextEdit* log_ = nullptr;

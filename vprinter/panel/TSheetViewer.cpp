@@ -1,14 +1,31 @@
 #include "vprinter/panel/TSheetViewer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
-#include <QPixmap>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include "vprinter/panel/TSheetCanvas.h"
+
+namespace {
+
+constexpr int ZoomPercents[] = {5, 10, 25, 50, 100, 200, 400, 800, 1600, 3200, 6400};
+constexpr int AllocationLimitMb = 512;
+
+}  // namespace
+
+QString TSheetViewer::ImageName(const QString& title, int index, int details) {
+    if (index == 0) {
+        return "Sheet";
+    }
+    if (!title.isEmpty()) {
+        return title;
+    }
+    return details == 1 ? QString("Detail") : QString("Detail %1").arg(index);
+}
 
 TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QStringList& details,
                            QWidget* parent)
@@ -19,41 +36,57 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
 
     images_ = new QComboBox(this);
     images_->setObjectName("sheetImages");
-    images_->addItem("Sheet");
-    for (int i = 0; i < details.size(); ++i) {
-        images_->addItem(details.size() == 1 ? QString("Detail") : QString("Detail %1").arg(i + 1));
+    images_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < files_.size(); ++i) {
+        // Only the header is read here: the text says what the image shows.
+        QImageReader reader(QDir(folder_).filePath(files_[i]));
+        images_->addItem(ImageName(reader.text("Title"), i, static_cast<int>(details.size())));
+        images_->setItemData(i, files_[i], Qt::ToolTipRole);
     }
     zoomBox_ = new QComboBox(this);
     zoomBox_->setObjectName("sheetZoom");
     zoomBox_->addItem("Fit", 0);
-    for (int percent : {25, 50, 100, 200, 400}) {
+    for (int percent : ZoomPercents) {
         zoomBox_->addItem(QString("%1 %").arg(percent), percent);
     }
+    guides_ = new QCheckBox("5 mm from the edges", this);
+    guides_->setObjectName("sheetGuides");
+    guides_->setToolTip("Lines 5 mm inside each paper edge, where the PW sensor rows are read");
+
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel("Image:", this));
     bar->addWidget(images_);
     bar->addSpacing(12);
     bar->addWidget(new QLabel("Zoom:", this));
     bar->addWidget(zoomBox_);
+    bar->addSpacing(12);
+    bar->addWidget(guides_);
     bar->addStretch();
 
-    picture_ = new QLabel;
-    picture_->setAlignment(Qt::AlignCenter);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidget(picture_);
-    scroll_->setAlignment(Qt::AlignCenter);
-    scroll_->setBackgroundRole(QPalette::Dark);
+    canvas_ = new TSheetCanvas(this);
+    pointer_ = new QLabel(this);
+    pointer_->setObjectName("sheetPointer");
+    pointer_->setText("Drag to move, Ctrl+wheel to zoom.");
+    error_ = new QLabel(this);
+    error_->setObjectName("sheetError");
+    error_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(scroll_, 1);
-    resize(820, 760);
-    // Fit follows the visible area, which is known only once the layout has placed it.
-    scroll_->viewport()->installEventFilter(this);
+    layout->addWidget(error_);
+    layout->addWidget(canvas_, 1);
+    layout->addWidget(pointer_);
+    resize(900, 700);
 
     connect(images_, &QComboBox::currentIndexChanged, this, [this](int i) { ShowImage(i); });
     connect(zoomBox_, &QComboBox::currentIndexChanged, this,
             [this](int i) { SetZoom(zoomBox_->itemData(i).toInt()); });
+    connect(guides_, &QCheckBox::toggled, canvas_, &TSheetCanvas::SetGuides);
+    connect(canvas_, &TSheetCanvas::PointerMoved, pointer_, [this](const QString& text) {
+        if (!text.isEmpty()) {
+            pointer_->setText(text);
+        }
+    });
     ShowImage(0);
 }
 
@@ -65,38 +98,25 @@ void TSheetViewer::ShowImage(int index) {
     if (index < 0 || index >= files_.size()) {
         return;
     }
-    image_ = QImage(QDir(folder_).filePath(files_[index]));
-    if (image_.isNull()) {
-        picture_->setText("The image " + files_[index] + " cannot be read.");
-        picture_->adjustSize();
+    if (images_->currentIndex() != index) {
+        images_->setCurrentIndex(index);  // comes back here
         return;
     }
-    Redraw();
+    // A Bi-D item's detail at 2880 dpi is about 17000 x 3200 pixels, some 210 MB once read.
+    if (QImageReader::allocationLimit() < AllocationLimitMb) {
+        QImageReader::setAllocationLimit(AllocationLimitMb);
+    }
+    image_ = QImage(QDir(folder_).filePath(files_[index]));
+    if (image_.isNull()) {
+        error_->setText("The image " + files_[index] + " cannot be read.");
+        error_->show();
+        canvas_->SetImage(QImage());
+        return;
+    }
+    error_->hide();
+    canvas_->SetImage(image_);
 }
 
 void TSheetViewer::SetZoom(int percent) {
-    zoom_ = percent;
-    Redraw();
-}
-
-bool TSheetViewer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && zoom_ == 0) {
-        Redraw();
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TSheetViewer::Redraw() {
-    if (image_.isNull()) {
-        return;
-    }
-    QSize size = image_.size() * (zoom_ > 0 ? zoom_ / 100.0 : 1.0);
-    if (zoom_ == 0) {
-        size = image_.size().scaled(scroll_->viewport()->size() - QSize(4, 4), Qt::KeepAspectRatio);
-    }
-    // Enlarged without smoothing, so single dots stay sharp; reduced smoothly.
-    const Qt::TransformationMode mode =
-        size.width() > image_.width() ? Qt::FastTransformation : Qt::SmoothTransformation;
-    picture_->setPixmap(QPixmap::fromImage(image_.scaled(size, Qt::KeepAspectRatio, mode)));
-    picture_->adjustSize();
+    canvas_->SetScale(percent / 100.0);
 }

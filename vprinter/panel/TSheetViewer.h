@@ -5,12 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
-class QScrollArea;
+class TSheetCanvas;
 
-// One sheet whole, or one of its detail images, at a zoom the person picks ("Fit" the
-// window, or 25 % to 400 %).
+// One sheet whole, or one of its detail images, at a zoom the person picks ("Fit" the window,
+// or 5 % up to single dots at 6400 %), with millimetre rulers from the paper's edges, guides
+// 5 mm inside them, and where the mouse stands. Each image is listed by what it shows (the
+// detail's heading and inks), its file name in the tooltip.
 class TSheetViewer : public QDialog {
     Q_OBJECT
 public:
@@ -20,19 +23,20 @@ public:
     void ShowImage(int index);  // 0 the sheet, 1.. its details
     void SetZoom(int percent);  // 0 fits the window
     int ImageCount() const;
+    // What the image list calls an image: "Sheet", or the title its file gives
+    // ("VSD1 Bi-D Black/Color, black ink"), else "Detail n".
+    static QString ImageName(const QString& title, int index, int details);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    TSheetCanvas* Canvas() const { return canvas_; }
 
 private:
-    void Redraw();
-
     QString folder_;
     QStringList files_;
     QImage image_;
-    int zoom_ = 0;
     QComboBox* images_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
-    QLabel* picture_ = nullptr;
+    QCheckBox* guides_ = nullptr;
+    QLabel* pointer_ = nullptr;
+    QLabel* error_ = nullptr;
+    TSheetCanvas* canvas_ = nullptr;
 };

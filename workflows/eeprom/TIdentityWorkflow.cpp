@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "commands/TPRaster.h"
 #include "workflows/TWorkflowFrontEnd.h"
 #include "workflows/eeprom/TPHeadID.h"
 #include "workflows/eeprom/TPUsbId.h"
-#include "commands/TPRaster.h"
 
 namespace {
 
@@ -32,15 +32,6 @@ ResultCode BusyEvenInPrinterError(TWorkflowFrontEnd& frontEnd, const char* text)
 TIdentityWorkflow::TIdentityWorkflow(TWorkflowFrontEnd& frontEnd, TPUsbId& usbId, TPHeadID& headId,
                                      TPRaster& raster)
     : frontEnd_(frontEnd), usbId_(usbId), headId_(headId), raster_(raster) {}
-
-ResultCode TIdentityWorkflow::USBIDInputOKBtnClick() {
-    std::string written;
-    const ResultCode r = WriteUsbId(frontEnd_.EditText("USBIDInputEdit"), written);
-    if (r == ResultOk) {
-        frontEnd_.SetSummaryValue("ShowUSBIDPnl", written);
-    }
-    return r;
-}
 
 ResultCode TIdentityWorkflow::WriteUsbId(const std::string& serial, std::string& written) {
     TRecordScope scope(frontEnd_.Recorder(), "USB ID write");
@@ -80,18 +71,6 @@ ResultCode TIdentityWorkflow::USBIDReadOutBtnClick() {
     return r;
 }
 
-ResultCode TIdentityWorkflow::HeadIDInputOKBtnClick() {
-    const std::string text = frontEnd_.EditText("HeadIDInputEdit");
-    bool refused = false;
-    const ResultCode r = WriteHeadId(text, refused);
-    if (refused) {
-        frontEnd_.SetFocus("HeadIDInputEdit");
-    } else if (r == ResultOk) {
-        frontEnd_.SetSummaryValue("ShowHeadIDPnl", text);
-    }
-    return r;
-}
-
 ResultCode TIdentityWorkflow::WriteHeadId(const std::string& id, bool& refused) {
     TRecordScope scope(frontEnd_.Recorder(), "Head ID write");
     refused = false;
@@ -124,14 +103,6 @@ ResultCode TIdentityWorkflow::HeadIDReadBtnClick() {
     frontEnd_.ShowStatus(StatusDone, "Head ID = ");
     frontEnd_.ShowStatus(StatusAppend, text);
     return ResultOk;
-}
-
-void TIdentityWorkflow::HeadCheckPrintShowBtnClick() {
-    frontEnd_.ShowPanel("HeadCheckPrintPnl");
-}
-
-void TIdentityWorkflow::HeadIDInputShowBtnClick() {
-    frontEnd_.ShowPanel("HeadIDInputPnl");
 }
 
 ResultCode TIdentityWorkflow::HeadCheckPaperFeedBtnClick() {

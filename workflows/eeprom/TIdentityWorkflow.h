@@ -18,16 +18,12 @@ public:
     TIdentityWorkflow(TWorkflowFrontEnd& frontEnd, TPUsbId& usbId, TPHeadID& headId,
                       TPRaster& raster);
 
-    // The window's entry points: they read their edit, call the write below and show its result.
-    ResultCode USBIDInputOKBtnClick();
     ResultCode USBIDReadOutBtnClick();
-    ResultCode HeadIDInputOKBtnClick();
     ResultCode HeadIDReadBtnClick();
-    void HeadCheckPrintShowBtnClick();
-    void HeadIDInputShowBtnClick();
     ResultCode HeadCheckPaperFeedBtnClick();
 
-    // The writes as values: the serial (or head ID) as given. written is the USB ID as stored,
+    // The writes as values (the window's handlers, console/handlers/TIdentityHandlers, read
+    // the edits): the serial (or head ID) as given. written is the USB ID as stored,
     // serial and time code; refused says the head ID write failed after its busy message (its
     // own check or the printer), when the window moves the focus to the entry.
     ResultCode WriteUsbId(const std::string& serial, std::string& written);

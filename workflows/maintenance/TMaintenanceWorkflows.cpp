@@ -11,7 +11,6 @@
 namespace {
 
 constexpr const char* InformationCaption = "Information";
-constexpr const char* CounterEdit = "ProCounterEdit";
 constexpr uint16_t MinusSeven = 0xFFF9;
 
 // How the service record names the sequences and values.
@@ -38,15 +37,6 @@ constexpr TExchangeStep ExchangeSteps[] = {
     {nullptr, 0x22, 200000, 50, 7000, 0},
 };
 
-// A positive whole number, or 0.
-int32_t ShownLimit(const std::string& text) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    return !text.empty() && *end == '\0' && value > 0 && value <= 0xFFFFFF
-               ? static_cast<int32_t>(value)
-               : 0;
-}
-
 }  // namespace
 
 TMaintenanceWorkflows::TMaintenanceWorkflows(TWorkflowFrontEnd& frontEnd, TPrinterModules& modules,
@@ -69,9 +59,15 @@ ResultCode TMaintenanceWorkflows::Failed(ResultCode r) {
 }
 
 ResultCode TMaintenanceWorkflows::Sequence(const char* name, uint8_t sequence, const char* busy,
-                                           const char* done) {
+                                           const char* done, bool beforeCharge) {
     TRecordScope scope(frontEnd_.Recorder(), name);
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, busy);
+    // A printer before its initial ink charge is never ready: the charge is its one remedy, so
+    // the charge starts without the wait.
+    if (beforeCharge && r == ResultPrinterError &&
+        modules_.status.State() == PrinterStateBeforeInkCharge) {
+        r = frontEnd_.ShowStatus(StatusBusy, busy);
+    }
     if (r == ResultOk) {
         r = modules_.factory.RunMaintenanceSequence(sequence);
     }
@@ -91,7 +87,7 @@ ResultCode TMaintenanceWorkflows::CleaningOKBtnClick() {
 }
 
 ResultCode TMaintenanceWorkflows::InkChargeOKBtnClick() {
-    return Sequence("Ink charge", 7, "Charging now...", "The ink charge has completed.");
+    return Sequence("Ink charge", 7, "Charging now...", "The ink charge has completed.", true);
 }
 
 bool TMaintenanceWorkflows::StartBusyEvenInError(const char* text, ResultCode& r) {
@@ -111,17 +107,6 @@ ResultCode TMaintenanceWorkflows::CounterLimit(int32_t& limit) {
     const TModelRow* model = TModelCatalogue::Find(frontEnd_.ModelIndex());
     return maintenance.CounterLimit(
         (model != nullptr ? *model : TModelCatalogue::Rows().front()).wasteLimit, limit);
-}
-
-ResultCode TMaintenanceWorkflows::ProCounterCheckBtnClick() {
-    const int32_t shown = ShownLimit(frontEnd_.EditText(CounterEdit));
-    int32_t limit = shown;
-    const ResultCode r = CounterCheck(shown, limit);
-    if (limit != shown) {
-        // The limit could not be read when the item was chosen; it could now.
-        frontEnd_.SetEditText(CounterEdit, std::to_string(limit));
-    }
-    return r;
 }
 
 ResultCode TMaintenanceWorkflows::CounterCheck(int32_t shownLimit, int32_t& limit) {
@@ -155,7 +140,7 @@ ResultCode TMaintenanceWorkflows::CounterCheck(int32_t shownLimit, int32_t& limi
     return ResultOk;
 }
 
-ResultCode TMaintenanceWorkflows::ProCounterClearBtnClick() {
+ResultCode TMaintenanceWorkflows::ResetCounter() {
     TRecordScope scope(frontEnd_.Recorder(), CounterReset);
     ResultCode r = ResultOk;
     if (!StartBusyEvenInError("Resetting now...", r)) {
@@ -171,7 +156,6 @@ ResultCode TMaintenanceWorkflows::ProCounterClearBtnClick() {
     }
     frontEnd_.Recorder().Maintenance(CounterReset, "0", "value before: " + before);
     frontEnd_.ShowStatus(StatusDone, "The waste ink pad counter has been initialized properly.");
-    frontEnd_.SetSummaryValue("ShowProCounterPnl", "0");
     return ResultOk;
 }
 
@@ -333,15 +317,6 @@ ResultCode TMaintenanceWorkflows::APGCheckBtnClick() {
     frontEnd_.Recorder().Maintenance("APG check", "completed",
                                      "PG++, PG+, PG Typical and PG- in turn");
     return frontEnd_.ShowStatus(StatusDoneAfterWait, "APG check has completed.");
-}
-
-ResultCode TMaintenanceWorkflows::CRHeatProtectOffsetOKBtnClick() {
-    TReplacedParts parts;
-    parts.mainBoard = frontEnd_.IsChecked("ReplaceMainBoardCheckBox");
-    parts.psBoard = frontEnd_.IsChecked("ReplacePSBoardCheckBox");
-    parts.crMotor = frontEnd_.IsChecked("ReplaceCRMotorCheckBox");
-    parts.crGuideShaft = frontEnd_.IsChecked("ReplaceCRMainShaftCheckBox");
-    return CrHeatProtectOffset(parts);
 }
 
 ResultCode TMaintenanceWorkflows::CrHeatProtectOffset(const TReplacedParts& parts) {

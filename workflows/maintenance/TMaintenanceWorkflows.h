@@ -42,10 +42,9 @@ public:
     ResultCode CleaningOKBtnClick();
     ResultCode InkChargeOKBtnClick();
     ResultCode ExchangeSequence1PnlClick();
-    ResultCode ProCounterCheckBtnClick();
-    ResultCode ProCounterClearBtnClick();
     ResultCode APGCheckBtnClick();
-    ResultCode CRHeatProtectOffsetOKBtnClick();
+    // The counter check and the CR offset take values; the window's handlers
+    // (console/handlers/TMaintenanceHandlers) read their controls.
 
     // The parts a technician has replaced, for the CR motor heat protection offset.
     struct TReplacedParts {
@@ -58,6 +57,8 @@ public:
     // it is read again) and gives the limit it used.
     ResultCode CounterCheck(int32_t shownLimit, int32_t& limit);
     ResultCode CrHeatProtectOffset(const TReplacedParts& parts);
+    // The counter and its limit inputs to 0.
+    ResultCode ResetCounter();
 
     // What the "Waste ink pad counter" item shows when it is chosen.
     // The session's model's formula; a session without a model uses the first model's.
@@ -68,7 +69,9 @@ public:
 
 private:
     ResultCode Failed(ResultCode r);
-    ResultCode Sequence(const char* name, uint8_t sequence, const char* busy, const char* done);
+    // beforeCharge: the sequence also starts on a printer before its initial ink charge.
+    ResultCode Sequence(const char* name, uint8_t sequence, const char* busy, const char* done,
+                        bool beforeCharge = false);
     // Busy message that goes on in a printer error state; false when it failed (reported).
     bool StartBusyEvenInError(const char* text, ResultCode& r);
     ResultCode ExchangeSequence();

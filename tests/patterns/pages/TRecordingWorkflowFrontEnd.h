@@ -32,14 +32,6 @@ public:
     }
     void HandleResultCode(ResultCode code) override { handled.push_back(code); }
     void RegisterErrorKindSource(ResultCode, const TErrorKindSource*) override {}
-    void SetSummaryValue(const std::string&, const std::string&) override {}
-    std::string EditText(const std::string&) const override { return {}; }
-    void SetEditText(const std::string&, const std::string&) override {}
-    bool IsChecked(const std::string&) const override { return false; }
-    void SetChecked(const std::string&, bool) override {}
-    void SetFocus(const std::string&) override {}
-    void SetControlEnabled(const std::string&, bool) override {}
-    void ShowPanel(const std::string&) override {}
     bool AskSaveFileName(const TSaveDialogRequest&, std::string&) override { return false; }
     uint8_t ModelIndex() const override { return 1; }
     uint16_t PortCode() const override { return 1025; }

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -25,6 +26,7 @@
 #include "tests/support/TScopedXdgHome.h"
 #include "tests/vprinter/interpreter/TJobBytes.h"
 #include "vprinter/TPageWriter.h"
+#include "vprinter/TPrinterExecution.h"
 #include "vprinter/TPrinterProcess.h"
 #include "vprinter/TPrinterServer.h"
 #include "vprinter/TVirtualPrinter.h"
@@ -247,3 +249,50 @@ TEST(PanelReadout, SheetsNewestFirstWithTheirDetailsInOrder) {
 }
 
 }  // namespace
+
+// What the exchange and an ink out ask of the person at the printer, from the panel alone.
+TEST_F(PrinterPanelTest, CartridgesComeOutAndGoBackInAndNewInkEndsAnInkOut) {
+    ASSERT_TRUE(panel_->Refresh());
+    auto* label = panel_->findChild<QLabel*>("cartridgesLabel");
+    auto* button = panel_->findChild<QPushButton*>("cartridgesButton");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(label->text(), "installed");
+    Click("cartridgesButton");
+    EXPECT_TRUE(printer_.Execution().Motion().CartridgesOut());
+    EXPECT_EQ(label->text(), "pulled out");
+    EXPECT_EQ(button->text(), "Put in cartridges");
+    Click("cartridgesButton");
+    EXPECT_FALSE(printer_.Execution().Motion().CartridgesOut());
+    EXPECT_EQ(label->text(), "installed");
+
+    // Inks above zero end "ink out", as paper ends "paper out"; one still empty keeps it.
+    printer_.RaiseError(5);
+    for (const auto& [levels, stillOut] : std::vector<std::pair<std::array<int, 6>, bool>>{
+             {{80, 80, 80, 0, 80, 80}, true}, {{80, 80, 80, 80, 80, 80}, false}}) {
+        for (size_t i = 0; i < levels.size(); ++i) {
+            panel_
+                ->findChild<QSpinBox*>(QString("ink") +
+                                       std::array{"Bk", "C", "LC", "M", "LM", "Y"}[i])
+                ->setValue(levels[i]);
+        }
+        Click("setInksButton");
+        EXPECT_EQ(printer_.HasError(), stillOut);
+    }
+    EXPECT_EQ(panel_->findChild<QLabel*>("errorLabel")->text(), "none");
+
+    // Switched off it has no state to tell.
+    Click("powerButton");
+    ASSERT_FALSE(printer_.PowerOn());
+    EXPECT_EQ(panel_->findChild<QLabel*>("stateLabel")->text(), "switched off");
+}
+
+// A 1280 x 800 laptop: the panel stands beside the main window (about 700 wide).
+TEST_F(PrinterPanelTest, FitsBesideTheMainWindowOnASmallScreen) {
+    panel_->show();
+    const QSize least = panel_->minimumSizeHint();
+    EXPECT_LE(panel_->width(), 580);
+    EXPECT_LE(panel_->height(), 740);
+    EXPECT_LE(least.width(), 580);
+    EXPECT_LE(least.height(), 740);
+}

@@ -8,17 +8,18 @@
 #include <iterator>
 #include <memory>
 
-#include "workflows/eeprom/TEepromWorkflows.h"
-#include "eepcopy/EepCopyAddressTable.h"
 #include "commands/CommandCodePair.h"
+#include "console/handlers/TIdentityHandlers.h"
+#include "eepcopy/EepCopyAddressTable.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/portsel.h"
 #include "platform/time/TManualClock.h"
-#include "tests/workflows/eeprom/TScriptedWorkflowFrontEnd.h"
 #include "tests/support/TScopedXdgHome.h"
+#include "tests/workflows/eeprom/TScriptedWorkflowFrontEnd.h"
 #include "tools/eepdump/TEepromReport.h"
 #include "vprinter/TInProcessPrinter.h"
+#include "workflows/eeprom/TEepromWorkflows.h"
 
 namespace {
 
@@ -96,13 +97,13 @@ TEST_F(EepromWorkflowsOnPrinter, BackupOnOneModelRestoresOntoTheOther) {
 TEST_F(EepromWorkflowsOnPrinter, IdentitiesWrittenReadBackExactly) {
     Connect(t500_);
     fe_.edits["HeadIDInputEdit"] = "12345678ABCDUK4";
-    ASSERT_EQ(w_.identity.HeadIDInputOKBtnClick(), ResultOk);
+    ASSERT_EQ(TIdentityHandlers(fe_, w_.identity).HeadIDInputOKBtnClick(), ResultOk);
     ASSERT_EQ(w_.identity.HeadIDReadBtnClick(), ResultOk);
     EXPECT_EQ(fe_.statusText, "Head ID = 12345678ABCDUK4");
 
     fe_.edits["USBIDInputEdit"] = "ZX98765432";
     clock_.SetLocalTime({2004, 7, 3, 14, 45, 10});
-    ASSERT_EQ(w_.identity.USBIDInputOKBtnClick(), ResultOk);
+    ASSERT_EQ(TIdentityHandlers(fe_, w_.identity).USBIDInputOKBtnClick(), ResultOk);
     ASSERT_EQ(w_.identity.USBIDReadOutBtnClick(), ResultOk);
     EXPECT_EQ(fe_.statusText, "USB ID = ZX98765432473EFA20");
     EXPECT_EQ(t500_.Printer().Eeprom(0x6D), '0');

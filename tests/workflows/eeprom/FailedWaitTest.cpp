@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "console/handlers/TIdentityHandlers.h"
 #include "eepcopy/TPEEPROMCopy.h"
 #include "tests/workflows/eeprom/WorkflowFixture.h"
 
@@ -29,9 +30,11 @@ TEST_F(FailedWait, PrinterErrorLetsSomeItemsGoOnALinkFailureNone) {
     const THandler handlers[] = {
         {"market OK", [&] { return w.market.DefaultSetOKBtnClick(); }, true},
         {"market check", [&] { return w.market.DestCheckBtnClick(); }, true},
-        {"USB ID input", [&] { return w.identity.USBIDInputOKBtnClick(); }, false},
+        {"USB ID input", [&] { return TIdentityHandlers(fe, w.identity).USBIDInputOKBtnClick(); },
+         false},
         {"USB ID read", [&] { return w.identity.USBIDReadOutBtnClick(); }, false},
-        {"head ID input", [&] { return w.identity.HeadIDInputOKBtnClick(); }, true},
+        {"head ID input", [&] { return TIdentityHandlers(fe, w.identity).HeadIDInputOKBtnClick(); },
+         true},
         {"head ID read", [&] { return w.identity.HeadIDReadBtnClick(); }, true},
         {"backup", [&] { return w.copy.EepDataCopyBackUpStartPnlClick(); }, true},
         {"restore", [&] { return w.copy.EepDataCopyLoadStartPnlClick(); }, true},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/EepromMap.h"
+#include "console/handlers/TIdentityHandlers.h"
 #include "tests/workflows/eeprom/WorkflowFixture.h"
 
 namespace {
@@ -135,7 +136,7 @@ TEST_F(MarketSetting, ModelNameFailureEndsTheCheck) {
 TEST_F(UsbIdWorkflow, WritesTheSerialThenTheTimeCodeAndShowsBoth) {
     fe.edits["USBIDInputEdit"] = "ABC1234567";
     clock.SetLocalTime({2004, 7, 3, 14, 45, 10});
-    ASSERT_EQ(w.identity.USBIDInputOKBtnClick(), ResultOk);
+    ASSERT_EQ(TIdentityHandlers(fe, w.identity).USBIDInputOKBtnClick(), ResultOk);
     const std::string expected = "ABC1234567473EFA20";
     std::vector<std::vector<int>> writes;
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -156,7 +157,7 @@ TEST_F(UsbIdWorkflow, BadSerialsAreRefusedWithTheirKindAndNothingWritten) {
          {TCase{"ABC123456", 1}, TCase{"ABC-234567", 2}, TCase{"", 1}, TCase{"abc1234567", 2}}) {
         fe.handled.clear();
         fe.edits["USBIDInputEdit"] = c.serial;
-        EXPECT_EQ(w.identity.USBIDInputOKBtnClick(), ResultUsbIdInput);
+        EXPECT_EQ(TIdentityHandlers(fe, w.identity).USBIDInputOKBtnClick(), ResultUsbIdInput);
         ExpectHandled(ResultUsbIdInput, c.kind);
     }
     EXPECT_TRUE(Writes().empty());
@@ -166,7 +167,7 @@ TEST_F(UsbIdWorkflow, BadSerialsAreRefusedWithTheirKindAndNothingWritten) {
 TEST_F(UsbIdWorkflow, NeedsAPrinterWithoutErrorState) {
     fe.edits["USBIDInputEdit"] = "ABC1234567";
     fe.waitResults = {ResultPrinterError};
-    EXPECT_EQ(w.identity.USBIDInputOKBtnClick(), ResultPrinterError);
+    EXPECT_EQ(TIdentityHandlers(fe, w.identity).USBIDInputOKBtnClick(), ResultPrinterError);
     ExpectHandled(ResultPrinterError, INT_MIN);
     EXPECT_TRUE(Writes().empty());
 }
@@ -174,7 +175,7 @@ TEST_F(UsbIdWorkflow, NeedsAPrinterWithoutErrorState) {
 TEST_F(UsbIdWorkflow, AFailedDoneWaitLeavesTheSummaryAlone) {
     fe.edits["USBIDInputEdit"] = "ABC1234567";
     fe.waitResults = {ResultOk, ResultPrinterError};
-    EXPECT_EQ(w.identity.USBIDInputOKBtnClick(), ResultPrinterError);
+    EXPECT_EQ(TIdentityHandlers(fe, w.identity).USBIDInputOKBtnClick(), ResultPrinterError);
     EXPECT_TRUE(fe.summary.empty());
     ExpectHandled(ResultPrinterError, INT_MIN);  // reported once, by the done message
 }
@@ -190,7 +191,7 @@ TEST_F(UsbIdWorkflow, AFailingWriteKeepsWhatWentInAndClaimsNothing) {
     std::vector<uint16_t> results(11, 1);
     results.push_back(0x2000);
     fake.Script(TFakeOp::WriteEeprom, results);
-    EXPECT_EQ(w.identity.USBIDInputOKBtnClick(), ResultLinkError);
+    EXPECT_EQ(TIdentityHandlers(fe, w.identity).USBIDInputOKBtnClick(), ResultLinkError);
     ExpectHandled(ResultLinkError, INT_MIN);
     EXPECT_EQ(Writes().size(), 12u);
     std::string stored;
@@ -226,7 +227,7 @@ TEST_F(UsbIdWorkflow, ReadStopsAtAStoredByteThatIsNoDigitOrLetter) {
 
 TEST_F(HeadIdWorkflow, WritesTheElevenBytesInTheirOrder) {
     fe.edits["HeadIDInputEdit"] = "12345678ABCDUK4";
-    ASSERT_EQ(w.identity.HeadIDInputOKBtnClick(), ResultOk);
+    ASSERT_EQ(TIdentityHandlers(fe, w.identity).HeadIDInputOKBtnClick(), ResultOk);
     const std::vector<std::vector<int>> expected = {
         {0x42, 0x12}, {0x43, 0x34}, {0x44, 0x56}, {0x49, 9},    {0x4A, 0x3F}, {0x4B, 0x40},
         {0x4C, 0x21}, {0x4D, 0x23}, {0x4E, 0x20}, {0x4F, 0x22}, {0x50, 0x32}};
@@ -247,7 +248,8 @@ TEST_F(HeadIdWorkflow, EachBadEntryHasItsKindAndNothingIsWritten) {
         fe.handled.clear();
         fe.focus.clear();
         fe.edits["HeadIDInputEdit"] = c.text;
-        EXPECT_EQ(w.identity.HeadIDInputOKBtnClick(), ResultHeadIdInput) << c.text;
+        EXPECT_EQ(TIdentityHandlers(fe, w.identity).HeadIDInputOKBtnClick(), ResultHeadIdInput)
+            << c.text;
         ExpectHandled(ResultHeadIdInput, c.kind);
         EXPECT_EQ(fe.focus, std::vector<std::string>{"HeadIDInputEdit"});
     }
@@ -258,7 +260,7 @@ TEST_F(HeadIdWorkflow, EachBadEntryHasItsKindAndNothingIsWritten) {
 TEST_F(HeadIdWorkflow, AFailingWriteIsReportedAndTheEditGetsTheFocus) {
     fe.edits["HeadIDInputEdit"] = "12345678ABCDUK4";
     fake.Script(TFakeOp::WriteEeprom, {1, 1, 1, 0x1100});
-    EXPECT_EQ(w.identity.HeadIDInputOKBtnClick(), ResultNoConnection);
+    EXPECT_EQ(TIdentityHandlers(fe, w.identity).HeadIDInputOKBtnClick(), ResultNoConnection);
     ExpectHandled(ResultNoConnection, INT_MIN);
     EXPECT_EQ(Writes().size(), 4u);
     EXPECT_EQ(fe.focus, std::vector<std::string>{"HeadIDInputEdit"});
@@ -268,7 +270,7 @@ TEST_F(HeadIdWorkflow, AFailingWriteIsReportedAndTheEditGetsTheFocus) {
 TEST_F(HeadIdWorkflow, WriteAndReadGoOnInAPrinterErrorState) {
     fe.edits["HeadIDInputEdit"] = "000000AAAAAAUA3";
     fe.waitResults = {ResultPrinterError};
-    ASSERT_EQ(w.identity.HeadIDInputOKBtnClick(), ResultOk);
+    ASSERT_EQ(TIdentityHandlers(fe, w.identity).HeadIDInputOKBtnClick(), ResultOk);
     EXPECT_EQ(Writes().size(), 11u);
     for (std::size_t i = 0; i < 11; ++i) {
         fake.eeprom[Writes()[i][0]] = static_cast<uint8_t>(Writes()[i][1]);
@@ -294,8 +296,8 @@ TEST_F(HeadIdWorkflow, AnInvalidStoredHeadIdIsReported) {
 }
 
 TEST_F(HeadIdWorkflow, PrintPageSwitchesAndPaperFeed) {
-    w.identity.HeadCheckPrintShowBtnClick();
-    w.identity.HeadIDInputShowBtnClick();
+    TIdentityHandlers(fe, w.identity).HeadCheckPrintShowBtnClick();
+    TIdentityHandlers(fe, w.identity).HeadIDInputShowBtnClick();
     EXPECT_EQ(fe.panels, (std::vector<std::string>{"HeadCheckPrintPnl", "HeadIDInputPnl"}));
 
     ASSERT_EQ(w.identity.HeadCheckPaperFeedBtnClick(), ResultOk);

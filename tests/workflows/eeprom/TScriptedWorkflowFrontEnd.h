@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "console/TPanelControls.h"
+#include "tests/support/StatusAreaText.h"
 #include "workflows/TErrorKindSource.h"
 #include "workflows/TWorkflowFrontEnd.h"
-#include "tests/support/StatusAreaText.h"
 
 // A front end for workflow tests: keeps the status area as the window would, answers the
 // printer waits of modes 2 and 3, the save dialog and the message boxes from scripts, and
 // records each reported code together with the ErrorKind its registered module held then.
-class TScriptedWorkflowFrontEnd : public TWorkflowFrontEnd {
+class TScriptedWorkflowFrontEnd : public TWorkflowFrontEnd, public TPanelControls {
 public:
     struct TStatusCall {
         int mode;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/handlers/TMaintenanceHandlers.h"
 #include "tests/workflows/maintenance/TMaintenanceFakeFixture.h"
 
 namespace {
@@ -181,7 +182,7 @@ TEST_F(CrMeasurement, OnceMoreIsCountedForEachSampleOnItsOwn) {
 TEST_F(CrMeasurement, HandlerHandsOnTheOutOfRangeCodeWithItsKind) {
     fe.checked = {"ReplaceCRMainShaftCheckBox", "ReplaceCRMotorCheckBox"};
     Samples({300, 273, 273});
-    EXPECT_EQ(w.CRHeatProtectOffsetOKBtnClick(), ResultHeatProtectInput);
+    EXPECT_EQ(TMaintenanceHandlers(fe, w).CRHeatProtectOffsetOKBtnClick(), ResultHeatProtectInput);
     ASSERT_EQ(fe.handled.size(), 1u);
     EXPECT_EQ(fe.handled[0].code, ResultHeatProtectInput);
     EXPECT_EQ(fe.handled[0].kind, 1);

@@ -12,6 +12,7 @@
 
 #include "commands/CommandCodePair.h"
 #include "console/TAdjustFrame.h"
+#include "console/handlers/TMaintenanceHandlers.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"
@@ -74,13 +75,26 @@ TEST_F(MaintenancePrinterTest, HeadCleaningEndsWhenThePrinterHasCleaned) {
     EXPECT_EQ(Printer().State(), TVirtualPrinter::StateReady);
 }
 
+// A printer before its initial ink charge is never ready: the ink charge still runs, and ends
+// that state; the other sequences wait for ready as before and fail.
+TEST_F(MaintenancePrinterTest, InkChargeRunsOnAPrinterBeforeItsInitialInkCharge) {
+    Printer().SetBeforeInitialCharge(true);
+    EXPECT_NE(w_.CleaningOKBtnClick(), ResultOk);
+    EXPECT_EQ(Printer().Execution().Cleanings(), 0u);
+
+    EXPECT_EQ(w_.InkChargeOKBtnClick(), ResultOk);
+    EXPECT_EQ(view_.statusText, "The ink charge has completed.");
+    EXPECT_FALSE(Printer().BeforeInitialCharge());
+    EXPECT_EQ(Printer().State(), TVirtualPrinter::StateReady);
+}
+
 TEST_F(MaintenancePrinterTest, CrMeasurementWritesTheOffsetOfTheSamplesThePrinterLeft) {
     {
         std::lock_guard lock(Printer().Mutex());
         Motion().QueueSamples({299, 301, 300, 602, 598, 600});
     }
     const int64_t start = clock_.NowMs();
-    EXPECT_EQ(w_.CRHeatProtectOffsetOKBtnClick(), ResultOk);
+    EXPECT_EQ(TMaintenanceHandlers(frame_, w_).CRHeatProtectOffsetOKBtnClick(), ResultOk);
     EXPECT_GE(clock_.NowMs() - start, TPHeatProtect::WarmUpPauseMs);
 
     const TPHeatProtect::TResults& r = w_.heatProtect.LastResults();
@@ -108,7 +122,8 @@ TEST_F(MaintenancePrinterTest, SampleOutOfRangeIsMeasuredOnceMoreThenEndsTheRun)
             std::lock_guard lock(Printer().Mutex());
             Motion().SetOutOfRangeSamples(c.outOfRange);
         }
-        EXPECT_EQ(w_.CRHeatProtectOffsetOKBtnClick(), c.result) << c.outOfRange;
+        EXPECT_EQ(TMaintenanceHandlers(frame_, w_).CRHeatProtectOffsetOKBtnClick(), c.result)
+            << c.outOfRange;
         EXPECT_EQ(Measurements(3), c.firstDriveMeasurements) << c.outOfRange;
         if (c.result == ResultOk) {
             EXPECT_NE(w_.heatProtect.LastResults().t[0], 273);
@@ -126,7 +141,8 @@ TEST_F(MaintenancePrinterTest, SamplesTooFarApartKeepTheOffsetButEndInError) {
         std::lock_guard lock(Printer().Mutex());
         Motion().SetWideSpread(true);
     }
-    EXPECT_EQ(w_.CRHeatProtectOffsetOKBtnClick(), TMaintenanceWorkflows::ResultMeasureAgain);
+    EXPECT_EQ(TMaintenanceHandlers(frame_, w_).CRHeatProtectOffsetOKBtnClick(),
+              TMaintenanceWorkflows::ResultMeasureAgain);
     ASSERT_FALSE(view_.boxes.empty());
     EXPECT_EQ(view_.boxes.back().rfind("Error!|CR", 0), 0u) << view_.boxes.back();
     EXPECT_EQ(Printer().Eeprom(0x56), w_.heatProtect.LastResults().b);

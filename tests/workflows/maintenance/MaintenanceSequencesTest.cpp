@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/handlers/TMaintenanceHandlers.h"
 #include "tests/workflows/maintenance/TMaintenanceFakeFixture.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_F(MaintenanceSequences, CounterReadShowsTheCounterAndItsRateRoundedUp) {
         fake.eeprom[0x0D] = c.low;
         fe.edits["ProCounterEdit"] = c.limit;
         fe.statusCalls.clear();
-        ASSERT_EQ(w.ProCounterCheckBtnClick(), ResultOk);
+        ASSERT_EQ(TMaintenanceHandlers(fe, w).ProCounterCheckBtnClick(), ResultOk);
         EXPECT_EQ(ReadAddresses(), (std::vector<int>{0x0D, 0x0C}));  // low byte first
         EXPECT_EQ(fe.statusText, std::string("Waste ink pad counter value = ") + c.counter +
                                      "\nWaste ink pad usage rate: " + c.rate);
@@ -96,15 +97,15 @@ TEST_F(MaintenanceSequences, CounterReadShowsTheCounterAndItsRateRoundedUp) {
 
 // Only the printer's error state lets the counter's read and reset go on past their busy message.
 TEST_F(MaintenanceSequences, CounterItemsStopAtABusyMessageFailingOtherwiseThanInErrorState) {
-    using THandler = ResultCode (TMaintenanceWorkflows::*)();
+    using THandler = ResultCode (TMaintenanceHandlers::*)();
     struct TCase {
         const char* name;
         THandler handler;
         const char* busy;
     };
     const TCase handlers[] = {
-        {"read", &TMaintenanceWorkflows::ProCounterCheckBtnClick, "Reading now..."},
-        {"reset", &TMaintenanceWorkflows::ProCounterClearBtnClick, "Resetting now..."},
+        {"read", &TMaintenanceHandlers::ProCounterCheckBtnClick, "Reading now..."},
+        {"reset", &TMaintenanceHandlers::ProCounterClearBtnClick, "Resetting now..."},
     };
     for (const TCase& h : handlers) {
         for (const ResultCode code : {ResultPortError, ResultDeviceError, ResultNoConnection,
@@ -115,7 +116,8 @@ TEST_F(MaintenanceSequences, CounterItemsStopAtABusyMessageFailingOtherwiseThanI
             fe.statusCalls.clear();
             fe.edits["ProCounterEdit"] = "46750";
             fe.waitResults = {code};
-            EXPECT_EQ((w.*h.handler)(), code);
+            TMaintenanceHandlers window(fe, w);
+            EXPECT_EQ((window.*h.handler)(), code);
             ASSERT_EQ(fe.handled.size(), 1u);
             EXPECT_EQ(fe.handled[0].code, code);
             EXPECT_TRUE(fake.Calls().empty());
@@ -125,7 +127,8 @@ TEST_F(MaintenanceSequences, CounterItemsStopAtABusyMessageFailingOtherwiseThanI
         fe.handled.clear();
         fe.statusCalls.clear();
         fe.waitResults = {ResultPrinterError};
-        EXPECT_EQ((w.*h.handler)(), ResultOk) << h.name;
+        TMaintenanceHandlers window(fe, w);
+        EXPECT_EQ((window.*h.handler)(), ResultOk) << h.name;
         ASSERT_GE(fe.statusCalls.size(), 2u);
         EXPECT_EQ(fe.statusCalls[1].mode, StatusBusy);
         EXPECT_EQ(fe.statusCalls[1].text, h.busy);
@@ -139,7 +142,7 @@ TEST_F(MaintenanceSequences, CounterResetWritesZeroToTheCounterAndTheLimitBytesI
     fake.eeprom[0x2B] = 40;
     fake.eeprom[0x3E] = 2;
     fake.eeprom[0x3F] = 3;
-    ASSERT_EQ(w.ProCounterClearBtnClick(), ResultOk);
+    ASSERT_EQ(TMaintenanceHandlers(fe, w).ProCounterClearBtnClick(), ResultOk);
     EXPECT_EQ(Writes(), (std::vector<std::vector<int>>{
                             {0x0D, 0}, {0x0C, 0}, {0x2B, 0}, {0x3E, 0}, {0x3F, 0}}));
     EXPECT_EQ(fe.statusText, "The waste ink pad counter has been initialized properly.");
@@ -151,7 +154,7 @@ TEST_F(MaintenanceSequences, CounterResetWritesZeroToTheCounterAndTheLimitBytesI
         std::vector<uint16_t> results(failing, 1);
         results.push_back(0x2000);
         fake.Script(TFakeOp::WriteEeprom, results);
-        EXPECT_EQ(w.ProCounterClearBtnClick(), ResultLinkError);
+        EXPECT_EQ(TMaintenanceHandlers(fe, w).ProCounterClearBtnClick(), ResultLinkError);
         EXPECT_EQ(Writes().size(), failing + 1);
         ASSERT_EQ(fe.handled.size(), 1u);
         EXPECT_TRUE(fe.summary.empty());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/TModelCatalogue.h"
+#include "console/handlers/TMaintenanceHandlers.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
 #include "tests/commands/fake/TFakeLink.h"
@@ -108,7 +109,7 @@ TEST_F(MaintenanceWorkflowTest, CounterReadShowsCounterAndRateRoundedUp) {
         fake.eeprom[0x0D] = c.low;
         fe.edits["ProCounterEdit"] = c.limit;
         fe.statusCalls.clear();
-        EXPECT_EQ(w.ProCounterCheckBtnClick(), ResultOk);
+        EXPECT_EQ(TMaintenanceHandlers(fe, w).ProCounterCheckBtnClick(), ResultOk);
         EXPECT_EQ(fe.statusText, c.shown);
     }
     EXPECT_TRUE(fe.handled.empty());
@@ -118,14 +119,14 @@ TEST_F(MaintenanceWorkflowTest, CounterReadWithoutALimitReadsItAgainOrSaysTheRat
     fake.eeprom[0x0C] = 0x30;
     fake.eeprom[0x0D] = 0x39;
     fake.eeprom[0x2B] = 50;  // limit 45000
-    EXPECT_EQ(w.ProCounterCheckBtnClick(), ResultOk);
+    EXPECT_EQ(TMaintenanceHandlers(fe, w).ProCounterCheckBtnClick(), ResultOk);
     EXPECT_EQ(fe.edits["ProCounterEdit"], "45000");
     EXPECT_EQ(fe.statusText, "Waste ink pad counter value = 12345\nWaste ink pad usage rate: 28%");
 
     fe.edits["ProCounterEdit"] = "";
     // The counter reads, the limit's first byte does not.
     fake.Script(TFakeOp::ReadEeprom, {1, 1, 0x2000});
-    EXPECT_EQ(w.ProCounterCheckBtnClick(), ResultOk);
+    EXPECT_EQ(TMaintenanceHandlers(fe, w).ProCounterCheckBtnClick(), ResultOk);
     EXPECT_EQ(fe.statusText,
               "Waste ink pad counter value = 12345\nWaste ink pad usage rate: unknown (the upper "
               "limit cannot be read)");
@@ -134,9 +135,9 @@ TEST_F(MaintenanceWorkflowTest, CounterReadWithoutALimitReadsItAgainOrSaysTheRat
 TEST_F(MaintenanceWorkflowTest, CounterReadAndResetGoOnInAPrinterErrorState) {
     fe.waitResults = {ResultPrinterError, ResultPrinterError};
     fe.edits["ProCounterEdit"] = "46750";
-    EXPECT_EQ(w.ProCounterCheckBtnClick(), ResultOk);
+    EXPECT_EQ(TMaintenanceHandlers(fe, w).ProCounterCheckBtnClick(), ResultOk);
     EXPECT_EQ(fe.statusCalls[1].mode, StatusBusy);
-    EXPECT_EQ(w.ProCounterClearBtnClick(), ResultOk);
+    EXPECT_EQ(TMaintenanceHandlers(fe, w).ProCounterClearBtnClick(), ResultOk);
     EXPECT_EQ(fe.statusText, "The waste ink pad counter has been initialized properly.");
     EXPECT_EQ(fe.summary["ShowProCounterPnl"], "0");
     EXPECT_EQ(Writes(), (std::vector<std::vector<int>>{
@@ -444,7 +445,7 @@ TEST_F(MaintenanceWorkflowTest, SampleReadIsRetriedElevenTimesAfterItsPause) {
 
 TEST_F(MaintenanceWorkflowTest, CrOffsetWithoutABoardOrMotorSendsNothing) {
     fe.checked = {"ReplaceCRMainShaftCheckBox"};
-    EXPECT_EQ(w.CRHeatProtectOffsetOKBtnClick(), ResultOk);
+    EXPECT_EQ(TMaintenanceHandlers(fe, w).CRHeatProtectOffsetOKBtnClick(), ResultOk);
     EXPECT_EQ(fe.statusCalls.back().mode, StatusInfo);
     EXPECT_EQ(fe.statusText,
               "It's not necessary to execute this function in case when you've not replaced "
@@ -460,7 +461,7 @@ TEST_F(MaintenanceWorkflowTest, CrOffsetCancelledSendsNothing) {
         fe.checked = {"ReplacePSBoardCheckBox", shaft};
         fe.boxAnswers = {TMsgAnswer::Cancel};
         fe.statusCalls.clear();
-        EXPECT_EQ(w.CRHeatProtectOffsetOKBtnClick(), ResultOk);
+        EXPECT_EQ(TMaintenanceHandlers(fe, w).CRHeatProtectOffsetOKBtnClick(), ResultOk);
         EXPECT_EQ(fe.statusText, "");
         EXPECT_TRUE(fake.Sends().empty());
         EXPECT_TRUE(Writes().empty());
@@ -469,7 +470,7 @@ TEST_F(MaintenanceWorkflowTest, CrOffsetCancelledSendsNothing) {
 
 TEST_F(MaintenanceWorkflowTest, CrOffsetWithoutANewShaftWritesTheFixedOffset) {
     fe.checked = {"ReplacePSBoardCheckBox"};
-    EXPECT_EQ(w.CRHeatProtectOffsetOKBtnClick(), ResultOk);
+    EXPECT_EQ(TMaintenanceHandlers(fe, w).CRHeatProtectOffsetOKBtnClick(), ResultOk);
     ASSERT_EQ(fe.boxes.size(), 1u);
     EXPECT_EQ(fe.boxes[0].caption, "Confirm");
     EXPECT_EQ(Writes(), (std::vector<std::vector<int>>{{0x56, 0x42}}));

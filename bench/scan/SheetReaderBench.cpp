@@ -1,0 +1,279 @@
+// The sheet reader over printers with new main boards: for each page and resolution, how many
+// items it read correctly, could not read, or read wrongly, and how long one sheet takes to read
+// on one core. Pages come from an in-process printer (its mechanism and nozzles drawn from the
+// printer's seed), scans from the virtual scanner under random conditions.
+//
+//   sheet_reader_bench [--printers N] [--dpi 300,600,1200] [--threads N] [--seed S] [--verbose]
+// --verbose: every verdict and refusal on standard error.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <opencv2/core.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/common/TInProcessConnect.h"
+#include "bench/common/TQuietFrontEnd.h"
+#include "commands/CommandCodePair.h"
+#include "patterns/TPBid.h"
+#include "patterns/TPrinterModules.h"
+#include "platform/pktlink/pktlink.h"
+#include "platform/portsel/portsel.h"
+#include "platform/time/TClock.h"
+#include "scan/TSheetReader.h"
+#include "vprinter/TInProcessPrinter.h"
+#include "vprinter/TMechanism.h"
+#include "vprinter/TPrinterExecution.h"
+#include "vprinter/body/TNozzles.h"
+#include "vprinter/render/TPrinterPages.h"
+#include "vprinter/scanner/TVirtualScanner.h"
+
+namespace {
+
+// One sheet to scan and what a correct reading of it says, item by item.
+struct TSheet {
+    std::string page;  // "bid-typ", "bid-pg-", "nozzle-check"
+    TPageModel model;
+    std::map<std::string, std::string> expected;
+    uint32_t seed = 0;
+};
+
+struct TTally {
+    int sheets = 0;
+    int items = 0;
+    int correct = 0;
+    int unreadable = 0;
+    int wrong = 0;
+    int refused = 0;
+    int nozzlesFound = 0;
+    int nozzlesMissed = 0;
+    int nozzlesInvented = 0;
+    std::vector<double> seconds;
+};
+
+std::vector<int> Numbers(const std::string& list) {
+    std::vector<int> v;
+    size_t at = 0;
+    while (at < list.size() && list != "ok") {
+        v.push_back(std::atoi(list.c_str() + at));
+        at = list.find(',', at);
+        at = at == std::string::npos ? list.size() : at + 1;
+    }
+    return v;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int printers = 200;
+    int threads = 4;
+    uint32_t seed = 1;
+    std::vector<int> resolutions = {300, 600, 1200};
+    bool verbose = false;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--verbose") {
+            verbose = true;
+            --i;
+        } else if (i + 1 >= argc) {
+            std::fprintf(stderr, "%s needs a value\n", argv[i]);
+            return 2;
+        } else if (a == "--printers") {
+            printers = std::atoi(argv[i + 1]);
+        } else if (a == "--threads") {
+            threads = std::max(1, std::atoi(argv[i + 1]));
+        } else if (a == "--seed") {
+            seed = static_cast<uint32_t>(std::atoi(argv[i + 1]));
+        } else if (a == "--dpi") {
+            resolutions.clear();
+            for (const int n : Numbers(argv[i + 1])) {
+                resolutions.push_back(n);
+            }
+        } else {
+            std::fprintf(stderr, "usage: %s [--printers N] [--dpi 300,600,1200] [--threads N]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    // Reading is timed on one core: OpenCV's own threads stay out of it.
+    cv::setNumThreads(1);
+
+    TSystemClock& clock = TSystemClock::Default();
+    TInProcessPrinter printer(TPrinterModel::T500, clock);
+    printer.Printer().SetSpeed(TPrinterClock::InstantSpeed);
+    printer.AttachAsPort(1025);
+    if (!ConnectInProcess()) {
+        std::fprintf(stderr, "the in-process printer did not connect\n");
+        return 1;
+    }
+    TQuietFrontEnd frontEnd;
+    TPrinterModules modules(frontEnd, clock);
+    TPBid bid(modules.raster, modules.factory, modules.statusWait);
+
+    std::vector<TSheet> sheets;
+    const TEepromImage factory = printer.Printer().EepromImage();
+    for (int p = 0; p < printers; ++p) {
+        const uint32_t board = seed * 100003u + static_cast<uint32_t>(p);
+        TVirtualPrinter& vp = printer.Printer();
+        vp.SetEepromImage(factory);
+        const TMechanism mechanism = TMechanism::Drifted(factory, board);
+        vp.SetMechanism(mechanism);
+        for (const bool typ : {true, false}) {
+            // As the print workflow does: the platen gap of the kind first.
+            if (modules.remote.RemoteModeBlock(typ ? 2 : 3) != ResultOk ||
+                modules.raster.FlushSend() != ResultOk) {
+                std::fprintf(stderr, "printer %d: the platen gap could not be set\n", p);
+                return 1;
+            }
+            const ResultCode r =
+                bid.BidPatternPrint(typ ? TPBid::KindTyp : TPBid::KindPg, 1, 1, 1, 1, 1, 1, 1, 1);
+            if (r != ResultOk) {
+                std::fprintf(stderr, "printer %d: the Bi-D page failed (%d)\n", p, r);
+                return 1;
+            }
+            TSheet sheet;
+            sheet.page = typ ? "bid-typ" : "bid-pg-";
+            sheet.model = vp.Execution().Pages().back().page;
+            sheet.seed = board;
+            const std::string prefix = typ ? "bid-typ-" : "bid-pg-";
+            for (const char* name : {"vsd1-black", "vsd1-color", "vsd2-black", "vsd2-color",
+                                     "vsd3-black", "vsd3-color", "eco-black", "eco-color"}) {
+                const TMechanism::TValue* v = TMechanism::Find(prefix + name);
+                if (v == nullptr) {
+                    continue;
+                }
+                const int stored = TMechanism::StoredValue(factory, *v);
+                const int truth = mechanism.TrueValue(v->address);
+                sheet.expected[name] = std::to_string(stored + std::clamp(truth - stored, -6, 6));
+            }
+            sheets.push_back(std::move(sheet));
+        }
+        // The nozzle check as the printer prints it: its title, then its own print.
+        const TNozzles nozzles = TNozzles::Random(board);
+        TSheet check;
+        check.page = "nozzle-check";
+        check.seed = board;
+        check.model.AddText(0, 0, "Nozzle check pattern");
+        int64_t bottom = 0;
+        TPrinterPages::AddNozzleCheck(check.model, PageUnitsPerInch / 6, nozzles, bottom);
+        for (int c = 0; c < TNozzles::Colors; ++c) {
+            std::string list;
+            for (int n = 0; n < TNozzles::PerColor; ++n) {
+                if (nozzles.Fault(c, n) != TNozzles::TFault::None) {
+                    list += (list.empty() ? "" : ",") + std::to_string(n);
+                }
+            }
+            check.expected[TNozzles::ColorName(c)] = list.empty() ? "ok" : list;
+        }
+        sheets.push_back(std::move(check));
+    }
+    uint8_t flag = 0;
+    LinkTerminate(&flag);
+    PortClose();
+
+    std::map<std::pair<std::string, int>, TTally> tallies;
+    std::mutex mutex;
+    for (const int dpi : resolutions) {
+        std::atomic<size_t> next{0};
+        const auto work = [&] {
+            for (size_t i = next++; i < sheets.size(); i = next++) {
+                const TSheet& sheet = sheets[i];
+                const bool nozzleCheck = sheet.page == "nozzle-check";
+                // Colour for the nozzle check (its yellow), grey for the Bi-D pages; grey at
+                // 1200 dpi keeps four scans of a glass in memory.
+                const TScanConditions conditions = TScanConditions::Random(
+                    sheet.seed * 7 + static_cast<uint32_t>(dpi), dpi, nozzleCheck && dpi < 1200);
+                cv::Mat scan;
+                std::string error;
+                if (!TVirtualScanner::Scan(sheet.model, conditions, scan, error)) {
+                    std::fprintf(stderr, "%s\n", error.c_str());
+                    continue;
+                }
+                const auto start = std::chrono::steady_clock::now();
+                const TSheetReading reading = TSheetReader::Read(
+                    scan, nozzleCheck ? "nozzle-check" : "bid", sheet.page != "bid-pg-");
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                std::lock_guard<std::mutex> lock(mutex);
+                TTally& t = tallies[{sheet.page, dpi}];
+                ++t.sheets;
+                t.seconds.push_back(seconds);
+                t.items += static_cast<int>(sheet.expected.size());
+                if (!reading.ok) {
+                    if (verbose) {
+                        std::fprintf(stderr, "%s %d refused: %s\n", sheet.page.c_str(), dpi,
+                                     reading.error.c_str());
+                    }
+                    ++t.refused;
+                    t.unreadable += static_cast<int>(sheet.expected.size());
+                    continue;
+                }
+                for (const TSheetItem& item : reading.items) {
+                    const auto e = sheet.expected.find(item.name);
+                    if (verbose) {
+                        std::fprintf(stderr, "%s %d %s: %s (%s)\n", sheet.page.c_str(), dpi,
+                                     item.name.c_str(), item.verdict.c_str(),
+                                     e == sheet.expected.end() ? "?" : e->second.c_str());
+                    }
+                    const std::string got =
+                        item.text.empty() ? std::to_string(item.value) : item.text;
+                    if (!item.readable) {
+                        ++t.unreadable;
+                    } else if (e != sheet.expected.end() && e->second == got) {
+                        ++t.correct;
+                    } else {
+                        ++t.wrong;
+                    }
+                    if (nozzleCheck && item.readable && e != sheet.expected.end()) {
+                        const std::vector<int> truth = Numbers(e->second);
+                        const std::vector<int> found = Numbers(got);
+                        for (int n : truth) {
+                            const bool hit =
+                                std::find(found.begin(), found.end(), n) != found.end();
+                            (hit ? t.nozzlesFound : t.nozzlesMissed) += 1;
+                        }
+                        for (int n : found) {
+                            t.nozzlesInvented +=
+                                std::find(truth.begin(), truth.end(), n) == truth.end() ? 1 : 0;
+                        }
+                    }
+                }
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int k = 0; k < threads; ++k) {
+            pool.emplace_back(work);
+        }
+        for (std::thread& t : pool) {
+            t.join();
+        }
+    }
+
+    std::printf(
+        "| page | dpi | sheets | items | read correctly | not readable | read wrongly | sheets "
+        "refused | ms per sheet (median, max) |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    for (auto& [key, t] : tallies) {
+        std::sort(t.seconds.begin(), t.seconds.end());
+        const double median = t.seconds.empty() ? 0 : t.seconds[t.seconds.size() / 2];
+        const double worst = t.seconds.empty() ? 0 : t.seconds.back();
+        std::printf("| %s | %d | %d | %d | %d (%.1f%%) | %d | %d | %d | %.0f, %.0f |\n",
+                    key.first.c_str(), key.second, t.sheets, t.items, t.correct,
+                    t.items ? 100.0 * t.correct / t.items : 0, t.unreadable, t.wrong, t.refused,
+                    median * 1000, worst * 1000);
+    }
+    for (auto& [key, t] : tallies) {
+        if (key.first == "nozzle-check") {
+            std::printf(
+                "nozzle check at %d dpi: %d failing nozzles found, %d missed, %d invented\n",
+                key.second, t.nozzlesFound, t.nozzlesMissed, t.nozzlesInvented);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,56 @@
+#include "scan/TSheetReader.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include "scan/TBidSheetReader.h"
+#include "scan/TNozzleSheetReader.h"
+#include "scan/TSheetFinder.h"
+
+namespace {
+
+// Every page prints its title from the print's origin, 42/360 inch inside the top left corner:
+// the way up that has ink there and not in the opposite corner is the sheet's.
+bool Upright(const TSheetFrame& frame) {
+    constexpr int64_t Origin = 42 * TSheetFrame::UnitsPerInch / 360;
+    constexpr int64_t Width = TSheetFrame::UnitsPerInch * 3 / 2;
+    constexpr int64_t Height = TSheetFrame::UnitsPerInch / 8;
+    const double upp = TSheetFrame::UnitsPerInch / 100.0;
+    const auto inkAt = [&](const TSheetFrame& f) {
+        return cv::sum(f.Ink(Origin - Height, Origin - Height, Width, 3 * Height, upp).darkest)[0];
+    };
+    return inkAt(frame) >= inkAt(frame.Turned());
+}
+
+}  // namespace
+
+const std::vector<TSheetReader::TPage>& TSheetReader::Pages() {
+    static const std::vector<TPage> pages = {
+        {"bid", "Bi-D adjustment (Typ or PG-): the aligned cell of every item"},
+        {"nozzle-check", "the printer's nozzle check: every nozzle line missing or broken"},
+    };
+    return pages;
+}
+
+TSheetReading TSheetReader::Read(const cv::Mat& scan, const std::string& page, bool kindTyp) {
+    TSheetReading reading;
+    reading.page = page;
+    bool known = false;
+    for (const TPage& p : Pages()) {
+        known = known || page == p.name;
+    }
+    if (!known) {
+        reading.error = "unknown page " + page;
+        return reading;
+    }
+    TSheetFrame frame;
+    if (!TSheetFinder::Find(scan, frame, reading.error)) {
+        return reading;
+    }
+    if (!Upright(frame)) {
+        frame = frame.Turned();
+    }
+    if (page == "nozzle-check") {
+        return TNozzleSheetReader::Read(frame);
+    }
+    return TBidSheetReader::Read(frame, kindTyp);
+}

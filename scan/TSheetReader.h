@@ -1,0 +1,21 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+#include <string>
+#include <vector>
+
+#include "scan/TSheetReading.h"
+
+// Reads a scan of a printed page: finds the sheet, turns it upright, checks it is the page
+// asked for and reads each item. The pages by the names the terminal gives them.
+class TSheetReader {
+public:
+    struct TPage {
+        const char* name;     // "bid"
+        const char* summary;  // for --help
+    };
+    static const std::vector<TPage>& Pages();
+
+    // kindTyp: for the Bi-D page, Typ (true) or PG- (false).
+    static TSheetReading Read(const cv::Mat& scan, const std::string& page, bool kindTyp);
+};
