@@ -79,7 +79,7 @@ std::string TCliProgram::Usage() {
     std::string text =
         "Usage: svcadjust-cli --model " + ModelKeys("|") +
         " --port NAME [--yes] COMMAND [ARGS]\n"
-        "       svcadjust-cli [OPTIONS] COMMAND [ARGS]\n"
+        "   or: svcadjust-cli [OPTIONS] COMMAND [ARGS]\n"
         "Connects to the printer on port NAME the way the boot window does, then runs COMMAND\n"
         "(ports and the service record's commands need no printer).\n"
         "\n"
