@@ -86,12 +86,17 @@ std::string TCliProgram::Usage() {
         "What a command exists to show goes to standard output (the status report, the\n"
         "NAME=VALUE lines of a read, the port list, the history and its JSON); busy and done\n"
         "messages, questions, warnings and errors to standard error, progress percentages\n"
-        "only when that is a terminal. Questions are asked on the terminal; --yes answers OK/Yes\n"
-        "to all of them, and without a terminal the safe answer (Cancel/No) is given. A prompt\n"
-        "to do something at the printer (reload the paper) that comes " +
+        "only when that is a terminal. Questions are asked on the terminal; --yes answers\n"
+        "OK/Yes to all of them, and without a terminal the safe answer (Cancel/No) is given;\n"
+        "a question answered Cancel before anything was done says \"Cancelled: nothing was\n"
+        "written.\" and fails the command. A prompt to do something at the printer (pull out\n"
+        "the cartridges, put on or take off the jig, reload the paper, switch off) stops the\n"
+        "command before it goes on when nobody is at the terminal to do it; --yes answers it\n"
+        "OK for a person who has done it, and the same prompt coming " +
         std::to_string(TCliView::UnattendedPromptLimit) +
-        " times with nobody\nat the terminal to do it stops the command.\n"
-        "Exit status: 0 success, 1 failure (the result code is shown), 2 wrong command line.\n"
+        " times in a row\n(the printer says it is still not done) stops the command too.\n"
+        "Exit status: 0 success, 1 failure, cancelled or stopped (the result code is shown),\n"
+        "2 wrong command line.\n"
         "\nOptions:\n";
     // The options' lines as the parser prints them, without its usage line and heading.
     const std::string generated = options.app.help();
@@ -268,14 +273,27 @@ int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCl
     };
     if (connected) {
         // A wait nobody can end from here: letting go of the printer fails its next exchange.
-        view.SetStopHandler(release);
+        // The link goes at once, so the workflow's next packet fails; the session stays open
+        // until the command is done, so the record can say how far it got.
+        view.SetStopHandler([&frame] { frame.LetGoOfPrinter(); });
     }
     const ResultCode result = command.run(context);
+    if (view.StoppedAtOnce()) {
+        frame.Recorder().Failed(command.name, ResultNotDone,
+                                "stopped at the prompt \"" + view.StopPrompt() +
+                                    "\": nobody at the terminal could do it");
+    }
     if (connected) {
         release();
     }
     view.SetStopHandler(nullptr);
     view.Finish();
+    if (view.StoppedAtOnce()) {
+        err_ << "svcadjust-cli: " << command.name
+             << " did not finish: nobody at the terminal could do what the prompt asks at the "
+                "printer. Run it at a terminal, or pass --yes once it is done.\n";
+        return ExitFailed;
+    }
     if (view.Stopped()) {
         err_ << "svcadjust-cli: " << command.name << " did not finish: the same prompt came "
              << TCliView::UnattendedPromptLimit

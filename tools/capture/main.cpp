@@ -7,8 +7,16 @@
 #include <string>
 
 #include "platform/options/TCommandLine.h"
+#include "platform/paths/TRegularFile.h"
 #include "tools/capture/TCaptureParser.h"
 #include "tools/capture/TCaptureReport.h"
+
+namespace {
+
+// A capture of a long run is some megabytes; this is no capture.
+constexpr std::size_t MaxCaptureBytes = std::size_t{1} << 30;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     TCommandLine commandLine(
@@ -25,6 +33,11 @@ int main(int argc, char** argv) {
         return status;
     }
     const bool withData = !summary;
+    std::string why;
+    if (TRegularFile::Check(path, MaxCaptureBytes, why) != TFileReadResult::Ok) {
+        std::fprintf(stderr, "vprinter-capture: cannot read %s.\n", why.c_str());
+        return 1;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "vprinter-capture: cannot open %s: %s\n", path.c_str(),
