@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "scan/TBidSheetReader.h"
+#include "scan/THeadAngularSheetReader.h"
 #include "scan/TNozzleSheetReader.h"
 #include "scan/TSheetFinder.h"
 
@@ -27,6 +28,7 @@ const std::vector<TSheetReader::TPage>& TSheetReader::Pages() {
     static const std::vector<TPage> pages = {
         {"bid", "Bi-D adjustment (Typ or PG-): the aligned cell of every item"},
         {"nozzle-check", "the printer's nozzle check: every nozzle line missing or broken"},
+        {"head-angular", "head angular adjustment: the straight block of -3, 0, 3"},
     };
     return pages;
 }
@@ -48,6 +50,9 @@ TSheetReading TSheetReader::Read(const cv::Mat& scan, const std::string& page, b
     }
     if (!Upright(frame)) {
         frame = frame.Turned();
+    }
+    if (page == "head-angular") {
+        return THeadAngularSheetReader::Read(frame);
     }
     if (page == "nozzle-check") {
         return TNozzleSheetReader::Read(frame);
