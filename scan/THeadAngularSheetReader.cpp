@@ -64,7 +64,7 @@ bool Centroid(const TSheetFrame& frame, int64_t x, int64_t y, int64_t height, do
 bool BandTop(const TSheetFrame& frame, int64_t x, int64_t expected, int64_t& top) {
     const double upp = TSheetFrame::UnitsPerInch / std::max(frame.Dpi(), 300.0);
     const int64_t reach = 4000;
-    const cv::Mat ink = frame.Ink(x - 400, expected - reach, 800, 2 * reach, upp).darkest;
+    const cv::Mat ink = frame.Ink(x - 1800, expected - reach, 3600, 2 * reach, upp).darkest;
     cv::Mat rows;
     cv::reduce(ink, rows, 1, cv::REDUCE_AVG);
     double peak = 0;
@@ -82,6 +82,26 @@ bool BandTop(const TSheetFrame& frame, int64_t x, int64_t expected, int64_t& top
 }
 
 }  // namespace
+
+double THeadAngularSheetReader::MeetingShare(double referenceLines) {
+    // The mean nozzle of the reference's lines against the test's: 82.5 against 6.5 on the
+    // head angular page.
+    return (referenceLines - FarLine - NearLine) / Nozzles;
+}
+
+bool THeadAngularSheetReader::MeetingShift(const TSheetFrame& frame, int64_t referenceX,
+                                           int64_t testX, int64_t testTop, double& steps) {
+    // Each taken at the same line, so the sheet's own slant on the glass cancels.
+    const int64_t height = (FarLine - NearLine) * LinePitch;
+    double ref = 0, test = 0, refPeak = 0, testPeak = 0;
+    if (!Centroid(frame, referenceX, testTop - FarLine * LinePitch, height, ref, refPeak) ||
+        !Centroid(frame, testX, testTop + NearLine * LinePitch, height, test, testPeak) ||
+        refPeak < 0.3 || testPeak < 0.3) {
+        return false;
+    }
+    steps = (test - ref) / Step;
+    return true;
+}
 
 TSheetReading THeadAngularSheetReader::Read(const TSheetFrame& frame) {
     TSheetReading reading;
@@ -105,7 +125,7 @@ TSheetReading THeadAngularSheetReader::Read(const TSheetFrame& frame) {
             const auto darkest = [&](int64_t x) {
                 double peak = 0;
                 cv::minMaxLoc(
-                    frame.Ink(x - 1200, bandY + 20 * LinePitch, 2400, 50 * LinePitch, upp).darkest,
+                    frame.Ink(x - 1800, bandY + 20 * LinePitch, 3600, 50 * LinePitch, upp).darkest,
                     nullptr, &peak);
                 return peak;
             };
@@ -123,31 +143,22 @@ TSheetReading THeadAngularSheetReader::Read(const TSheetFrame& frame) {
     item.yMm = (Origin + dy + ReferenceTop) * 25.4 / TSheetFrame::UnitsPerInch;
     item.widthMm = Groups * GroupPitch * 25.4 / TSheetFrame::UnitsPerInch;
     item.heightMm = (TestTop - ReferenceTop) * 2 * 25.4 / TSheetFrame::UnitsPerInch;
-    // Each group where the bands meet: the test group's lines 1..12 against the reference's
-    // lines 77..88, 76 lines apart on average, each taken at the same line so the sheet's own
-    // slant on the glass cancels.
-    const int64_t refY = Origin + dy + TestTop - FarLine * LinePitch;
-    const int64_t testY = Origin + dy + TestTop + NearLine * LinePitch;
-    const int64_t height = (FarLine - NearLine) * LinePitch;
-    // The mean nozzle of each crop: 82.5 of the reference, 6.5 of the test.
-    const double bandLines = static_cast<double>(TestTop - ReferenceTop) / LinePitch;
-    const double share = (bandLines - FarLine - NearLine) / Nozzles;
+    const double share =
+        MeetingShare(static_cast<double>(TestTop - ReferenceTop) / LinePitch);
     std::vector<double> tilts;
     for (int g = 0; g < Groups; ++g) {
-        double ref = 0, test = 0, refPeak = 0, testPeak = 0;
-        if (!Centroid(frame, groupX(g) + ReferenceX, refY, height, ref, refPeak) ||
-            !Centroid(frame, groupX(g) + ReferenceX + Labels[static_cast<size_t>(g)] * Step, testY,
-                      height, test, testPeak) ||
-            refPeak < 0.3 || testPeak < 0.3) {
-            item.verdict =
-                "not readable: look at the sheet (a group where the bands meet is "
-                "smudged or missing)";
+        double shift = 0;
+        if (!MeetingShift(frame, groupX(g) + ReferenceX,
+                          groupX(g) + ReferenceX + Labels[static_cast<size_t>(g)] * Step,
+                          Origin + dy + TestTop, shift)) {
+            item.verdict = "not readable: look at the sheet (a group where the bands meet is "
+                           "smudged or missing)";
             reading.items.push_back(item);
             reading.ok = true;
             return reading;
         }
-        // test - ref = label - tilt x share, in steps.
-        tilts.push_back((Labels[static_cast<size_t>(g)] - (test - ref) / Step) / share);
+        // shift = label - tilt x share.
+        tilts.push_back((Labels[static_cast<size_t>(g)] - shift) / share);
     }
     std::vector<double> sorted = tilts;
     std::sort(sorted.begin(), sorted.end());

@@ -12,4 +12,11 @@
 class THeadAngularSheetReader {
 public:
     static TSheetReading Read(const TSheetFrame& frame);
+    // Where a test group (two bars, 4 dots each with 2 between) meets its reference group at
+    // the line testTop (sheet units): test - reference in 1/2880 inch steps, from the 12 lines
+    // either side but the nearest; false when either is smudged or missing. A tilt t moves
+    // this by -t x MeetingShare(lines of the reference band).
+    static bool MeetingShift(const TSheetFrame& frame, int64_t referenceX, int64_t testX,
+                             int64_t testTop, double& steps);
+    static double MeetingShare(double referenceLines);
 };

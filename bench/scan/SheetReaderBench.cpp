@@ -3,7 +3,7 @@
 // on one core. Pages come from an in-process printer (its mechanism and nozzles drawn from the
 // printer's seed), scans from the virtual scanner under random conditions.
 //
-//   sheet_reader_bench [--printers N] [--dpi 300,600,1200] [--threads N] [--seed S] [--verbose]
+//   sheet_reader_bench [--printers N] [--dpi 300,600,1200] [--threads N] [--page PAGE] [--seed S] [--verbose]
 // --verbose: every verdict and refusal on standard error.
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "bench/common/TInProcessConnect.h"
 #include "bench/common/TQuietFrontEnd.h"
 #include "commands/CommandCodePair.h"
+#include "patterns/TPAdjustPattern.h"
 #include "patterns/TPBid.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/pktlink/pktlink.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     uint32_t seed = 1;
     std::vector<int> resolutions = {300, 600, 1200};
     bool verbose = false;
+    std::string only;  // one page alone ("head-angular"), for a short run
     for (int i = 1; i < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--verbose") {
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
             printers = std::atoi(argv[i + 1]);
         } else if (a == "--threads") {
             threads = std::max(1, std::atoi(argv[i + 1]));
+        } else if (a == "--page") {
+            only = argv[i + 1];
         } else if (a == "--seed") {
             seed = static_cast<uint32_t>(std::atoi(argv[i + 1]));
         } else if (a == "--dpi") {
@@ -96,7 +100,7 @@ int main(int argc, char** argv) {
                 resolutions.push_back(n);
             }
         } else {
-            std::fprintf(stderr, "usage: %s [--printers N] [--dpi 300,600,1200] [--threads N]\n",
+            std::fprintf(stderr, "usage: %s [--printers N] [--dpi 300,600,1200] [--threads N] [--page PAGE]\n",
                          argv[0]);
             return 2;
         }
@@ -115,6 +119,7 @@ int main(int argc, char** argv) {
     TQuietFrontEnd frontEnd;
     TPrinterModules modules(frontEnd, clock);
     TPBid bid(modules.raster, modules.factory, modules.statusWait);
+    TPAdjustPattern adjust(modules.raster, modules.factory);
 
     std::vector<TSheet> sheets;
     const TEepromImage factory = printer.Printer().EepromImage();
@@ -172,6 +177,23 @@ int main(int argc, char** argv) {
             check.expected[TNozzles::ColorName(c)] = list.empty() ? "ok" : list;
         }
         sheets.push_back(std::move(check));
+        // As the print workflow does: the mode's block, the page, the eject.
+        if (modules.remote.RemoteModeBlock(2) != ResultOk ||
+            adjust.HeadAngularPatternPrint() != ResultOk ||
+            modules.raster.EjectSend() != ResultOk) {
+            std::fprintf(stderr, "printer %d: the head angular page failed\n", p);
+            return 1;
+        }
+        TSheet headAngular;
+        headAngular.page = "head-angular";
+        headAngular.model = vp.Execution().Pages().back().page;
+        headAngular.seed = board;
+        headAngular.expected["head-angular"] =
+            std::to_string(mechanism.TrueValue(TMechanism::Find("head-angular")->address));
+        sheets.push_back(std::move(headAngular));
+    }
+    if (!only.empty()) {
+        std::erase_if(sheets, [&](const TSheet& s) { return s.page != only; });
     }
     uint8_t flag = 0;
     LinkTerminate(&flag);
@@ -196,8 +218,9 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 const auto start = std::chrono::steady_clock::now();
+                const bool bidPage = sheet.page == "bid-typ" || sheet.page == "bid-pg-";
                 const TSheetReading reading = TSheetReader::Read(
-                    scan, nozzleCheck ? "nozzle-check" : "bid", sheet.page != "bid-pg-");
+                    scan, bidPage ? "bid" : sheet.page, sheet.page != "bid-pg-");
                 const double seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 std::lock_guard<std::mutex> lock(mutex);
