@@ -65,8 +65,9 @@ bool BandTop(const TSheetFrame& frame, int64_t x, int64_t expected, int64_t& top
     const double upp = TSheetFrame::UnitsPerInch / std::max(frame.Dpi(), 300.0);
     const int64_t reach = 4000;
     const cv::Mat ink = frame.Ink(x - 1800, expected - reach, 3600, 2 * reach, upp).darkest;
+    // The darkest of each row: the bars fill a small part of the crop.
     cv::Mat rows;
-    cv::reduce(ink, rows, 1, cv::REDUCE_AVG);
+    cv::reduce(ink, rows, 1, cv::REDUCE_MAX);
     double peak = 0;
     cv::minMaxLoc(rows, nullptr, &peak);
     if (peak < 0.3) {
@@ -143,16 +144,16 @@ TSheetReading THeadAngularSheetReader::Read(const TSheetFrame& frame) {
     item.yMm = (Origin + dy + ReferenceTop) * 25.4 / TSheetFrame::UnitsPerInch;
     item.widthMm = Groups * GroupPitch * 25.4 / TSheetFrame::UnitsPerInch;
     item.heightMm = (TestTop - ReferenceTop) * 2 * 25.4 / TSheetFrame::UnitsPerInch;
-    const double share =
-        MeetingShare(static_cast<double>(TestTop - ReferenceTop) / LinePitch);
+    const double share = MeetingShare(static_cast<double>(TestTop - ReferenceTop) / LinePitch);
     std::vector<double> tilts;
     for (int g = 0; g < Groups; ++g) {
         double shift = 0;
         if (!MeetingShift(frame, groupX(g) + ReferenceX,
                           groupX(g) + ReferenceX + Labels[static_cast<size_t>(g)] * Step,
                           Origin + dy + TestTop, shift)) {
-            item.verdict = "not readable: look at the sheet (a group where the bands meet is "
-                           "smudged or missing)";
+            item.verdict =
+                "not readable: look at the sheet (a group where the bands meet is "
+                "smudged or missing)";
             reading.items.push_back(item);
             reading.ok = true;
             return reading;

@@ -3,7 +3,8 @@
 // on one core. Pages come from an in-process printer (its mechanism and nozzles drawn from the
 // printer's seed), scans from the virtual scanner under random conditions.
 //
-//   sheet_reader_bench [--printers N] [--dpi 300,600,1200] [--threads N] [--page PAGE] [--seed S] [--verbose]
+//   sheet_reader_bench [--printers N] [--dpi 300,600,1200] [--threads N] [--page PAGE] [--seed S]
+//   [--verbose]
 // --verbose: every verdict and refusal on standard error.
 
 #include <algorithm>
@@ -100,8 +101,10 @@ int main(int argc, char** argv) {
                 resolutions.push_back(n);
             }
         } else {
-            std::fprintf(stderr, "usage: %s [--printers N] [--dpi 300,600,1200] [--threads N] [--page PAGE]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--printers N] [--dpi 300,600,1200] [--threads N] [--page PAGE]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -184,6 +187,18 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "printer %d: the head angular page failed\n", p);
             return 1;
         }
+        // The eject reaches the printer through the link: wait for the sheet (the last one
+        // before it is this printer's PG- Bi-D page).
+        const auto out = [&] {
+            return vp.Execution().Pages().back().page.FindLabel("Head angular") != nullptr;
+        };
+        for (int wait = 0; wait < 500 && !out(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!out()) {
+            std::fprintf(stderr, "printer %d: the head angular page did not come out\n", p);
+            return 1;
+        }
         TSheet headAngular;
         headAngular.page = "head-angular";
         headAngular.model = vp.Execution().Pages().back().page;
@@ -219,8 +234,8 @@ int main(int argc, char** argv) {
                 }
                 const auto start = std::chrono::steady_clock::now();
                 const bool bidPage = sheet.page == "bid-typ" || sheet.page == "bid-pg-";
-                const TSheetReading reading = TSheetReader::Read(
-                    scan, bidPage ? "bid" : sheet.page, sheet.page != "bid-pg-");
+                const TSheetReading reading =
+                    TSheetReader::Read(scan, bidPage ? "bid" : sheet.page, sheet.page != "bid-pg-");
                 const double seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 std::lock_guard<std::mutex> lock(mutex);
