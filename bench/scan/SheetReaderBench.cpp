@@ -22,8 +22,10 @@
 #include "bench/common/TInProcessConnect.h"
 #include "bench/common/TQuietFrontEnd.h"
 #include "commands/CommandCodePair.h"
+#include "patterns/TCheckPageTexts.h"
 #include "patterns/TPAdjustPattern.h"
 #include "patterns/TPBid.h"
+#include "patterns/TPCheckPattern.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/portsel.h"
@@ -57,6 +59,23 @@ struct TTally {
     int nozzlesMissed = 0;
     int nozzlesInvented = 0;
     std::vector<double> seconds;
+};
+
+// The photo check pages print no stored texts; the interface wants them.
+class TBenchPageTexts : public TCheckPageTexts {
+public:
+    ResultCode ReadCounterText(std::string& text) override {
+        text = "0";
+        return ResultOk;
+    }
+    ResultCode ReadHeadIdText(std::string& text) override {
+        text = "12345678ABCDUK4";
+        return ResultOk;
+    }
+    ResultCode ReadUsbIdText(std::string& text) override {
+        text = "AB12345678K7C4D2E0";
+        return ResultOk;
+    }
 };
 
 std::vector<int> Numbers(const std::string& list) {
@@ -123,6 +142,9 @@ int main(int argc, char** argv) {
     TPrinterModules modules(frontEnd, clock);
     TPBid bid(modules.raster, modules.factory, modules.statusWait);
     TPAdjustPattern adjust(modules.raster, modules.factory);
+    TBenchPageTexts texts;
+    TPCheckPattern checkPages(modules.raster, modules.factory, modules.remote, modules.statusWait,
+                              frontEnd, clock, texts);
 
     std::vector<TSheet> sheets;
     const TEepromImage factory = printer.Printer().EepromImage();
@@ -206,6 +228,53 @@ int main(int argc, char** argv) {
         headAngular.expected["head-angular"] =
             std::to_string(mechanism.TrueValue(TMechanism::Find("head-angular")->address));
         sheets.push_back(std::move(headAngular));
+        // The photo check pages: a verdict per item, X or the neighbour toward the truth.
+        for (const bool quality : {true, false}) {
+            if (!only.empty() && only != (quality ? "photo-quality" : "photo-paper")) {
+                continue;
+            }
+            const char* label = "Accumulated pitch line";
+            if (modules.remote.RemoteModeBlock(quality ? 5 : 6) != ResultOk ||
+                modules.raster.FlushSend() != ResultOk ||
+                (quality ? checkPages.A4PhotoQualityPrint() : checkPages.A4PhotoPaperPrint()) !=
+                    ResultOk) {
+                std::fprintf(stderr, "printer %d: the photo check page failed\n", p);
+                return 1;
+            }
+            // The page before is a head angular or photo quality one: both print "Head angular".
+            const auto out = [&] {
+                const TPageModel& last = vp.Execution().Pages().back().page;
+                return last.FindLabel(label) != nullptr &&
+                       (last.FindLabel("Head angular") != nullptr) == quality;
+            };
+            for (int wait = 0; wait < 500 && !out(); ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            TSheet photo;
+            photo.page = quality ? "photo-quality" : "photo-paper";
+            photo.model = vp.Execution().Pages().back().page;
+            photo.seed = board;
+            const std::string prefix = quality ? "bid-typ-" : "bid-pg-";
+            for (const char* name : {"vsd1-black", "vsd1-color", "vsd2-black", "vsd2-color",
+                                     "vsd3-black", "vsd3-color", "eco-black", "eco-color"}) {
+                const TMechanism::TValue* v = TMechanism::Find(prefix + name);
+                if (v == nullptr) {
+                    continue;
+                }
+                const int error =
+                    mechanism.TrueValue(v->address) - TMechanism::StoredValue(factory, *v);
+                photo.expected[name] = error == 0 ? "X" : error > 0 ? "X+1" : "X-1";
+            }
+            if (quality) {
+                const TMechanism::TValue* v = TMechanism::Find("head-angular");
+                const int stored = TMechanism::StoredValue(factory, *v);
+                const int error = mechanism.TrueValue(v->address) - stored;
+                if (stored == -3 || stored == 0 || stored == 3) {
+                    photo.expected["head-angular"] = error == 0 ? "X" : error > 0 ? "X+3" : "X-3";
+                }
+            }
+            sheets.push_back(std::move(photo));
+        }
     }
     if (!only.empty()) {
         std::erase_if(sheets, [&](const TSheet& s) { return s.page != only; });
