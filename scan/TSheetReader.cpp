@@ -43,14 +43,21 @@ TSheetReading TSheetReader::Read(const cv::Mat& scan, const std::string& page, b
         return reading;
     }
     TSheetFrame frame;
-    if (!TSheetFinder::Find(scan, frame, reading.error)) {
+    if (!Locate(scan, frame, reading.error)) {
         return reading;
-    }
-    if (!Upright(frame)) {
-        frame = frame.Turned();
     }
     if (page == "nozzle-check") {
         return TNozzleSheetReader::Read(frame);
     }
     return TBidSheetReader::Read(frame, kindTyp);
+}
+
+bool TSheetReader::Locate(const cv::Mat& scan, TSheetFrame& frame, std::string& error) {
+    if (!TSheetFinder::Find(scan, frame, error)) {
+        return false;
+    }
+    if (!Upright(frame)) {
+        frame = frame.Turned();
+    }
+    return true;
 }
