@@ -48,6 +48,7 @@ QPixmap Annotated(const cv::Mat& scan, const TSheetReading& reading) {
     QFont font = painter.font();
     font.setPixelSize(11);
     painter.setFont(font);
+    int index = 0;
     for (const TSheetItem& item : reading.items) {
         if (item.widthMm <= 0 || item.heightMm <= 0) {
             continue;
@@ -67,7 +68,15 @@ QPixmap Annotated(const cv::Mat& scan, const TSheetReading& reading) {
                                 item.name + " " +
                                 (item.text.empty() ? std::to_string(item.value) : item.text))
                           : QString::fromStdString(item.name + " ?");
-        painter.drawText(outline.boundingRect().topRight() + QPointF(4, 12), verdict);
+        // Inside a wide area's top left; under a narrow one, every other one a line lower so
+        // that neighbours do not overwrite each other.
+        const QRectF box = outline.boundingRect();
+        if (box.width() > painter.fontMetrics().horizontalAdvance(verdict) + 8) {
+            painter.drawText(box.topLeft() + QPointF(4, 13), verdict);
+        } else {
+            painter.drawText(box.bottomLeft() + QPointF(0, 13 + 12 * (index % 2)), verdict);
+        }
+        ++index;
     }
     return pixmap;
 }
