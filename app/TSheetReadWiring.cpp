@@ -31,8 +31,9 @@ const std::vector<TSheetReadWiring::TButtonRow>& TSheetReadWiring::Buttons() {
     return rows;
 }
 
-TSheetReadWiring::TSheetReadWiring(QWidget& window, TPanelControls& controls, TSheetSource* source)
-    : window_(window), handlers_(controls, SourceFor(window, source, own_)) {
+TSheetReadWiring::TSheetReadWiring(QWidget& window, TPanelControls& controls,
+                                   TServiceRecorder& record, TSheetSource* source)
+    : window_(window), handlers_(controls, SourceFor(window, source, own_), record) {
     for (const TButtonRow& row : Buttons()) {
         auto* button = window_.findChild<QPushButton*>(row.button);
         if (button == nullptr) {
@@ -45,9 +46,18 @@ TSheetReadWiring::TSheetReadWiring(QWidget& window, TPanelControls& controls, TS
             handlers_.ReadSheetBtnClick(page, Typ(), reading);
         });
     }
+    WireInput();
 }
 
 TSheetReadWiring::~TSheetReadWiring() = default;
+
+void TSheetReadWiring::WireInput() {
+    // Connected after the panel's own Input, so it sees the rows as Input wrote them.
+    if (auto* input = window_.findChild<QPushButton*>("BidInputOKBtn")) {
+        connect(input, &QPushButton::clicked, this,
+                [this] { handlers_.BidInputOKBtnClick(Typ()); });
+    }
+}
 
 bool TSheetReadWiring::Typ() const {
     const auto* box = window_.findChild<QGroupBox*>("PGSelectInputRadioGrp");

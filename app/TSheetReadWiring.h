@@ -10,13 +10,15 @@
 
 class QWidget;
 class TPanelControls;
+class TServiceRecorder;
 class TSheetSource;
 
 // Connects each panel's "Read sheet..." button to the reading of its page; a button whose page
 // has no reader yet stays disabled. The source is the window's own unless one is given.
 class TSheetReadWiring : public QObject {
 public:
-    TSheetReadWiring(QWidget& window, TPanelControls& controls, TSheetSource* source = nullptr);
+    TSheetReadWiring(QWidget& window, TPanelControls& controls, TServiceRecorder& record,
+                     TSheetSource* source = nullptr);
     ~TSheetReadWiring() override;
 
     // The panels' buttons and the pages they read.
@@ -28,6 +30,7 @@ public:
 
 private:
     bool Typ() const;
+    void WireInput();
 
     QWidget& window_;
     std::unique_ptr<TSheetSource> own_;

@@ -37,6 +37,27 @@ public:
     std::vector<std::string> refusals;
 };
 
+class TListedRecord : public TServiceRecorder {
+public:
+    bool StartSession(const TSessionStart&) override { return true; }
+    bool EndSession() override { return true; }
+    bool Record(const TRecordEntry& entry) override {
+        entries.push_back(entry);
+        return true;
+    }
+    std::string LastError() const override { return {}; }
+    std::vector<TRecordEntry> Readings() const {
+        std::vector<TRecordEntry> readings;
+        for (const TRecordEntry& e : entries) {
+            if (e.kind == TRecordKind::Reading) {
+                readings.push_back(e);
+            }
+        }
+        return readings;
+    }
+    std::vector<TRecordEntry> entries;
+};
+
 class SheetReadButton : public TScannedSheets {
 protected:
     // A Typ page of a board whose VSD1 Black is 3 steps right and ECO Color 2 left of stored.
@@ -48,7 +69,8 @@ protected:
     const TBidItemRow& Row(const char* name) { return *TBidCatalogue::FindName(name); }
 
     TScriptedSheetSource source_;
-    TSheetReadHandlers read_{fe_, source_};
+    TListedRecord record_;
+    TSheetReadHandlers read_{fe_, source_, record_};
     TBidHandlers bid_{fe_, w_.bid};
 };
 
@@ -72,8 +94,38 @@ TEST_F(SheetReadButton, TakenValuesFillTheEditsAndOnlyInputWritesThem) {
     EXPECT_EQ(Stored("bid-typ-eco-color"), ecoBefore);
 
     ASSERT_EQ(bid_.BidInputOKBtnClick(true), ResultOk) << fe_.statusText;
+    read_.BidInputOKBtnClick(true);
     EXPECT_EQ(Stored("bid-typ-vsd1-black"), vsd1Before + 3);
     EXPECT_EQ(Stored("bid-typ-eco-color"), ecoBefore - 2);
+
+    // The record: what was proposed with its clarity, then that Input wrote it.
+    const std::vector<TRecordEntry> readings = record_.Readings();
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings[0].item, "Bi-D sheet Typ");
+    EXPECT_EQ(readings[0].value, "proposed");
+    EXPECT_NE(
+        readings[0].message.find("vsd1-black=" + std::to_string(vsd1Before + 3) + " (clarity "),
+        std::string::npos)
+        << readings[0].message;
+    EXPECT_EQ(readings[1].value, "written as proposed");
+    // A second Input is not the reading's any more.
+    read_.BidInputOKBtnClick(true);
+    EXPECT_EQ(record_.Readings().size(), 2u);
+}
+
+TEST_F(SheetReadButton, AValueChangedBeforeInputIsRecordedAsNotWrittenAsProposed) {
+    source_.scan = DriftedBidScan();
+    TSheetReading reading;
+    ASSERT_TRUE(read_.ReadSheetBtnClick("bid", true, reading)) << reading.error;
+    fe_.edits[Row("vsd1-black").edit] = "0";
+    fe_.checked.erase(Row("eco-color").inputBox);
+    read_.BidInputOKBtnClick(true);
+    const std::vector<TRecordEntry> readings = record_.Readings();
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings[1].value, "written in part");
+    EXPECT_NE(readings[1].message.find("changed or unchecked: vsd1-black, eco-color"),
+              std::string::npos)
+        << readings[1].message;
 }
 
 TEST_F(SheetReadButton, AnUnreadableItemStaysEmptyAndUnticked) {
@@ -125,6 +177,7 @@ TEST_F(SheetReadButton, CancelledRefusedOrDeclinedReadingsFillNothing) {
         fe_.edits.clear();
         fe_.checked.clear();
         source_ = TScriptedSheetSource();
+        record_.entries.clear();
         source_.scan = c.scan;
         source_.acquireError = c.acquireError;
         source_.take = c.take;
@@ -133,6 +186,7 @@ TEST_F(SheetReadButton, CancelledRefusedOrDeclinedReadingsFillNothing) {
         EXPECT_EQ(source_.refusals.size(), c.refusals);
         EXPECT_EQ(source_.reviewed.size(), c.reviews);
         EXPECT_TRUE(fe_.checked.empty());
+        EXPECT_TRUE(record_.Readings().empty());
         for (const auto& [edit, text] : fe_.edits) {
             EXPECT_EQ(text, "") << edit;
         }

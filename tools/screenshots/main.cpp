@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
         adjust.Frame().ShowPanel("BidInputPnl");
         {
             TShotSheetSource source(printer, adjust, "read-sheet-bid");
-            TSheetReadHandlers read(adjust.Frame(), source);
+            TSheetReadHandlers read(adjust.Frame(), source, TServiceRecorder::None());
             TSheetReading reading;
             read.ReadSheetBtnClick("bid", true, reading);
             Take(adjust, "read-sheet-bid-filled");
@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
         Find<QPushButton>(adjust, "NozzleCheckPatternPrintBtn").click();
         {
             TShotSheetSource source(printer, adjust, "read-sheet-nozzle-check");
-            TSheetReadHandlers read(adjust.Frame(), source);
+            TSheetReadHandlers read(adjust.Frame(), source, TServiceRecorder::None());
             TSheetReading reading;
             read.ReadSheetBtnClick("nozzle-check", true, reading);
         }
