@@ -24,6 +24,7 @@ class THowToCheckCDRForm;
 class TEepromPanelWiring;
 class TPrintPanelWiring;
 class TAdjustmentPanelWiring;
+class TSheetReadWiring;
 class TMaintenancePanelWiring;
 class THowToWiring;
 class TServiceRecord;
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<TEepromPanelWiring> eepromPanels_;
     std::unique_ptr<TPrintPanelWiring> printPanels_;
     std::unique_ptr<TAdjustmentPanelWiring> adjustmentPanels_;
+    std::unique_ptr<TSheetReadWiring> sheetReadPanels_;
     std::unique_ptr<TMaintenancePanelWiring> maintenancePanels_;
     std::unique_ptr<TAboutBox> aboutBox_;
     std::unique_ptr<TFormQuit> formQuit_;

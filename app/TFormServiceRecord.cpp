@@ -53,6 +53,8 @@ std::string Detail(const TRecordedEntry& e) {
             return TServiceReport::CodeText(e.code) + " " + e.message;
         case TRecordKind::Maintenance:
             return e.message;
+        case TRecordKind::Reading:
+            return e.value + ": " + e.message;
         case TRecordKind::Backup:
         case TRecordKind::Restore:
         case TRecordKind::Dump:

@@ -62,6 +62,7 @@ std::string EntryLine(const TRecordedEntry& e) {
         case TRecordKind::Print:
             break;
         case TRecordKind::Maintenance:
+        case TRecordKind::Reading:
             line += ": " + e.value + (e.message.empty() ? "" : " (" + e.message + ")");
             break;
         case TRecordKind::Backup:

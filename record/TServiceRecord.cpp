@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<TRecordKind, const char*>, 8> KindNames = {{
+constexpr std::array<std::pair<TRecordKind, const char*>, 9> KindNames = {{
     {TRecordKind::Read, "read"},
     {TRecordKind::Write, "write"},
     {TRecordKind::Failure, "failure"},
@@ -20,6 +20,7 @@ constexpr std::array<std::pair<TRecordKind, const char*>, 8> KindNames = {{
     {TRecordKind::Backup, "backup"},
     {TRecordKind::Restore, "restore"},
     {TRecordKind::Dump, "dump"},
+    {TRecordKind::Reading, "reading"},
 }};
 
 }  // namespace

@@ -79,7 +79,7 @@ public:
     // "the shop's service record on SERVER".
     virtual std::string Where() const = 0;
 
-    // "read", "write", "failure", "print", "maintenance", "backup", "restore", "dump".
+    // "read", "write", "failure", "print", "maintenance", "backup", "restore", "dump", "reading".
     static const char* KindName(TRecordKind kind);
     static bool KindFromName(const std::string& name, TRecordKind& kind);
     // "2026-12-20 15:04:05": how the record shows a time.

@@ -255,7 +255,9 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
                 case TRecordKind::Print:
                     prints.push_back(Cell(e.at) + Cell(e.item));
                     break;
+                // A sheet reading has a maintenance entry's shape: what, outcome, details.
                 case TRecordKind::Maintenance:
+                case TRecordKind::Reading:
                     maintenance.push_back(Cell(e.at) + Cell(e.item) + Cell(e.value) +
                                           Cell(e.message, "text"));
                     break;

@@ -49,11 +49,8 @@ TSheetReading TSheetReader::Read(const cv::Mat& scan, const std::string& page, b
         return reading;
     }
     TSheetFrame frame;
-    if (!TSheetFinder::Find(scan, frame, reading.error)) {
+    if (!Locate(scan, frame, reading.error)) {
         return reading;
-    }
-    if (!Upright(frame)) {
-        frame = frame.Turned();
     }
     if (page == "head-angular") {
         return THeadAngularSheetReader::Read(frame);
@@ -65,4 +62,14 @@ TSheetReading TSheetReader::Read(const cv::Mat& scan, const std::string& page, b
         return TNozzleSheetReader::Read(frame);
     }
     return TBidSheetReader::Read(frame, kindTyp);
+}
+
+bool TSheetReader::Locate(const cv::Mat& scan, TSheetFrame& frame, std::string& error) {
+    if (!TSheetFinder::Find(scan, frame, error)) {
+        return false;
+    }
+    if (!Upright(frame)) {
+        frame = frame.Turned();
+    }
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "scan/TSheetFrame.h"
 #include "scan/TSheetReading.h"
 
 // Reads a scan of a printed page: finds the sheet, turns it upright, checks it is the page
@@ -18,4 +19,7 @@ public:
 
     // kindTyp: for the Bi-D page, Typ (true) or PG- (false).
     static TSheetReading Read(const cv::Mat& scan, const std::string& page, bool kindTyp);
+    // The sheet in the scan, turned the way up it was printed: what Read reads and where the
+    // items' areas lie in the scan.
+    static bool Locate(const cv::Mat& scan, TSheetFrame& frame, std::string& error);
 };

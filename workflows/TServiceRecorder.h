@@ -15,6 +15,7 @@ enum class TRecordKind {
     Backup,       // EEPROM data backup: the backup file and its digest
     Restore,      // EEPROM data restore: the backup file written back and its digest
     Dump,         // save all EEPROM data: the dump file and its digest
+    Reading,      // a scanned sheet read: what was proposed, then whether it was written
 };
 
 struct TRecordEntry {

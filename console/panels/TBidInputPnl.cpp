@@ -20,6 +20,7 @@ TBidInputPnl::TBidInputPnl(QWidget* parent) : TItemPanel("BidInputPnl", parent) 
     BeginRow();
     Button("BidInputOKBtn", "Input");
     Button("BidInputCheckBtn", "Read");
+    Button("BidInputReadSheetBtn", "Read sheet...");
     Button("BidInputShowPrintBtn", "Go to print page");
     Button("BidInputHowToAdjustBtn", "How to adjust");
     EndRow();

@@ -8,6 +8,7 @@ TNozzleCheckPatternPrintPnl::TNozzleCheckPatternPrintPnl(QWidget* parent)
     BeginRow();
     Button("NozzleCheckPatternPrintBtn", "Print ");
     Button("NozzleCheckPaperFeedBtn", "Paper feed");
+    Button("NozzleCheckReadSheetBtn", "Read sheet...");
     EndRow();
     Stretch();
 }

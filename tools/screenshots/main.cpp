@@ -24,6 +24,9 @@
 
 #include "app/TApplicationWindows.h"
 #include "app/TFormBoot.h"
+#include "app/TSheetReadHandlers.h"
+#include "app/TSheetReviewDialog.h"
+#include "app/TSheetSource.h"
 #include "catalogue/TItemCatalogue.h"
 #include "console/TFormAdjust.h"
 #include "guides/THowToBidAdjustForm.h"
@@ -34,6 +37,9 @@
 #include "platform/portsel/portsel.h"
 #include "platform/time/TManualClock.h"
 #include "vprinter/TInProcessPrinter.h"
+#include "vprinter/TPrinterExecution.h"
+#include "vprinter/body/TNozzles.h"
+#include "vprinter/scanner/TVirtualScanner.h"
 
 namespace {
 
@@ -80,6 +86,38 @@ void Choose(TFormAdjust& adjust, TItemList list, int index) {
     group.findChildren<QRadioButton*>().at(index)->click();
     adjust.Frame().DisableTimerTimer();
 }
+
+// The sheet the printer printed last, as the virtual scanner gives it; its review dialog is
+// taken over the panel before the values are used.
+class TShotSheetSource : public TSheetSource {
+public:
+    TShotSheetSource(TInProcessPrinter& printer, QWidget& window, const char* name)
+        : printer_(printer), window_(window), name_(name) {}
+    bool Acquire(const std::string&, cv::Mat& scan, std::string& error) override {
+        const std::vector<TPrintedPage> pages = printer_.Printer().Execution().Pages();
+        if (pages.empty()) {
+            error = "nothing printed";
+            return false;
+        }
+        return TVirtualScanner::Scan(TVirtualScanner::SheetOf(pages.back()),
+                                     TScanConditions::Random(61, 600, true), scan, error);
+    }
+    bool Review(const cv::Mat& scan, const TSheetReading& reading) override {
+        TSheetReviewDialog dialog(scan, reading, &window_);
+        dialog.show();
+        Take(dialog, name_);
+        return true;
+    }
+    void Refused(const std::string& error) override {
+        std::fprintf(stderr, "screenshots: sheet refused: %s\n", error.c_str());
+        failed = true;
+    }
+
+private:
+    TInProcessPrinter& printer_;
+    QWidget& window_;
+    const char* name_;
+};
 
 }  // namespace
 
@@ -173,6 +211,32 @@ int main(int argc, char** argv) {
                 }
                 shown->close();
             }
+        }
+        // Read sheet...: a Bi-D page of a board out of adjustment, then a nozzle check with
+        // clogged nozzles.
+        printer.Printer().SetMechanism(TMechanism::Drifted(printer.Printer().EepromImage(), 7));
+        Choose(adjust, ListAdjustment, 4);
+        Find<QPushButton>(adjust, "BidPrintOKBtn").click();
+        adjust.Frame().ShowPanel("BidInputPnl");
+        {
+            TShotSheetSource source(printer, adjust, "read-sheet-bid");
+            TSheetReadHandlers read(adjust.Frame(), source, TServiceRecorder::None());
+            TSheetReading reading;
+            read.ReadSheetBtnClick("bid", true, reading);
+            Take(adjust, "read-sheet-bid-filled");
+        }
+        TNozzles nozzles;
+        nozzles.Set(0, 17, TNozzles::TFault::Missing);
+        nozzles.Set(0, 40, TNozzles::TFault::Broken);
+        nozzles.Set(3, 62, TNozzles::TFault::Missing);
+        printer.Printer().SetNozzles(nozzles);
+        Choose(adjust, ListCheckPattern, 4);
+        Find<QPushButton>(adjust, "NozzleCheckPatternPrintBtn").click();
+        {
+            TShotSheetSource source(printer, adjust, "read-sheet-nozzle-check");
+            TSheetReadHandlers read(adjust.Frame(), source, TServiceRecorder::None());
+            TSheetReading reading;
+            read.ReadSheetBtnClick("nozzle-check", true, reading);
         }
         adjust.close();
         result = failed ? 1 : 0;

@@ -1,0 +1,196 @@
+// "Read sheet..." in the window: the scan a source gives is read, the values the technician
+// takes fill the Bi-D edits and tick their boxes, and nothing reaches the printer until Input.
+
+#include <gtest/gtest.h>
+
+#include <opencv2/imgproc.hpp>
+#include <string>
+#include <vector>
+
+#include "app/TSheetReadHandlers.h"
+#include "app/TSheetSource.h"
+#include "console/handlers/TBidHandlers.h"
+#include "scan/TSheetReader.h"
+#include "tests/scan/TScannedSheets.h"
+
+namespace {
+
+class TScriptedSheetSource : public TSheetSource {
+public:
+    bool Acquire(const std::string& page, cv::Mat& out, std::string& error) override {
+        asked.push_back(page);
+        error = acquireError;
+        out = scan;
+        return !scan.empty();
+    }
+    bool Review(const cv::Mat&, const TSheetReading& reading) override {
+        reviewed.push_back(reading);
+        return take;
+    }
+    void Refused(const std::string& error) override { refusals.push_back(error); }
+
+    cv::Mat scan;
+    std::string acquireError;
+    bool take = true;
+    std::vector<std::string> asked;
+    std::vector<TSheetReading> reviewed;
+    std::vector<std::string> refusals;
+};
+
+class TListedRecord : public TServiceRecorder {
+public:
+    bool StartSession(const TSessionStart&) override { return true; }
+    bool EndSession() override { return true; }
+    bool Record(const TRecordEntry& entry) override {
+        entries.push_back(entry);
+        return true;
+    }
+    std::string LastError() const override { return {}; }
+    std::vector<TRecordEntry> Readings() const {
+        std::vector<TRecordEntry> readings;
+        for (const TRecordEntry& e : entries) {
+            if (e.kind == TRecordKind::Reading) {
+                readings.push_back(e);
+            }
+        }
+        return readings;
+    }
+    std::vector<TRecordEntry> entries;
+};
+
+class SheetReadButton : public TScannedSheets {
+protected:
+    // A Typ page of a board whose VSD1 Black is 3 steps right and ECO Color 2 left of stored.
+    cv::Mat DriftedBidScan() {
+        Drift("bid-typ-vsd1-black", Stored("bid-typ-vsd1-black") + 3);
+        Drift("bid-typ-eco-color", Stored("bid-typ-eco-color") - 2);
+        return Scan(PrintBid(true), TScanConditions::Random(51, 600, false));
+    }
+    const TBidItemRow& Row(const char* name) { return *TBidCatalogue::FindName(name); }
+
+    TScriptedSheetSource source_;
+    TListedRecord record_;
+    TSheetReadHandlers read_{fe_, source_, record_};
+    TBidHandlers bid_{fe_, w_.bid};
+};
+
+TEST_F(SheetReadButton, TakenValuesFillTheEditsAndOnlyInputWritesThem) {
+    source_.scan = DriftedBidScan();
+    const int vsd1Before = Stored("bid-typ-vsd1-black");
+    const int ecoBefore = Stored("bid-typ-eco-color");
+    TSheetReading reading;
+    ASSERT_TRUE(read_.ReadSheetBtnClick("bid", true, reading)) << reading.error;
+    EXPECT_EQ(source_.asked, std::vector<std::string>{"bid"});
+    ASSERT_EQ(source_.reviewed.size(), 1u);
+    for (const TBidItemRow* row : w_.bid.Items(true)) {
+        const std::string name = std::string("bid-typ-") + row->name;
+        EXPECT_EQ(fe_.edits[row->edit], std::to_string(True(name))) << name;
+        EXPECT_TRUE(fe_.IsChecked(row->inputBox)) << name;
+    }
+    EXPECT_EQ(fe_.edits[Row("vsd1-black").edit], std::to_string(vsd1Before + 3));
+    EXPECT_EQ(fe_.edits[Row("eco-color").edit], std::to_string(ecoBefore - 2));
+    // Filled, not written.
+    EXPECT_EQ(Stored("bid-typ-vsd1-black"), vsd1Before);
+    EXPECT_EQ(Stored("bid-typ-eco-color"), ecoBefore);
+
+    ASSERT_EQ(bid_.BidInputOKBtnClick(true), ResultOk) << fe_.statusText;
+    read_.BidInputOKBtnClick(true);
+    EXPECT_EQ(Stored("bid-typ-vsd1-black"), vsd1Before + 3);
+    EXPECT_EQ(Stored("bid-typ-eco-color"), ecoBefore - 2);
+
+    // The record: what was proposed with its clarity, then that Input wrote it.
+    const std::vector<TRecordEntry> readings = record_.Readings();
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings[0].item, "Bi-D sheet Typ");
+    EXPECT_EQ(readings[0].value, "proposed");
+    EXPECT_NE(
+        readings[0].message.find("vsd1-black=" + std::to_string(vsd1Before + 3) + " (clarity "),
+        std::string::npos)
+        << readings[0].message;
+    EXPECT_EQ(readings[1].value, "written as proposed");
+    // A second Input is not the reading's any more.
+    read_.BidInputOKBtnClick(true);
+    EXPECT_EQ(record_.Readings().size(), 2u);
+}
+
+TEST_F(SheetReadButton, AValueChangedBeforeInputIsRecordedAsNotWrittenAsProposed) {
+    source_.scan = DriftedBidScan();
+    TSheetReading reading;
+    ASSERT_TRUE(read_.ReadSheetBtnClick("bid", true, reading)) << reading.error;
+    fe_.edits[Row("vsd1-black").edit] = "0";
+    fe_.checked.erase(Row("eco-color").inputBox);
+    read_.BidInputOKBtnClick(true);
+    const std::vector<TRecordEntry> readings = record_.Readings();
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings[1].value, "written in part");
+    EXPECT_NE(readings[1].message.find("changed or unchecked: vsd1-black, eco-color"),
+              std::string::npos)
+        << readings[1].message;
+}
+
+TEST_F(SheetReadButton, AnUnreadableItemStaysEmptyAndUnticked) {
+    cv::Mat scan = DriftedBidScan().clone();
+    // A thumb print over the first item's area, placed through the sheet's frame as the
+    // review dialog places its outlines.
+    const TSheetReading clean = TSheetReader::Read(scan, "bid", true);
+    ASSERT_TRUE(clean.ok) << clean.error;
+    const TSheetItem& first = clean.items.front();
+    ASSERT_EQ(first.name, "vsd1-black");
+    TSheetFrame frame;
+    std::string error;
+    ASSERT_TRUE(TSheetReader::Locate(scan, frame, error)) << error;
+    constexpr double UnitsPerMm = TSheetFrame::UnitsPerInch / 25.4;
+    const cv::Point2d at = frame.ToScan((first.xMm + first.widthMm * 0.55) * UnitsPerMm,
+                                        (first.yMm + first.heightMm / 2) * UnitsPerMm);
+    cv::circle(scan, at, static_cast<int>(6 * 600 / 25.4), cv::Scalar::all(90), cv::FILLED);
+    source_.scan = scan;
+    fe_.edits[Row("vsd1-black").edit] = "5";  // an earlier value must not stay as if read
+    fe_.checked.insert(Row("vsd1-black").inputBox);
+
+    TSheetReading reading;
+    ASSERT_TRUE(read_.ReadSheetBtnClick("bid", true, reading)) << reading.error;
+    ASSERT_FALSE(reading.items.front().readable);
+    EXPECT_EQ(fe_.edits[Row("vsd1-black").edit], "");
+    EXPECT_FALSE(fe_.IsChecked(Row("vsd1-black").inputBox));
+    EXPECT_TRUE(fe_.IsChecked(Row("vsd1-color").inputBox));
+    EXPECT_FALSE(fe_.edits[Row("vsd1-color").edit].empty());
+}
+
+TEST_F(SheetReadButton, CancelledRefusedOrDeclinedReadingsFillNothing) {
+    ASSERT_EQ(w_.headAngular.Print(), ResultOk);
+    const cv::Mat headAngular = Scan(LastPage(), TScanConditions::Random(52, 600, false));
+    const cv::Mat bid = DriftedBidScan();
+    struct Case {
+        const char* what;
+        cv::Mat scan;
+        std::string acquireError;
+        bool take;
+        size_t refusals;
+        size_t reviews;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"cancelled", cv::Mat(), "", true, 0, 0},
+                           {"file failed", cv::Mat(), "cannot open x.png", true, 1, 0},
+                           {"wrong page", headAngular, "", true, 1, 0},
+                           {"not taken", bid, "", false, 0, 1}}) {
+        SCOPED_TRACE(c.what);
+        fe_.edits.clear();
+        fe_.checked.clear();
+        source_ = TScriptedSheetSource();
+        record_.entries.clear();
+        source_.scan = c.scan;
+        source_.acquireError = c.acquireError;
+        source_.take = c.take;
+        TSheetReading reading;
+        EXPECT_FALSE(read_.ReadSheetBtnClick("bid", true, reading));
+        EXPECT_EQ(source_.refusals.size(), c.refusals);
+        EXPECT_EQ(source_.reviewed.size(), c.reviews);
+        EXPECT_TRUE(fe_.checked.empty());
+        EXPECT_TRUE(record_.Readings().empty());
+        for (const auto& [edit, text] : fe_.edits) {
+            EXPECT_EQ(text, "") << edit;
+        }
+    }
+}
+
+}  // namespace
