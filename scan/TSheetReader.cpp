@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "scan/TBidSheetReader.h"
+#include "scan/TMarginSheetReader.h"
 #include "scan/TNozzleSheetReader.h"
 #include "scan/TSheetFinder.h"
 
@@ -26,6 +27,9 @@ bool Upright(const TSheetFrame& frame) {
 const std::vector<TSheetReader::TPage>& TSheetReader::Pages() {
     static const std::vector<TPage> pages = {
         {"bid", "Bi-D adjustment (Typ or PG-): the aligned cell of every item"},
+        {"first-dot", "first dot adjustment: the change to the stored value from the line's place"},
+        {"top-margin",
+         "top margin adjustment: the change to the stored value from the line's place"},
         {"nozzle-check", "the printer's nozzle check: every nozzle line missing or broken"},
     };
     return pages;
@@ -48,6 +52,9 @@ TSheetReading TSheetReader::Read(const cv::Mat& scan, const std::string& page, b
     }
     if (!Upright(frame)) {
         frame = frame.Turned();
+    }
+    if (page == "first-dot" || page == "top-margin") {
+        return TMarginSheetReader::Read(frame, page == "first-dot");
     }
     if (page == "nozzle-check") {
         return TNozzleSheetReader::Read(frame);
