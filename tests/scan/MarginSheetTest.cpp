@@ -46,8 +46,9 @@ TEST_F(MarginLoop, TheLinesPlaceGivesTheChangeAndWritingItBringsTheStoredValueHo
         for (const int dpi : {600}) {
             SCOPED_TRACE(std::to_string(dpi) + " dpi");
             const TSheetReading reading = TSheetReader::Read(
-                Scan(Print(c.position), TScanConditions::Random(seed++, dpi, seed % 2 == 0)),
-                c.page, true);
+                Scan(Print(c.position), TScanConditions::Random(seed, dpi, seed % 2 == 0)), c.page,
+                true);
+            ++seed;
             ASSERT_TRUE(reading.ok) << reading.error;
             ASSERT_EQ(reading.items.size(), 1u);
             const TSheetItem& item = reading.items[0];
