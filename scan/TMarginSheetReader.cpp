@@ -80,6 +80,21 @@ TLine FindLine(const cv::Mat& ink, double upp, bool alongRows) {
     return line;
 }
 
+// The page's line, if the sheet this way up shows one standing alone and as long as the page
+// prints it.
+TLine PageLine(const TSheetFrame& frame, bool firstDot) {
+    const double upp = std::min<double>(Upi / frame.Dpi(), Upi / 1200.0 * 2);
+    const int64_t from = Mm(SearchFromMm), across = Mm(SearchToMm - SearchFromMm);
+    const int64_t alongFrom = Mm(1.0), along = firstDot ? Mm(14) : Mm(34);
+    const cv::Mat ink = firstDot ? frame.Ink(from, alongFrom, across, along, upp).darkest
+                                 : frame.Ink(alongFrom, from, along, across, upp).darkest;
+    TLine line = FindLine(ink, upp, firstDot);
+    const double minLength = firstDot ? 5.0 : 25.0, maxLength = firstDot ? 8.0 : 33.5;
+    line.found = line.found && line.clarity >= 0.9 && line.lengthMm >= minLength &&
+                 line.lengthMm <= maxLength;
+    return line;
+}
+
 std::string Fixed(double v, int places) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", places, v);
@@ -92,22 +107,27 @@ TSheetReading TMarginSheetReader::Read(const TSheetFrame& frame, bool firstDot) 
     TSheetReading reading;
     reading.page = firstDot ? "first-dot" : "top-margin";
     reading.dpi = static_cast<int>(std::lround(frame.Dpi()));
-    const double upp = std::min<double>(Upi / frame.Dpi(), Upi / 1200.0 * 2);
-    const int64_t from = Mm(SearchFromMm), across = Mm(SearchToMm - SearchFromMm);
     // The first dot's line runs down 29 nozzles (about 6 mm) from the top margin; the top
     // margin's along 424 dots of 1/360 inch (about 30 mm) from the left margin.
     const int64_t alongFrom = Mm(1.0), along = firstDot ? Mm(14) : Mm(34);
-    const cv::Mat ink = firstDot ? frame.Ink(from, alongFrom, across, along, upp).darkest
-                                 : frame.Ink(alongFrom, from, along, across, upp).darkest;
-    const TLine line = FindLine(ink, upp, firstDot);
     const char* what = firstDot ? "first dot" : "top margin";
-    // The page's own shape: one line standing alone, as long as the page prints it.
-    const double minLength = firstDot ? 5.0 : 25.0, maxLength = firstDot ? 8.0 : 33.5;
-    if (!line.found || line.clarity < 0.9 || line.lengthMm < minLength ||
-        line.lengthMm > maxLength) {
-        reading.error = std::string("this is not the ") + what +
-                        " adjustment page: no single line stands at the paper's " +
-                        (firstDot ? "left" : "top") + " edge";
+    // The sheet's way up comes from ink at the title's place, which a faint line may not win:
+    // the way up is the one that shows the page's line, and a sheet showing it both ways is
+    // not read.
+    TLine line;
+    int ways = 0;
+    for (const TSheetFrame& way : {frame, frame.Turned()}) {
+        const TLine found = PageLine(way, firstDot);
+        if (found.found) {
+            line = ways == 0 ? found : line;
+            ++ways;
+        }
+    }
+    if (ways != 1) {
+        reading.error = std::string("this is not the ") + what + " adjustment page: " +
+                        (ways == 0 ? std::string("no single line stands at the paper's ") +
+                                         (firstDot ? "left" : "top") + " edge"
+                                   : "a line stands at both ends of the sheet");
         return reading;
     }
     const double atMm =

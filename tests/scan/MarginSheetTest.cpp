@@ -43,10 +43,10 @@ TEST_F(MarginLoop, TheLinesPlaceGivesTheChangeAndWritingItBringsTheStoredValueHo
     for (const TMarginCase& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " true " + std::to_string(c.truth));
         Drift(c.mechanismName, c.truth);
-        for (const int dpi : {600}) {
+        for (const int dpi : {600, 300}) {
             SCOPED_TRACE(std::to_string(dpi) + " dpi");
             const TSheetReading reading = TSheetReader::Read(
-                Scan(Print(c.position), TScanConditions::Random(seed, dpi, seed % 2 == 0)), c.page,
+                Scan(Print(c.position), TScanConditions::Random(seed, dpi, dpi == 600)), c.page,
                 true);
             ++seed;
             ASSERT_TRUE(reading.ok) << reading.error;
@@ -57,7 +57,7 @@ TEST_F(MarginLoop, TheLinesPlaceGivesTheChangeAndWritingItBringsTheStoredValueHo
             EXPECT_EQ(item.name, std::string(c.page) + "-change");
             const int stored = Stored(c.mechanismName);
             EXPECT_LE(std::abs(stored + item.value - c.truth), c.steps);
-            if (dpi == 600) {
+            if (dpi == 300) {
                 int current = 0;
                 ASSERT_EQ(w_.margins.Read(c.position, current), ResultOk) << fe_.statusText;
                 ASSERT_EQ(current, stored);
