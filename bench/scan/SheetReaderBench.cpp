@@ -21,6 +21,7 @@
 #include "bench/common/TInProcessConnect.h"
 #include "bench/common/TQuietFrontEnd.h"
 #include "commands/CommandCodePair.h"
+#include "patterns/TPAdjustPattern.h"
 #include "patterns/TPBid.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/pktlink/pktlink.h"
@@ -42,6 +43,7 @@ struct TSheet {
     TPageModel model;
     std::map<std::string, std::string> expected;
     uint32_t seed = 0;
+    int steps = 0;  // a number read this close to the expected one counts as correct
 };
 
 struct TTally {
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
     TQuietFrontEnd frontEnd;
     TPrinterModules modules(frontEnd, clock);
     TPBid bid(modules.raster, modules.factory, modules.statusWait);
+    TPAdjustPattern margins(modules.raster, modules.factory);
 
     std::vector<TSheet> sheets;
     const TEepromImage factory = printer.Printer().EepromImage();
@@ -152,6 +155,25 @@ int main(int argc, char** argv) {
                 const int truth = mechanism.TrueValue(v->address);
                 sheet.expected[name] = std::to_string(stored + std::clamp(truth - stored, -6, 6));
             }
+            sheets.push_back(std::move(sheet));
+        }
+        // The first dot and top margin pages: the change to the stored value, within 2 and 1
+        // steps.
+        for (const bool firstDot : {true, false}) {
+            const ResultCode r =
+                firstDot ? margins.FirstDotPatternPrint() : margins.TopMarginPatternPrint();
+            if (r != ResultOk) {
+                std::fprintf(stderr, "printer %d: the margin page failed (%d)\n", p, r);
+                return 1;
+            }
+            TSheet sheet;
+            sheet.page = firstDot ? "first-dot" : "top-margin";
+            sheet.model = vp.Execution().Pages().back().page;
+            sheet.seed = board;
+            sheet.steps = firstDot ? 2 : 1;
+            const TMechanism::TValue* v = TMechanism::Find(sheet.page);
+            sheet.expected[sheet.page + "-change"] = std::to_string(
+                mechanism.TrueValue(v->address) - TMechanism::StoredValue(factory, *v));
             sheets.push_back(std::move(sheet));
         }
         // The nozzle check as the printer prints it: its title, then its own print.
@@ -196,8 +218,9 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 const auto start = std::chrono::steady_clock::now();
-                const TSheetReading reading = TSheetReader::Read(
-                    scan, nozzleCheck ? "nozzle-check" : "bid", sheet.page != "bid-pg-");
+                const bool bidPage = sheet.page.rfind("bid", 0) == 0;
+                const TSheetReading reading =
+                    TSheetReader::Read(scan, bidPage ? "bid" : sheet.page, sheet.page != "bid-pg-");
                 const double seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 std::lock_guard<std::mutex> lock(mutex);
@@ -225,7 +248,11 @@ int main(int argc, char** argv) {
                         item.text.empty() ? std::to_string(item.value) : item.text;
                     if (!item.readable) {
                         ++t.unreadable;
-                    } else if (e != sheet.expected.end() && e->second == got) {
+                    } else if (e != sheet.expected.end() &&
+                               (e->second == got ||
+                                (sheet.steps > 0 &&
+                                 std::abs(std::atoi(got.c_str()) - std::atoi(e->second.c_str())) <=
+                                     sheet.steps))) {
                         ++t.correct;
                     } else {
                         ++t.wrong;
