@@ -111,6 +111,14 @@ TSheetReading TMarginSheetReader::Read(const TSheetFrame& frame, bool firstDot) 
     // margin's along 424 dots of 1/360 inch (about 30 mm) from the left margin.
     const int64_t alongFrom = Mm(1.0), along = firstDot ? Mm(14) : Mm(34);
     const char* what = firstDot ? "first dot" : "top margin";
+    // One step is 1/1440 or 1/720 inch, a fifth or two fifths of a pixel at 300 dpi: too fine
+    // to keep the reading within its steps there.
+    if (frame.Dpi() < MinDpi) {
+        reading.error = std::string("the ") + what + " page needs a scan at 600 dpi or more " +
+                        "(this one is " + std::to_string(reading.dpi) +
+                        " dpi): scan it again at 600 dpi";
+        return reading;
+    }
     // The sheet's way up comes from ink at the title's place, which a faint line may not win:
     // the way up is the one that shows the page's line, and a sheet showing it both ways is
     // not read.

@@ -12,5 +12,6 @@ class TMarginSheetReader {
 public:
     // Where the line stands when the stored value is right: the left margin, 42/360 inch.
     static constexpr double RightMm = 42 * 25.4 / 360;
+    static constexpr double MinDpi = 550;
     static TSheetReading Read(const TSheetFrame& frame, bool firstDot);
 };

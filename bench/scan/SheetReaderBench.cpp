@@ -160,8 +160,13 @@ int main(int argc, char** argv) {
         // The first dot and top margin pages: the change to the stored value, within 2 and 1
         // steps.
         for (const bool firstDot : {true, false}) {
-            const ResultCode r =
-                firstDot ? margins.FirstDotPatternPrint() : margins.TopMarginPatternPrint();
+            // As the print workflow does: the remote mode first, and the top margin page
+            // ejected after (its job leaves that to the caller).
+            ResultCode r = modules.remote.RemoteModeBlock(4);
+            r = r != ResultOk ? r
+                : firstDot    ? margins.FirstDotPatternPrint()
+                              : margins.TopMarginPatternPrint();
+            r = r != ResultOk || firstDot ? r : modules.raster.EjectSend();
             if (r != ResultOk) {
                 std::fprintf(stderr, "printer %d: the margin page failed (%d)\n", p, r);
                 return 1;

@@ -43,12 +43,19 @@ TEST_F(MarginLoop, TheLinesPlaceGivesTheChangeAndWritingItBringsTheStoredValueHo
     for (const TMarginCase& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " true " + std::to_string(c.truth));
         Drift(c.mechanismName, c.truth);
-        for (const int dpi : {600, 300}) {
+        for (const int dpi : {300, 600}) {
             SCOPED_TRACE(std::to_string(dpi) + " dpi");
             const TSheetReading reading = TSheetReader::Read(
-                Scan(Print(c.position), TScanConditions::Random(seed, dpi, dpi == 600)), c.page,
+                Scan(Print(c.position), TScanConditions::Random(seed, dpi, seed % 2 == 0)), c.page,
                 true);
             ++seed;
+            if (dpi == 300) {
+                // Too coarse for these steps: refused, never read loosely.
+                EXPECT_FALSE(reading.ok);
+                EXPECT_NE(reading.error.find("scan it again at 600 dpi"), std::string::npos)
+                    << reading.error;
+                continue;
+            }
             ASSERT_TRUE(reading.ok) << reading.error;
             ASSERT_EQ(reading.items.size(), 1u);
             const TSheetItem& item = reading.items[0];
@@ -57,7 +64,7 @@ TEST_F(MarginLoop, TheLinesPlaceGivesTheChangeAndWritingItBringsTheStoredValueHo
             EXPECT_EQ(item.name, std::string(c.page) + "-change");
             const int stored = Stored(c.mechanismName);
             EXPECT_LE(std::abs(stored + item.value - c.truth), c.steps);
-            if (dpi == 300) {
+            if (dpi == 600) {
                 int current = 0;
                 ASSERT_EQ(w_.margins.Read(c.position, current), ResultOk) << fe_.statusText;
                 ASSERT_EQ(current, stored);
