@@ -4,6 +4,7 @@
 
 #include "scan/TBidSheetReader.h"
 #include "scan/THeadAngularSheetReader.h"
+#include "scan/TMarginSheetReader.h"
 #include "scan/TNozzleSheetReader.h"
 #include "scan/TPhotoCheckSheetReader.h"
 #include "scan/TSheetFinder.h"
@@ -28,6 +29,9 @@ bool Upright(const TSheetFrame& frame) {
 const std::vector<TSheetReader::TPage>& TSheetReader::Pages() {
     static const std::vector<TPage> pages = {
         {"bid", "Bi-D adjustment (Typ or PG-): the aligned cell of every item"},
+        {"first-dot", "first dot adjustment: the change to the stored value from the line's place"},
+        {"top-margin",
+         "top margin adjustment: the change to the stored value from the line's place"},
         {"nozzle-check", "the printer's nozzle check: every nozzle line missing or broken"},
         {"head-angular", "head angular adjustment: the straight block of -3, 0, 3"},
         {"photo-quality",
@@ -57,6 +61,9 @@ TSheetReading TSheetReader::Read(const cv::Mat& scan, const std::string& page, b
     }
     if (page == "photo-quality" || page == "photo-paper") {
         return TPhotoCheckSheetReader::Read(frame, page == "photo-quality");
+    }
+    if (page == "first-dot" || page == "top-margin") {
+        return TMarginSheetReader::Read(frame, page == "first-dot");
     }
     if (page == "nozzle-check") {
         return TNozzleSheetReader::Read(frame);

@@ -46,6 +46,7 @@ struct TSheet {
     TPageModel model;
     std::map<std::string, std::string> expected;
     uint32_t seed = 0;
+    int steps = 0;  // a number read this close to the expected one counts as correct
 };
 
 struct TTally {
@@ -184,6 +185,30 @@ int main(int argc, char** argv) {
             }
             sheets.push_back(std::move(sheet));
         }
+        // The first dot and top margin pages: the change to the stored value, within 2 and 1
+        // steps.
+        for (const bool firstDot : {true, false}) {
+            // As the print workflow does: the remote mode first, and the top margin page
+            // ejected after (its job leaves that to the caller).
+            ResultCode r = modules.remote.RemoteModeBlock(4);
+            r = r != ResultOk ? r
+                : firstDot    ? adjust.FirstDotPatternPrint()
+                              : adjust.TopMarginPatternPrint();
+            r = r != ResultOk || firstDot ? r : modules.raster.EjectSend();
+            if (r != ResultOk) {
+                std::fprintf(stderr, "printer %d: the margin page failed (%d)\n", p, r);
+                return 1;
+            }
+            TSheet sheet;
+            sheet.page = firstDot ? "first-dot" : "top-margin";
+            sheet.model = vp.Execution().Pages().back().page;
+            sheet.seed = board;
+            sheet.steps = firstDot ? 2 : 1;
+            const TMechanism::TValue* v = TMechanism::Find(sheet.page);
+            sheet.expected[sheet.page + "-change"] = std::to_string(
+                mechanism.TrueValue(v->address) - TMechanism::StoredValue(factory, *v));
+            sheets.push_back(std::move(sheet));
+        }
         // The nozzle check as the printer prints it: its title, then its own print.
         const TNozzles nozzles = TNozzles::Random(board);
         TSheet check;
@@ -302,7 +327,7 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 const auto start = std::chrono::steady_clock::now();
-                const bool bidPage = sheet.page == "bid-typ" || sheet.page == "bid-pg-";
+                const bool bidPage = sheet.page.rfind("bid", 0) == 0;
                 const TSheetReading reading =
                     TSheetReader::Read(scan, bidPage ? "bid" : sheet.page, sheet.page != "bid-pg-");
                 const double seconds =
@@ -332,7 +357,11 @@ int main(int argc, char** argv) {
                         item.text.empty() ? std::to_string(item.value) : item.text;
                     if (!item.readable) {
                         ++t.unreadable;
-                    } else if (e != sheet.expected.end() && e->second == got) {
+                    } else if (e != sheet.expected.end() &&
+                               (e->second == got ||
+                                (sheet.steps > 0 &&
+                                 std::abs(std::atoi(got.c_str()) - std::atoi(e->second.c_str())) <=
+                                     sheet.steps))) {
                         ++t.correct;
                     } else {
                         ++t.wrong;
