@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <vector>
+
+#include <QString>
 
 #include <QFrame>
 
@@ -38,6 +41,10 @@ protected:
     QGroupBox* RadioGroup(const char* name, const char* title,
                           const std::vector<const char*>& items);
 
+    // What a screen reader calls the edits and arrows that follow ("<caption> value", "<caption>
+    // up"): the latest text, check box or group caption, unless a panel names them so.
+    void Caption(const QString& text);
+
     QGroupBox* BeginGroup(const char* name, const char* title);
     void EndGroup();
     void BeginRow();
@@ -52,4 +59,6 @@ private:
 
     std::vector<QBoxLayout*> layouts_;
     std::vector<QWidget*> parents_;
+    QString caption_;
+    std::map<const QLineEdit*, QString> editCaptions_;
 };
