@@ -13,13 +13,13 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "platform/ports/TPortCodes.h"
 #include "app/TPrinterPanelLauncher.h"
 #include "catalogue/TModelCatalogue.h"
 #include "console/TConnectSequence.h"
 #include "console/TPendingInput.h"
 #include "console/TScreenCursor.h"
 #include "console/TWindowPlacement.h"
+#include "platform/ports/TPortCodes.h"
 #include "platform/ports/TPortDirectory.h"
 #include "platform/ports/TPortList.h"
 #include "platform/portsel/portsel.h"
@@ -98,6 +98,10 @@ void TFormBoot::BuildControls() {
     interfaceCombo_->setMaxVisibleItems(6);
     destinationCombo_ = ListCombo("DestinationCombo", markets);
     destinationCombo_->setEnabled(false);
+    // Named as their captions, which sit in panels of their own rather than labels bound to them.
+    modelNameCombo_->setAccessibleName("Model Name");
+    interfaceCombo_->setAccessibleName("Port Selection");
+    destinationCombo_->setAccessibleName("Destination");
 
     auto* choices = new QGridLayout;
     choices->addWidget(CaptionPanel(this, "Panel1", "Model Name"), 0, 0);

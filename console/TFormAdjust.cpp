@@ -127,6 +127,7 @@ void TFormAdjust::BuildControls() {
     statusMemo_ = new QPlainTextEdit(this);
     statusMemo_->setObjectName("StatusMemo");
     statusMemo_->setReadOnly(true);
+    statusMemo_->setAccessibleName("Status");
     statusMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont bold = statusMemo_->font();
     bold.setBold(true);
@@ -166,6 +167,7 @@ QWidget* TFormAdjust::BuildItemLists() {
     tabPanel->setObjectName("TabPanel");
     adjustmentTab_ = new QTabWidget(tabPanel);
     adjustmentTab_->setObjectName("AdjustmentTab");
+    adjustmentTab_->setAccessibleName("Item lists");
     // All four pages' tabs in sight: the tab panel grows to hold them.
     adjustmentTab_->setUsesScrollButtons(false);
     auto* tabLayout = new QVBoxLayout(tabPanel);

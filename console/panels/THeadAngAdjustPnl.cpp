@@ -13,6 +13,7 @@ THeadAngAdjustPnl::THeadAngAdjustPnl(QWidget* parent) : TItemPanel("HeadAngAdjus
          "button to read the present adjustment value.");
     Text("Label54", "The range of the adjustment value is -3 to 3.");
     BeginRow();
+    Caption("Head angular");
     UpDown("HeadAngularAdjustUpDown", Edit("HeadAngularInputEdit", 2, true, "0", false), -3, 3, 3);
     EndRow();
     BeginRow();

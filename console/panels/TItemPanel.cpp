@@ -53,6 +53,7 @@ QLabel* TItemPanel::Title(const char* name, const char* text) {
 QLabel* TItemPanel::Text(const char* name, const char* text) {
     QLabel* label = Add(new QLabel(text, CurrentParent()), name);
     label->setWordWrap(true);
+    Caption(label->text());
     return label;
 }
 
@@ -83,6 +84,10 @@ QLineEdit* TItemPanel::Edit(const char* name, int maxLength, bool readOnly, cons
     QLineEdit* edit = Add(new QLineEdit(text, CurrentParent()), name);
     edit->setMaxLength(maxLength);
     edit->setReadOnly(readOnly);
+    editCaptions_[edit] = caption_;
+    if (!caption_.isEmpty()) {
+        edit->setAccessibleName(caption_ + QStringLiteral(" value"));
+    }
     // Wide enough for its longest entry, whatever the font and scale.
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(maxLength + 2, 'W')));
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -97,12 +102,17 @@ QLineEdit* TItemPanel::Edit(const char* name, int maxLength, bool readOnly, cons
 }
 
 void TItemPanel::UpDown(const char* name, QLineEdit* buddy, int minimum, int maximum, int step) {
-    Add(new TUpDown(*buddy, minimum, maximum, step, CurrentParent()), name);
+    auto* arrows = Add(new TUpDown(*buddy, minimum, maximum, step, CurrentParent()), name);
+    const auto caption = editCaptions_.find(buddy);
+    if (caption != editCaptions_.end() && !caption->second.isEmpty()) {
+        arrows->SetAccessibleBase(caption->second);
+    }
 }
 
 QCheckBox* TItemPanel::Check(const char* name, const char* caption, bool checked) {
     QCheckBox* box = Add(new QCheckBox(caption, CurrentParent()), name);
     box->setChecked(checked);
+    Caption(box->text());
     return box;
 }
 
@@ -118,6 +128,7 @@ QGroupBox* TItemPanel::RadioGroup(const char* name, const char* title,
                                   const std::vector<const char*>& items) {
     QGroupBox* group = Add(new QGroupBox(title, CurrentParent()), name);
     auto* layout = new QHBoxLayout(group);
+    Caption(group->title());
     for (const char* item : items) {
         auto* radio = new QRadioButton(item, group);
         radio->setChecked(layout->count() == 0);
@@ -130,6 +141,7 @@ QGroupBox* TItemPanel::BeginGroup(const char* name, const char* title) {
     QGroupBox* group = Add(new QGroupBox(title, CurrentParent()), name);
     layouts_.push_back(new QVBoxLayout(group));
     parents_.push_back(group);
+    Caption(group->title());
     return group;
 }
 
@@ -177,4 +189,13 @@ void TItemPanel::EndRow() {
 
 void TItemPanel::Stretch() {
     Current()->addStretch(1);
+}
+
+void TItemPanel::Caption(const QString& text) {
+    // Blanks that stood for a line break, a colon or an ampersand mark are no part of the name.
+    QString name = text.simplified().remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    caption_ = name.trimmed();
 }

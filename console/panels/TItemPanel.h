@@ -3,6 +3,8 @@
 #include <map>
 #include <vector>
 
+#include <QString>
+
 #include <QFrame>
 
 class QBoxLayout;
@@ -39,6 +41,10 @@ protected:
     QGroupBox* RadioGroup(const char* name, const char* title,
                           const std::vector<const char*>& items);
 
+    // What a screen reader calls the edits and arrows that follow ("<caption> value", "<caption>
+    // up"): the latest text, check box or group caption, unless a panel names them so.
+    void Caption(const QString& text);
+
     QGroupBox* BeginGroup(const char* name, const char* title);
     void EndGroup();
     void BeginRow();
@@ -55,4 +61,6 @@ private:
     std::vector<QWidget*> parents_;
     // The first control of each row (a caption), by the layout the rows stand in.
     std::map<QBoxLayout*, std::vector<QWidget*>> rowCaptions_;
+    QString caption_;
+    std::map<const QLineEdit*, QString> editCaptions_;
 };

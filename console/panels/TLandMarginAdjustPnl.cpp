@@ -18,6 +18,7 @@ TLandMarginAdjustPnl::TLandMarginAdjustPnl(QWidget* parent)
     Gauge("RightMarginGauge", false);
     EndRow();
     BeginRow();
+    Caption("First dot");
     UpDown("LandMarginInputUpDown", Edit("LandMarginInputEdit", 4, true, "0", false), -128, 127);
     Text("LandMarginInputRealValuePnl", "");
     EndRow();

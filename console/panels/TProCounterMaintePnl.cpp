@@ -17,6 +17,7 @@ TProCounterMaintePnl::TProCounterMaintePnl(QWidget* parent)
     auto* edit = new QLineEdit(label);
     edit->setObjectName("ProCounterEdit");
     edit->setReadOnly(true);
+    edit->setAccessibleName("Waste ink pad counter");
     const QFontMetrics metrics(label->font());
     const int start = metrics.horizontalAdvance("The present maximum value is ");
     const int gap =

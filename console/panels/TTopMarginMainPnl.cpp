@@ -10,6 +10,7 @@ TTopMarginMainPnl::TTopMarginMainPnl(QWidget* parent) : TItemPanel("TopMarginMai
     Gauge("BottomMarginGauge", true);
     EndRow();
     BeginRow();
+    Caption("Top margin");
     UpDown("TopMarginInputUpDown", Edit("TopMarginInputEdit", 4, true, "0", false), -128, 127);
     Text("TopMarginInputRealValuePnl", "");
     EndRow();

@@ -22,6 +22,15 @@ TUpDown::TUpDown(QLineEdit& buddy, int minimum, int maximum, int step, QWidget* 
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void TUpDown::SetAccessibleBase(const QString& base) {
+    setAccessibleName(base);
+    for (const bool up : {true, false}) {
+        if (auto* arrow = findChild<QToolButton*>(up ? "Up" : "Down")) {
+            arrow->setAccessibleName(base + (up ? QStringLiteral(" up") : QStringLiteral(" down")));
+        }
+    }
+}
+
 void TUpDown::StepBy(bool up) {
     bool number = false;
     int value = buddy_.text().trimmed().toInt(&number);

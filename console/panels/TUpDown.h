@@ -18,6 +18,8 @@ public:
     int Increment() const { return step_; }
     // What the arrow does; up is towards the maximum.
     void StepBy(bool up);
+    // Names the arrows "<base> up" and "<base> down" for screen readers.
+    void SetAccessibleBase(const QString& base);
 
 signals:
     void clicked();
