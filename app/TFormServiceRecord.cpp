@@ -39,8 +39,10 @@ QTableWidget* Table(QWidget* parent, const char* name, const QStringList& heads)
 
 void SetRow(QTableWidget* table, int row, const std::vector<std::string>& cells) {
     for (size_t column = 0; column < cells.size(); ++column) {
-        table->setItem(row, static_cast<int>(column),
-                       new QTableWidgetItem(QString::fromStdString(cells[column])));
+        auto* item = new QTableWidgetItem(QString::fromStdString(cells[column]));
+        // A detail longer than its column is cut off; the tooltip keeps it whole.
+        item->setToolTip(item->text());
+        table->setItem(row, static_cast<int>(column), item);
     }
 }
 

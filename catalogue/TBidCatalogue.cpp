@@ -1,7 +1,6 @@
 #include "catalogue/TBidCatalogue.h"
 
 #include "catalogue/FirstRow.h"
-#include "catalogue/TModelCatalogue.h"
 
 std::string TBidItemRow::RecordName(bool typ) const {
     return std::string("Bi-D ") + label + (typ ? " Typ" : " PG-");
@@ -81,23 +80,6 @@ const TBidItemRow* TBidCatalogue::Find(uint8_t dotKind, bool black) {
     return FirstRow(Rows(), [&](const TBidItemRow& row) {
         return row.dotKind == dotKind && row.black == black;
     });
-}
-
-std::vector<const TBidItemRow*> TBidCatalogue::ForModel(uint8_t modelIndex, bool typ) {
-    const TModelRow* model = TModelCatalogue::Find(modelIndex);
-    std::vector<const TBidItemRow*> items;
-    for (const TBidItemRow& row : Rows()) {
-        bool has = model == nullptr;
-        if (model != nullptr) {
-            for (int id : model->bidItems) {
-                has = has || id == row.id;
-            }
-        }
-        if (has && (typ || row.HasPg())) {
-            items.push_back(&row);
-        }
-    }
-    return items;
 }
 
 const TDotKindRow& TBidCatalogue::AddDotKind(const TDotKindRow& row) {

@@ -70,9 +70,6 @@ public:
     static const TBidItemRow* FindName(const std::string& name);
     static const TBidItemRow* FindErrorKind(int16_t errorKind);
     static const TBidItemRow* Find(uint8_t dotKind, bool black);
-    // The items of a model at a PG selection (PG- leaves out the items without a PG- value),
-    // in page order; every item for a model the catalogue does not have.
-    static std::vector<const TBidItemRow*> ForModel(uint8_t modelIndex, bool typ);
 
     // More rows for a build that serves more models than ours; rows handed out stay valid.
     static const TDotKindRow& AddDotKind(const TDotKindRow& row);

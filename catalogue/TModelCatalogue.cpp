@@ -64,3 +64,20 @@ const TModelRow& TModelCatalogue::Add(TModelRow row) {
     Table().push_back(std::move(row));
     return Table().back();
 }
+
+std::vector<const TBidItemRow*> TModelCatalogue::BidItems(uint8_t modelIndex, bool typ) {
+    const TModelRow* model = Find(modelIndex);
+    std::vector<const TBidItemRow*> items;
+    for (const TBidItemRow& row : TBidCatalogue::Rows()) {
+        bool has = model == nullptr;
+        if (model != nullptr) {
+            for (int id : model->bidItems) {
+                has = has || id == row.id;
+            }
+        }
+        if (has && (typ || row.HasPg())) {
+            items.push_back(&row);
+        }
+    }
+    return items;
+}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct TBidItemRow;
+
 // The waste ink pad counter's upper limit from its three EEPROM inputs A, B and C:
 //   B > split: ceiling - perA x A - perC x C + perBOver x (B - split)
 //   otherwise: floor + perBUnder x B - perA x A - perC x C
@@ -48,6 +50,9 @@ public:
     static const TModelRow* FindName(const std::string& name);
     // "Corvel Photo T500" for its index, empty for none.
     static std::string NameOf(uint8_t index);
+    // A model's Bi-D items at a PG selection (PG- leaves out the items without a PG- value), in
+    // page order; every item for a model the catalogue does not have.
+    static std::vector<const TBidItemRow*> BidItems(uint8_t modelIndex, bool typ);
 
     // Another model after the built-in ones, given the next index; rows already handed out
     // stay valid. For a build that serves more models than ours.

@@ -16,6 +16,8 @@ enum class TPromptId {
     PowerOff,        // ... until the printer no longer answers
     DisconnectAc,    // ... at its end
     CrSpreadError,   // the CR motor measurement's samples lay too far apart
+    CartridgesOut,   // the shipment liquid exchange, before its first drive
+    JigOn,           // ... before the liquid is drawn through the jig
 };
 
 struct TPromptRow {
@@ -24,6 +26,9 @@ struct TPromptRow {
     const char* text;
     TMsgIcon icon;
     TMsgButtons buttons;
+    // It asks the technician to do something at the printer (pull out the cartridges, reload
+    // the paper, switch off): with nobody there to do it, the workflow must not go on.
+    bool atPrinter = false;
 };
 
 class TPromptCatalogue {

@@ -53,6 +53,41 @@ bool Assignment(const std::string& arg, std::string& name, std::string& value) {
     return true;
 }
 
+// After a write of several values that stopped part way: which were written and which not, so
+// the technician knows what the printer holds now.
+void SayWhatWasWritten(TCliContext& context, const std::vector<std::string>& written,
+                       const std::vector<std::string>& notWritten) {
+    if (notWritten.empty()) {
+        return;
+    }
+    auto list = [](const std::vector<std::string>& names) {
+        std::string text;
+        for (const std::string& name : names) {
+            text += (text.empty() ? "" : ", ") + name;
+        }
+        return text;
+    };
+    context.view.Finish();
+    if (written.empty()) {
+        context.err << "svcadjust-cli: nothing was written (" << list(notWritten) << ").\n";
+    } else {
+        context.err << "svcadjust-cli: written before the write stopped: " << list(written)
+                    << "; not written: " << list(notWritten) << ".\n";
+    }
+}
+
+// The value given last for an id, as the workflows take it.
+template <typename TValue, typename TId>
+std::string GivenValue(const std::vector<TValue>& values, TId id, int TValue::*field) {
+    std::string value;
+    for (const TValue& v : values) {
+        if (v.*field == id) {
+            value = v.value;
+        }
+    }
+    return value;
+}
+
 // The single-value commands: head-angular, first-dot, top-margin.
 struct TSingle {
     const char* name;
@@ -178,7 +213,21 @@ ResultCode TAdjustmentCliCommands::Bid(TCliContext& context) {
         values.push_back({(*found)->id, value});
     }
     std::vector<TBidWritten> written;
-    return bid.Write(typ, values, written);
+    const ResultCode r = bid.Write(typ, values, written);
+    if (r != ResultOk) {
+        std::vector<std::string> done;
+        std::vector<std::string> notDone;
+        for (const TBidWritten& w : written) {
+            const std::string name = TBidCatalogue::Find(w.item)->name;
+            if (w.outcome == TWriteOutcome::Written) {
+                done.push_back(name + "=" + GivenValue(values, w.item, &TBidValue::item));
+            } else {
+                notDone.push_back(name);
+            }
+        }
+        SayWhatWasWritten(context, done, notDone);
+    }
+    return r;
 }
 
 ResultCode TAdjustmentCliCommands::PwSensor(TCliContext& context) {
@@ -219,5 +268,25 @@ ResultCode TAdjustmentCliCommands::PwSensor(TCliContext& context) {
         values.push_back({found->edge, value});
     }
     std::vector<int> written;
-    return pw.Write(values, written);
+    const ResultCode r = pw.Write(values, written);
+    if (r != ResultOk) {
+        std::vector<std::string> done;
+        std::vector<std::string> notDone;
+        for (const TPwEdgeRow& edge : TPwEdgeCatalogue::Rows()) {
+            const bool given =
+                std::any_of(values.begin(), values.end(),
+                            [&edge](const TPwValue& v) { return v.edge == edge.edge; });
+            if (!given) {
+                continue;
+            }
+            if (std::find(written.begin(), written.end(), edge.edge) != written.end()) {
+                done.push_back(std::string(edge.name) + "=" +
+                               GivenValue(values, edge.edge, &TPwValue::edge));
+            } else {
+                notDone.push_back(edge.name);
+            }
+        }
+        SayWhatWasWritten(context, done, notDone);
+    }
+    return r;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/TBidCatalogue.h"
+#include "catalogue/TModelCatalogue.h"
 #include "console/TAdjustFrame.h"
 #include "workflows/eeprom/TEepromWorkflows.h"
 #include "workflows/print/TPrintWorkflows.h"
@@ -53,7 +54,7 @@ bool BidArguments(TCliContext& context, bool& typ, TBidItems& items) {
         return false;
     }
     if (!any) {
-        for (const TBidItemRow* row : TBidCatalogue::ForModel(context.frame.ModelIndex(), typ)) {
+        for (const TBidItemRow* row : TModelCatalogue::BidItems(context.frame.ModelIndex(), typ)) {
             items.push_back(row->id);
         }
     }

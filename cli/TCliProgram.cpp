@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string>
 
-#include "platform/ports/TPortCodes.h"
 #include "catalogue/TModelCatalogue.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
 #include "console/TConnectSequence.h"
+#include "platform/ports/TPortCodes.h"
 #include "platform/ports/TPortDirectory.h"
 #include "platform/ports/TPortList.h"
 #include "record/TRecordOpener.h"
@@ -63,11 +63,17 @@ std::string TCliProgram::Usage() {
         "Connects to the printer on port NAME the way the boot window does, then runs COMMAND.\n"
         "Status lines go to standard output, errors to standard error. Questions are asked on\n"
         "the terminal; --yes answers OK/Yes to all of them, and without a terminal the safe\n"
-        "answer (Cancel/No) is given. A prompt to do something at the printer (reload the\n"
-        "paper) that comes " +
+        "answer (Cancel/No) is given; a question answered Cancel before anything was done\n"
+        "says \"Cancelled: nothing was written.\" and fails the command. A prompt to do\n"
+        "something at the printer (pull out the cartridges, put on or take off the jig,\n"
+        "reload the paper, switch off) stops the command before it goes on when nobody is at\n"
+        "the terminal to do it; --yes answers it OK for a person who has done it, and the\n"
+        "same prompt coming " +
         std::to_string(TCliView::UnattendedPromptLimit) +
-        " times with nobody at the terminal to do it stops the command.\n"
-        "Exit status: 0 success, 1 failure (the result code is shown), 2 wrong command line.\n"
+        " times in a row (the printer says it is still not done)\n"
+        "stops the command too.\n"
+        "Exit status: 0 success, 1 failure, cancelled or stopped (the result code is shown),\n"
+        "2 wrong command line.\n"
         "\nCommands:\n";
     for (const TCliCommand& command : CliCommands()) {
         std::string head = std::string("  ") + command.name;
@@ -216,14 +222,27 @@ int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCl
     };
     if (connected) {
         // A wait nobody can end from here: letting go of the printer fails its next exchange.
-        view.SetStopHandler(release);
+        // The link goes at once, so the workflow's next packet fails; the session stays open
+        // until the command is done, so the record can say how far it got.
+        view.SetStopHandler([&frame] { frame.LetGoOfPrinter(); });
     }
     const ResultCode result = command.run(context);
+    if (view.StoppedAtOnce()) {
+        frame.Recorder().Failed(command.name, ResultNotDone,
+                                "stopped at the prompt \"" + view.StopPrompt() +
+                                    "\": nobody at the terminal could do it");
+    }
     if (connected) {
         release();
     }
     view.SetStopHandler(nullptr);
     view.Finish();
+    if (view.StoppedAtOnce()) {
+        err_ << "svcadjust-cli: " << command.name
+             << " did not finish: nobody at the terminal could do what the prompt asks at the "
+                "printer. Run it at a terminal, or pass --yes once it is done.\n";
+        return ExitFailed;
+    }
     if (view.Stopped()) {
         err_ << "svcadjust-cli: " << command.name << " did not finish: the same prompt came "
              << TCliView::UnattendedPromptLimit

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "catalogue/TPromptCatalogue.h"
 #include "workflows/TWorkflowFrontEnd.h"
 
 namespace {
@@ -200,6 +201,8 @@ TMsgAnswer TCliView::MessageBox(const std::string& caption, const std::string& t
     if (buttons == TMsgButtons::Ok) {
         answer = TMsgAnswer::Ok;
         bool attended = false;
+        // Nobody to do what it asks at the printer: no "OK" is given, the command stops.
+        const bool stopsAtOnce = askingAtPrinter_ && !answerYes_ && stop_;
         if (terminal_ != nullptr && !answerYes_ && !terminalEnded_) {
             err_ << ButtonsPrompt(buttons) << ": ";
             err_.flush();
@@ -207,14 +210,16 @@ TMsgAnswer TCliView::MessageBox(const std::string& caption, const std::string& t
             attended = static_cast<bool>(std::getline(*terminal_, ignored));
             if (!attended) {
                 terminalEnded_ = true;
-                err_ << "\n-> OK (end of input)\n";
+                err_ << (stopsAtOnce ? "\n" : "\n-> OK (end of input)\n");
             }
-        } else {
+        } else if (!stopsAtOnce) {
             err_ << "-> OK\n";
         }
         if (attended) {
             unattendedBox_.clear();
             unattendedCount_ = 0;
+        } else if (stopsAtOnce) {
+            StopAtOnce(text);
         } else {
             Unattended(caption, text);
         }
@@ -238,9 +243,21 @@ TMsgAnswer TCliView::MessageBox(const std::string& caption, const std::string& t
 
 TMsgAnswer TCliView::Ask(TPromptId id) {
     askingPaperReload_ = id == TPromptId::PaperReload;
+    askingAtPrinter_ = TPromptCatalogue::Find(id).atPrinter;
     const TMsgAnswer answer = TAdjustView::Ask(id);
     askingPaperReload_ = false;
+    askingAtPrinter_ = false;
     return answer;
+}
+
+void TCliView::StopAtOnce(const std::string& text) {
+    stopped_ = true;
+    stoppedAtOnce_ = true;
+    stopPrompt_ = text.substr(0, text.find('\n'));
+    err_ << "error: nobody here can do this at the printer: \"" << stopPrompt_
+         << "\"; stopped before going on.\n";
+    err_.flush();
+    stop_();
 }
 
 void TCliView::Unattended(const std::string& caption, const std::string& text) {

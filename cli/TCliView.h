@@ -23,6 +23,10 @@
 // a row with nothing new in between stops the command: the view says so, calls the stop
 // handler (which lets go of the printer, so the wait fails at its next exchange), and from
 // then on shows nothing more of the command and gives every further box its safe answer.
+// A prompt of the catalogue that asks for something at the printer (pull out the cartridges,
+// put on the jig, reload the paper, switch off) stops the command the first time when nobody
+// is at the terminal to do it (no terminal or its input at an end): the workflow would
+// otherwise go on as though it had been done. --yes answers it OK: the person has done it.
 class TCliView : public TAdjustView {
 public:
     static constexpr int UnattendedPromptLimit = 3;
@@ -71,6 +75,11 @@ public:
     void SetStopHandler(std::function<void()> stop) { stop_ = std::move(stop); }
     // The command was stopped because nobody could act on a repeated OK-only box.
     bool Stopped() const { return stopped_; }
+    // ... at once, because a prompt asked for something at the printer that nobody here can
+    // do (no terminal or its input at an end, and no --yes).
+    bool StoppedAtOnce() const { return stoppedAtOnce_; }
+    // The first line of that prompt.
+    const std::string& StopPrompt() const { return stopPrompt_; }
 
     // What a command's arguments fill in before it runs.
     void SetSavePath(const std::string& path) { savePath_ = path; }
@@ -89,6 +98,8 @@ private:
     TMsgAnswer Ask(TMsgButtons buttons);
     // Counts an OK-only box nobody acted on; stops the command at the limit.
     void Unattended(const std::string& caption, const std::string& text);
+    // Stops the command at a prompt to act at the printer that nobody here can do.
+    void StopAtOnce(const std::string& text);
 
     std::ostream& out_;
     std::ostream& err_;
@@ -113,5 +124,8 @@ private:
     bool terminalEnded_ = false;
     std::string unattendedBox_;  // caption and text of the last box nobody acted on
     bool askingPaperReload_ = false;
+    bool askingAtPrinter_ = false;  // the box shown now is a prompt to act at the printer
+    bool stoppedAtOnce_ = false;
+    std::string stopPrompt_;
     int unattendedCount_ = 0;
 };

@@ -9,9 +9,9 @@
 #include "cli/TCliCommand.h"
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
-#include "workflows/maintenance/TMaintenanceWorkflows.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/portsel.h"
+#include "workflows/maintenance/TMaintenanceWorkflows.h"
 
 namespace {
 

@@ -1,11 +1,15 @@
 #include "cli/TRecordCliCommands.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/TCliView.h"
 #include "cli/TEepromCliCommands.h"
+#include "commands/PrinterMessages.h"
 #include "console/TAdjustFrame.h"
 #include "platform/time/TClock.h"
 #include "record/TPgRecord.h"
@@ -210,8 +214,33 @@ ResultCode RunHistory(TCliContext& context) {
     return ResultOk;
 }
 
+// The report goes only where it was asked to: never through a symbolic link, and over an
+// existing file only after a yes. False when it must not be written (the reason is shown).
+bool MayWriteReport(TCliContext& context, const std::string& output) {
+    struct stat st {};
+    if (::lstat(output.c_str(), &st) != 0) {
+        return true;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        context.err << "svcadjust-cli: no report: " << output
+                    << " is a symbolic link; a report is never written through one.\n";
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        context.err << "svcadjust-cli: no report: " << output << " exists and is not a file.\n";
+        return false;
+    }
+    if (context.view.MessageBox("Confirmation", output + " already exists.\nReplace it?",
+                                TMsgIcon::Confirmation, TMsgButtons::OkCancel) != TMsgAnswer::Ok) {
+        context.err << "svcadjust-cli: " << CancelledText << "\n";
+        return false;
+    }
+    return true;
+}
+
 ResultCode RunReport(TCliContext& context) {
     TReportSelection selection;
+    bool sessionGiven = false;
     std::string output;
     for (size_t i = 0; i < context.args.size(); ++i) {
         const std::string& arg = context.args[i];
@@ -224,6 +253,7 @@ ResultCode RunReport(TCliContext& context) {
                 return context.Usage("--session takes a session number (see 'history').");
             }
             selection.sessionId = std::stoll(value);
+            sessionGiven = true;
         } else if (arg == "--printer") {
             if (!OptionValue(context, i, selection.usbId)) {
                 return ResultOk;
@@ -244,6 +274,14 @@ ResultCode RunReport(TCliContext& context) {
     }
     if (TReportFile::FormatOf(output) == TReportFile::TFormat::Unknown) {
         return context.Usage("the report file must end in .html or .pdf.");
+    }
+    // Sessions are numbered from 1; 0 would select the newest one.
+    if (sessionGiven && selection.sessionId == 0) {
+        context.err << "svcadjust-cli: no report: there is no repair session 0 (see 'history').\n";
+        return TEepromCliCommands::CliNothingDone;
+    }
+    if (!MayWriteReport(context, output)) {
+        return TEepromCliCommands::CliNothingDone;
     }
     const std::unique_ptr<TServiceRecord> opened = TRecordOpener::Open(context.frame.Clock());
     TServiceRecord& record = *opened;

@@ -10,3 +10,7 @@ struct TPrinterErrorText {
 };
 
 TPrinterErrorText PrinterErrorText(uint8_t errorCode);
+
+// What a workflow says when the technician answered a question before anything was done with
+// Cancel (or nobody was there to answer it).
+inline constexpr const char* CancelledText = "Cancelled: nothing was written.";

@@ -510,6 +510,12 @@ void TAdjustFrame::FormShow() {
     }
 }
 
+void TAdjustFrame::LetGoOfPrinter() {
+    uint8_t flag = 0;
+    LinkTerminate(&flag);
+    PortClose();
+}
+
 void TAdjustFrame::FormClose() {
     EndRecordSession();
     PreparePanels();
@@ -522,9 +528,7 @@ void TAdjustFrame::FormClose() {
         // The printer was switched off at the end of the liquid exchange: nothing to end.
         printerOffFlag_ = false;
     } else {
-        uint8_t flag = 0;
-        LinkTerminate(&flag);
-        PortClose();
+        LetGoOfPrinter();
     }
     view_.SetBusyCursor(false);
     view_.SelectItem(ListAdjustment, -1);

@@ -103,6 +103,9 @@ public:
     ResultCode GetStatusBtnClick();
     void FormShow();
     void FormClose();
+    // Ends the channel and closes the port, whatever the command was doing: every later link
+    // call fails. The record's session stays open.
+    void LetGoOfPrinter();
     void DisableTimerTimer();
 
     // The model's name ("Corvel Photo T500"), empty for none.

@@ -62,9 +62,15 @@ TFileWriteResult TAtomicFileWriter::Fail(TFileWriteResult result, const std::str
 }
 
 TFileWriteResult TAtomicFileWriter::Write(const std::string& requested,
-                                          std::span<const uint8_t> bytes) {
+                                          std::span<const uint8_t> bytes,
+                                          const TFileWriteOptions& options) {
     lastError_.clear();
-    const std::string path = Resolve(requested);
+    struct stat link {};
+    if (!options.followLink && ::lstat(requested.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        return Fail(TFileWriteResult::CannotOpen,
+                    requested + " is a symbolic link; it is not written through", 0);
+    }
+    const std::string path = options.followLink ? Resolve(requested) : requested;
     const TTarget target = Split(path);
     if (target.name.empty()) {
         return Fail(TFileWriteResult::CannotOpen, path + " names no file", 0);
@@ -96,9 +102,10 @@ TFileWriteResult TAtomicFileWriter::Write(const std::string& requested,
         tempPath = pattern.data();
         ::fchmod(fd, 0644);
     }
-    const mode_t mode = exists ? (existing.st_mode & 07777) : 0;
-    if (exists) {
-        ::fchmod(fd, mode);
+    if (options.privateFile) {
+        ::fchmod(fd, 0600);
+    } else if (exists) {
+        ::fchmod(fd, existing.st_mode & 07777);
     }
 
     auto abandon = [&](const std::string& what, int error) {

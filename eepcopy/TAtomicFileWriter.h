@@ -13,6 +13,17 @@ enum class TFileWriteResult {
     WriteFailed,  // the bytes, the flush or the rename failed (disk full, I/O error)
 };
 
+// How a file is written, beyond its bytes.
+struct TFileWriteOptions {
+    // Mode 0600 whatever the file had before (a backup holds a customer's identities); else a
+    // new file gets 0644 and a replaced one keeps its mode.
+    bool privateFile = false;
+    // A symbolic link in place of the file is replaced through (the file it names is written);
+    // false refuses it with CannotOpen, for files named on a command line that must never land
+    // anywhere else.
+    bool followLink = true;
+};
+
 // Replaces a file as a whole or not at all: the bytes go to an unnamed (or temporary) file in
 // the same folder, are flushed to disk, and only then take the file's name; the folder is synced
 // after the rename. A failure at any point leaves the previous file exactly as it was and no
@@ -21,7 +32,8 @@ class TAtomicFileWriter {
 public:
     virtual ~TAtomicFileWriter() = default;
 
-    TFileWriteResult Write(const std::string& path, std::span<const uint8_t> bytes);
+    TFileWriteResult Write(const std::string& path, std::span<const uint8_t> bytes,
+                           const TFileWriteOptions& options = {});
     // What went wrong in the last Write, in words (empty after success).
     const std::string& LastError() const { return lastError_; }
 

@@ -1,10 +1,9 @@
 #include "eepcopy/TFileDigest.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "eepcopy/TSha256.h"
+#include "platform/paths/TRegularFile.h"
 
 std::string TFileDigest::OfBytes(std::span<const uint8_t> bytes) {
     return TSha256::Hex(bytes);
@@ -12,13 +11,9 @@ std::string TFileDigest::OfBytes(std::span<const uint8_t> bytes) {
 
 bool TFileDigest::OfFile(const std::string& path, std::string& digest) {
     digest.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (TRegularFile::Read(path, MaxFileBytes, bytes, why) != TFileReadResult::Ok) {
         return false;
     }
     digest = OfBytes(bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,6 +11,9 @@ class TFileDigest {
 public:
     // 64 lower-case hex digits.
     static std::string OfBytes(std::span<const uint8_t> bytes);
-    // The digest of the file's contents; false (digest empty) when it cannot be read.
+    // The files it is asked about are small (a backup, a dump); more than this is not one.
+    static constexpr std::size_t MaxFileBytes = 1 << 20;
+    // The digest of the file's contents; false (digest empty) when it cannot be read or is not
+    // a regular file of at most MaxFileBytes.
     static bool OfFile(const std::string& path, std::string& digest);
 };

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/paths/TPaths.h"
+#include "platform/paths/TRegularFile.h"
 
 namespace {
 
@@ -41,11 +42,22 @@ std::string TRecordConfig::ConfigPath() {
     return base + "/svcadjust/svcadjust.conf";
 }
 
+namespace {
+
+constexpr std::size_t MaxConfigBytes = std::size_t{1} << 20;
+
+}  // namespace
+
 TRecordConfig TRecordConfig::Load() {
     TRecordConfig config;
     config.bench = HostName();
     config.technician = LoginName();
-    std::ifstream in(ConfigPath());
+    // A folder, a pipe or a device in its place is no configuration.
+    std::string why;
+    std::ifstream in;
+    if (TRegularFile::Check(ConfigPath(), MaxConfigBytes, why) == TFileReadResult::Ok) {
+        in.open(ConfigPath());
+    }
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

@@ -119,7 +119,9 @@ bool TReportFile::Save(const TReportContent& content, const std::string& path, s
     TAtomicFileWriter writer;
     const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()),
                                         bytes.size());
-    if (writer.Write(path, data) != TFileWriteResult::Ok) {
+    TFileWriteOptions options;
+    options.followLink = false;  // a report lands only where it was asked to
+    if (writer.Write(path, data, options) != TFileWriteResult::Ok) {
         error = "cannot write " + path + ": " + writer.LastError();
         return false;
     }

@@ -6,7 +6,7 @@
 
 // Writes a service report to the file the technician named, as HTML (".html", ".htm") or PDF
 // (".pdf", laid out by Qt's text document on a PDF writer), whole or not at all. The path is
-// taken as given.
+// taken as given, except that a symbolic link there is refused, never written through.
 class TReportFile {
 public:
     enum class TFormat { Html, Pdf, Unknown };

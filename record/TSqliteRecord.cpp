@@ -16,6 +16,7 @@
 
 #include "eepcopy/TSha256.h"
 #include "platform/paths/TPaths.h"
+#include "platform/paths/TRegularFile.h"
 #include "platform/time/TClock.h"
 #include "record/TRecordSchema.h"
 #include "record/TSqlStatement.h"
@@ -59,17 +60,13 @@ struct TSheetFile {
     std::string path;
 };
 
-// The sheets in the folder above a serial number, lowest first; busy when a sheet is still
-// being written there (the printer writes beside the name, then links it into place).
-std::vector<TSheetFile> SheetsAbove(const std::string& folder, uint64_t mark, bool& busy) {
+// The sheets in the folder above a serial number, lowest first. A sheet is there whole or
+// not at all: the printer writes it beside its name, then links it into place.
+std::vector<TSheetFile> SheetsAbove(const std::string& folder, uint64_t mark) {
     std::vector<TSheetFile> sheets;
-    busy = false;
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = file.path().filename().string();
-        if (name.starts_with(".page-") && name.ends_with(".tmp")) {
-            busy = true;
-        }
         const uint64_t serial = SheetSerial(name);
         if (serial > mark) {
             sheets.push_back({serial, name, file.path().string()});
@@ -81,14 +78,17 @@ std::vector<TSheetFile> SheetsAbove(const std::string& folder, uint64_t mark, bo
 }
 
 uint64_t HighestSheet(const std::string& folder) {
-    bool busy = false;
-    const std::vector<TSheetFile> sheets = SheetsAbove(folder, 0, busy);
+    const std::vector<TSheetFile> sheets = SheetsAbove(folder, 0);
     return sheets.empty() ? 0 : sheets.back().serial;
 }
 
+// A sheet is a few megabytes; what is larger, or no file (a pipe, a device), is not kept.
 std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    constexpr std::size_t MaxSheetBytes = std::size_t{64} << 20;
+    std::string bytes;
+    std::string why;
+    TRegularFile::ReadText(path, MaxSheetBytes, bytes, why);
+    return bytes;
 }
 
 // How long the end of a session waits for a sheet a print of it is still owed.
@@ -118,6 +118,16 @@ void TSqliteRecord::Close() {
 
 bool TSqliteRecord::Fail(const std::string& what) {
     error_ = what + (db_ != nullptr ? std::string(": ") + sqlite3_errmsg(db_) : std::string());
+    return false;
+}
+
+bool TSqliteRecord::FailRollingBack(const std::string& what) {
+    // The reason is the failed statement's: the rollback would put its own message in place
+    // ("not an error", or "no transaction is active" where SQLite has rolled back already).
+    Fail(what);
+    if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) {
+        Exec("ROLLBACK");
+    }
     return false;
 }
 
@@ -267,8 +277,7 @@ bool TSqliteRecord::StartSession(const TSessionStart& start) {
     const bool inserted = insert.Run();
     const int64_t id = sqlite3_last_insert_rowid(db_);
     if (!inserted || !Queue("session", id)) {
-        Exec("ROLLBACK");
-        return Fail("cannot start a session");
+        return FailRollingBack("cannot start a session");
     }
     // What the printer held at the start is the first thing found, the values before any write.
     for (const auto& [item, value] :
@@ -286,13 +295,11 @@ bool TSqliteRecord::StartSession(const TSessionStart& start) {
                  .Bind(5, value)
                  .Run() ||
             !Queue("entry", sqlite3_last_insert_rowid(db_))) {
-            Exec("ROLLBACK");
-            return Fail("cannot start a session");
+            return FailRollingBack("cannot start a session");
         }
     }
     if (!Exec("COMMIT")) {
-        Exec("ROLLBACK");
-        return Fail("cannot start a session");
+        return FailRollingBack("cannot start a session");
     }
     session_ = id;
     // The session holds its port alone: every sheet above this number in the printer's folder
@@ -322,16 +329,14 @@ bool TSqliteRecord::EndSession() {
                       "INSERT OR IGNORE INTO session_ends (session_id, ended) VALUES (?1, ?2)");
     if (!end.Bind(1, id).Bind(2, TServiceRecord::UtcStamp(clock_.LocalTime())).Run() ||
         !Queue("end", id) || !Exec("COMMIT")) {
-        Exec("ROLLBACK");
-        return Fail("cannot close the session");
+        return FailRollingBack("cannot close the session");
     }
     return sheetsKept;
 }
 
 bool TSqliteRecord::AssignSheets() {
-    bool busy = false;
     const std::vector<TSheetFile> files =
-        pagesDir_.empty() ? std::vector<TSheetFile>{} : SheetsAbove(pagesDir_, sheetMark_, busy);
+        pagesDir_.empty() ? std::vector<TSheetFile>{} : SheetsAbove(pagesDir_, sheetMark_);
     if (files.empty()) {
         return true;
     }
@@ -364,8 +369,7 @@ bool TSqliteRecord::AssignSheets() {
         sheetMark_ = file.serial;
     }
     if (!ok || !Exec("COMMIT")) {
-        Exec("ROLLBACK");
-        return Fail("cannot keep the printed sheets");
+        return FailRollingBack("cannot keep the printed sheets");
     }
     return true;
 }
@@ -429,8 +433,7 @@ bool TSqliteRecord::Record(const TRecordEntry& entry) {
     const bool ok = insert.Run();
     const int64_t id = sqlite3_last_insert_rowid(db_);
     if (!ok || !Queue("entry", id) || !Exec("COMMIT")) {
-        Exec("ROLLBACK");
-        return Fail("cannot keep the entry");
+        return FailRollingBack("cannot keep the entry");
     }
     if (entry.kind == TRecordKind::Print && !pagesDir_.empty()) {
         owed_.push_back(id);

@@ -72,6 +72,8 @@ private:
     void Close();
     bool KeepAside(std::string& kept);
     bool Fail(const std::string& what);
+    // Fail, then ends the open transaction.
+    bool FailRollingBack(const std::string& what);
     bool Exec(const char* sql);
     bool Queue(const char* kind, int64_t rowId);
     // Gives the sheets above the mark in the session's pages folder to the prints they came

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/paths/TRegularFile.h"
+
 namespace {
 
 // Version 2 adds the mechanism line; a version 1 file still loads, its true values then being
@@ -302,20 +304,15 @@ bool TPrinterStateFile::Save(const std::string& path, const TPrinterSnapshot& sn
 
 bool TPrinterStateFile::Load(const std::string& path, TPrinterModel expected,
                              TPrinterSnapshot& snapshot, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    std::vector<char> buffer(MaxFileBytes + 1);
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    const auto n = static_cast<size_t>(in.gcount());
-    if (n > MaxFileBytes) {
-        error = path + " is far too large for a state file";
+    // A folder, a pipe or a device in its place is refused before it is read.
+    std::string text;
+    std::string why;
+    if (TRegularFile::ReadText(path, MaxFileBytes, text, why) != TFileReadResult::Ok) {
+        error = "cannot read " + why;
         return false;
     }
     std::string reason;
-    if (!Parse(std::string(buffer.data(), n), expected, snapshot, reason)) {
+    if (!Parse(text, expected, snapshot, reason)) {
         error = path + ", " + reason;
         return false;
     }

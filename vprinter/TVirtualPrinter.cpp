@@ -502,6 +502,7 @@ bool TVirtualPrinter::UseStateFile(const std::string& path, bool factoryReset,
                 message = "The state file is damaged (" + error + ") and cannot be moved to " +
                           kept + "; the printer starts from the factory image and saves nothing.";
                 FactoryReset();
+                body_.Log(message);
                 return false;
             }
             FactoryReset();
@@ -511,6 +512,11 @@ bool TVirtualPrinter::UseStateFile(const std::string& path, bool factoryReset,
             FactoryReset();
             message = "No state file yet; the printer starts from the factory image.";
         }
+    }
+    // What happened to the state is the first line of the printer's log, where the panel shows
+    // it (a built-in printer's output goes only to a file nobody reads).
+    if (!message.empty()) {
+        body_.Log(message);
     }
     body_.SetStatePath(path);
     body_.Changed();

@@ -6,9 +6,9 @@ TBidPrintPnl::TBidPrintPnl(QWidget* parent) : TItemPanel("BidPrintPnl", parent) 
     Title("BidPrintTitleLbl", "Bi-D adjustment ");
     Text("BidPrintMsgLbl1",
          "Click the [Print] button to print Bi-D adjustment pattern of checked items.");
-    Text("BidPrintMsgLbl2",
-         "Typ: Use Normal Paper (A4/Letter size)                          PG-: Use Photo "
-         "Paper/Glossy Photo Paper (A4/Letter size)");
+    BrokenText("BidPrintMsgLbl2",
+               "Typ: Use Normal Paper (A4/Letter size)                          PG-: Use Photo "
+               "Paper/Glossy Photo Paper (A4/Letter size)");
     Text("Label173", "Please adjust with two kinds of PG.");
     for (const TBidItemRow& row : TBidCatalogue::Rows()) {
         Check(row.printBox, row.label, true);

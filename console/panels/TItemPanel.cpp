@@ -1,6 +1,7 @@
 #include "console/panels/TItemPanel.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +9,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "console/panels/TUpDown.h"
 
@@ -49,6 +53,19 @@ QLabel* TItemPanel::Title(const char* name, const char* text) {
 QLabel* TItemPanel::Text(const char* name, const char* text) {
     QLabel* label = Add(new QLabel(text, CurrentParent()), name);
     label->setWordWrap(true);
+    return label;
+}
+
+QLabel* TItemPanel::BrokenText(const char* name, const char* text) {
+    QLabel* label = Text(name, text);
+    const QString all = QString::fromUtf8(text);
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& part : all.split(QRegularExpression(" {3,}"), Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(part.trimmed()));
+    }
+    label->setMaximumWidth(widest + metrics.horizontalAdvance(QStringLiteral("  ")) +
+                           label->contentsMargins().left() + label->contentsMargins().right());
     return label;
 }
 

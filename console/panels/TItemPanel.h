@@ -23,6 +23,9 @@ public:
 protected:
     QLabel* Title(const char* name, const char* text);
     QLabel* Text(const char* name, const char* text);
+    // A text whose long run of blanks stood for a line break in a narrow label: kept as it is,
+    // the label no wider than its longest part, so the blanks end the first line.
+    QLabel* BrokenText(const char* name, const char* text);
     QPushButton* Button(const char* name, const char* caption, const char* hint = nullptr);
     // An edit; upperCase turns what is typed into capitals.
     QLineEdit* Edit(const char* name, int maxLength, bool readOnly = false, const char* text = "",

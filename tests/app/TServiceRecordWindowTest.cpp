@@ -93,6 +93,14 @@ TEST_F(ServiceRecordWindowTest, ListsSessionsNewestFirstAndFiltersByUsbId) {
     EXPECT_EQ(Column(Entries(), 2), (std::vector<std::string>{"USB ID",
                                                               "Nozzle check pattern print for "
                                                               "BBBB222222473EFA20"}));
+    // Every cell, cut off or not, has its whole text as its tooltip.
+    for (int row = 0; row < Entries().rowCount(); ++row) {
+        for (int column = 0; column < Entries().columnCount(); ++column) {
+            if (const QTableWidgetItem* item = Entries().item(row, column); item != nullptr) {
+                EXPECT_EQ(item->toolTip(), item->text());
+            }
+        }
+    }
 
     Child<QLineEdit>(window, "UsbIdFilterEdit").setText("aaaa1");
     EXPECT_EQ(Column(Sessions(), 0), (std::vector<std::string>{"1"}));

@@ -12,6 +12,7 @@
 #include "cli/TCliCommand.h"
 #include "cli/TCliProgram.h"
 #include "cli/TCliView.h"
+#include "catalogue/TModelCatalogue.h"
 #include "console/TAdjustFrame.h"
 #include "platform/time/TManualClock.h"
 #include "tests/catalogue/ThirdModel.h"
@@ -72,12 +73,12 @@ protected:
 TEST_F(ThirdModel, TheCatalogueGivesItTheNextIndexAndItsOwnItem) {
     EXPECT_EQ(Third().index, 3);
     EXPECT_EQ(TModelCatalogue::NameOf(3), "Corvel Photo T520");
-    const auto typ = TBidCatalogue::ForModel(3, true);
+    const auto typ = TModelCatalogue::BidItems(3, true);
     ASSERT_EQ(typ.size(), 9u);
     EXPECT_STREQ(typ.back()->name, "vsd4-black");
-    EXPECT_EQ(TBidCatalogue::ForModel(3, false).size(), 6u);  // no PG- value
-    EXPECT_EQ(TBidCatalogue::ForModel(1, true).size(), 8u);
-    EXPECT_EQ(TBidCatalogue::ForModel(2, true).size(), 8u);
+    EXPECT_EQ(TModelCatalogue::BidItems(3, false).size(), 6u);  // no PG- value
+    EXPECT_EQ(TModelCatalogue::BidItems(1, true).size(), 8u);
+    EXPECT_EQ(TModelCatalogue::BidItems(2, true).size(), 8u);
 }
 
 TEST_F(ThirdModel, TheTerminalOffersItsKey) {

@@ -278,18 +278,39 @@ constexpr const char* PaperPrompt =
     "button on the printer.\nThen click the [OK] button on the screen.\n";
 
 TEST_F(CliProgramTest, PaperPromptNobodyCanAnswerStopsThePrintAndLetsGoOfThePrinter) {
+    // Nobody at the terminal: the first prompt stops it. --yes says the paper was reloaded,
+    // and the printer saying otherwise three times in a row stops it.
+    const std::string atOnce =
+        "error: nobody here can do this at the printer: \"Paper not loaded correctly.\"; "
+        "stopped before going on.\n"
+        "svcadjust-cli: print did not finish: nobody at the terminal could do what the prompt "
+        "asks at the printer";
+    const std::string repeated =
+        "error: the printer still has no paper; stopped waiting.\n"
+        "svcadjust-cli: print did not finish: the same prompt came 3 times and nobody at a "
+        "terminal can act on it";
     struct TCase {
         const char* name;
         bool terminal;
         std::vector<std::string> args;
+        size_t prompts;
+        std::string says;
     } cases[] = {
-        {"no terminal", false, {"--model", "t500", "--port", "USB001", "print", "a4-normal"}},
+        {"no terminal",
+         false,
+         {"--model", "t500", "--port", "USB001", "print", "a4-normal"},
+         1,
+         atOnce},
         {"--yes at a terminal",
          true,
-         {"--model", "t500", "--port", "USB001", "--yes", "print", "a4-normal"}},
+         {"--model", "t500", "--port", "USB001", "--yes", "print", "a4-normal"},
+         size_t{TCliView::UnattendedPromptLimit},
+         repeated},
         {"terminal input ended",
          true,
-         {"--model", "t500", "--port", "USB001", "print", "bid", "vsd1-black"}},
+         {"--model", "t500", "--port", "USB001", "print", "bid", "vsd1-black"},
+         1,
+         atOnce},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,13 +322,8 @@ TEST_F(CliProgramTest, PaperPromptNobodyCanAnswerStopsThePrintAndLetsGoOfThePrin
         const int64_t sleptBefore = clock.TotalSleptMs();
         EXPECT_EQ(Run(c.args, c.terminal ? &ended : nullptr), TCliProgram::ExitFailed);
 
-        EXPECT_EQ(Count(err.str(), PaperPrompt), size_t{TCliView::UnattendedPromptLimit})
-            << err.str();
-        EXPECT_NE(err.str().find("error: the printer still has no paper; stopped waiting.\n"
-                                 "svcadjust-cli: print did not finish: the same prompt came 3 "
-                                 "times and nobody at a terminal can act on it"),
-                  std::string::npos)
-            << err.str();
+        EXPECT_EQ(Count(err.str(), PaperPrompt), c.prompts) << err.str();
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
         // Letting go of the printer is not reported as the communication error it causes.
         EXPECT_EQ(err.str().find("Communication error"), std::string::npos) << err.str();
         EXPECT_EQ(out.str(), "Printing now...\n");
@@ -370,7 +386,8 @@ TEST(CliViewTest, OnlyTheSameUnattendedOkBoxInARowStops) {
         SCOPED_TRACE(c.name);
         std::ostringstream out;
         std::ostringstream err;
-        TCliView view(out, err, nullptr, false);
+        // --yes: each round is answered as though the paper had been reloaded.
+        TCliView view(out, err, nullptr, true);
         int stops = 0;
         view.SetStopHandler([&stops] { ++stops; });
         // The status lines repeat from the first round on, so only the first shows them.

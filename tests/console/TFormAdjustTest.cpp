@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -336,3 +337,15 @@ TEST_F(FormAdjustTest, CloseEndsTheLinkAndEmptiesTheSummary) {
 }
 
 }  // namespace
+
+// Texts whose run of blanks stood for a line break keep their blanks and break there.
+TEST_F(FormAdjustTest, TextsWhoseBlanksStoodForALineBreakBreakThere) {
+    for (const char* name : {"Label158", "Label141", "Label142", "BidPrintMsgLbl2"}) {
+        SCOPED_TRACE(name);
+        const auto& label = Child<QLabel>(*form, name);
+        EXPECT_NE(label.text().indexOf("     "), -1);  // as the text stands
+        const QFontMetrics metrics(label.font());
+        EXPECT_LT(label.maximumWidth(), metrics.horizontalAdvance(label.text()));
+        EXPECT_GE(label.heightForWidth(label.maximumWidth()), 2 * metrics.lineSpacing());
+    }
+}

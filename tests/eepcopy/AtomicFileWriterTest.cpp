@@ -51,6 +51,29 @@ TEST_F(AtomicFileWriterTest, ReplacesTheFileWhole) {
     EXPECT_TRUE(writer.LastError().empty());
 }
 
+TEST_F(AtomicFileWriterTest, APrivateFileIsTheOwnersAloneAndALinkIsFollowedOnlyWhenAllowed) {
+    ::chmod(file_.c_str(), 0644);
+    TFileWriteOptions privateFile;
+    privateFile.privateFile = true;
+    TAtomicFileWriter writer;
+    ASSERT_EQ(writer.Write(file_.string(), fresh_, privateFile), TFileWriteResult::Ok);
+    struct stat st {};
+    ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    const fs::path link = dir_ / "link.html";
+    fs::create_symlink(file_, link);
+    TFileWriteOptions noLink;
+    noLink.followLink = false;
+    EXPECT_EQ(writer.Write(link.string(), old_, noLink), TFileWriteResult::CannotOpen);
+    EXPECT_EQ(writer.LastError(), link.string() + " is a symbolic link; it is not written through");
+    EXPECT_EQ(ReadAll(file_), fresh_);
+    EXPECT_TRUE(fs::is_symlink(link));
+    // By default the file it names is replaced, as writing through the link would.
+    ASSERT_EQ(writer.Write(link.string(), old_), TFileWriteResult::Ok);
+    EXPECT_EQ(ReadAll(file_), old_);
+}
+
 // Whatever byte the disk fills up at, the old file stays as it was and nothing is left beside
 // it; with an unnamed file and with the named temporary one.
 TEST_F(AtomicFileWriterTest, AFailureAtAnyByteKeepsThePreviousFile) {

@@ -70,8 +70,14 @@ TEST_F(TPEEPROMCopyTest, BackupReadsAndStoresTheTableInItsOrder) {
 
 TEST_F(TPEEPROMCopyTest, AnExistingFolderAndFileAreReplaced) {
     WriteAll(file, old);
+    // As an older version left them: open to every user of the computer.
+    fs::permissions(file.parent_path(), fs::perms(0755));
+    fs::permissions(file, fs::perms(0644));
     ASSERT_EQ(copy.BackUpData(), ResultOk);
     EXPECT_EQ(ReadAll(file)[0], 13 ^ 0x5A);
+    EXPECT_EQ(fs::status(file.parent_path()).permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(digest).permissions(), fs::perms(0600));
 }
 
 TEST_F(TPEEPROMCopyTest, AFailedReadTouchesNoFolderAndNoFile) {

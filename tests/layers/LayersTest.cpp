@@ -25,10 +25,9 @@ const std::vector<std::string> Layers = {"hexconv", "catalogue", "platform", "co
                                          "guides",  "app",       "cli",      "vprinter", "tools"};
 // The one header every shared library of the tree includes for its export macro.
 const std::string ExportHeader = "platform/SvcExport.h";
-// Circles left on purpose: two forms that lead to each other (Next and Back), and a model's
-// row that names its Bi-D items while the items' model filter reads that row.
+// Circles left on purpose: the two pages of the A4 check how-to lead to each other (Next and
+// Back).
 const std::set<std::string> KnownCircles = {
-    "catalogue/TBidCatalogue catalogue/TModelCatalogue",
     "guides/THowToCheckA4Pad2Form guides/THowToCheckA4PatForm"};
 
 int Rank(const std::string& layer) {

@@ -272,6 +272,44 @@ TEST_F(ServiceRecordTest, EntryOutsideASessionIsRefused) {
     EXPECT_EQ(record->LastError(), "no repair session is open");
 }
 
+TEST_F(ServiceRecordTest, AFailedEntryGivesTheReasonOfTheFailureNotOfTheRollback) {
+    // The disk is made to fail by the file itself: a trigger that fails every new entry the way
+    // a full disk does (SQLite has rolled back) and the way a refused write does (it has not).
+    struct TCase {
+        const char* trigger;
+        const char* error;
+    } cases[] = {
+        {"RAISE(ROLLBACK, 'database or disk is full')",
+         "cannot keep the entry: database or disk is full"},
+        {"RAISE(ABORT, 'attempt to write a readonly database')",
+         "cannot keep the entry: attempt to write a readonly database"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        fs::remove(Path());
+        auto record = Open();
+        ASSERT_TRUE(record->StartSession({1, 1025, "ABCD1234564CKF0000", ""}))
+            << record->LastError();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+        const std::string sql = std::string(
+                                    "CREATE TRIGGER fail BEFORE INSERT ON entries BEGIN "
+                                    "SELECT ") +
+                                c.trigger + "; END";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        EXPECT_FALSE(record->Record(Entry(TRecordKind::Print, "CD-R print", "")));
+        EXPECT_EQ(record->LastError(), c.error);
+        // And the record goes on once the disk does.
+        ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER fail", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        EXPECT_TRUE(record->Record(Entry(TRecordKind::Print, "CD-R print", "")))
+            << record->LastError();
+    }
+}
+
 TEST_F(ServiceRecordTest, DatesAreCheckedForTheirShape) {
     for (const char* good : {"2026-12-20", "2026-01-31 23:59:59"}) {
         EXPECT_TRUE(TServiceRecord::IsDate(good)) << good;

@@ -129,6 +129,29 @@ TEST_F(ShopRecordTest, ASessionOnBenchAIsInBenchBsHistoryAndReportWithItsSheets)
     EXPECT_TRUE(sessions.empty());
 }
 
+TEST_F(ShopRecordTest, EachSessionKeepsItsOwnEntriesOnTheBenchAndOnTheServer) {
+    auto a = Bench("a");
+    for (const char* value : {"1", "2", "3"}) {
+        ASSERT_TRUE(
+            a->StartSession({1, 1025, "ABCD1234564CKF0000", "", "Corvel Photo T500", "", ""}));
+        ASSERT_TRUE(a->Record(Entry(TRecordKind::Write, "First dot", value)));
+        ASSERT_TRUE(a->EndSession());
+    }
+    for (TServiceRecord* record :
+         {static_cast<TServiceRecord*>(&a->Local()), static_cast<TServiceRecord*>(a.get())}) {
+        std::vector<TRecordSession> sessions;
+        ASSERT_TRUE(record->Sessions({}, sessions));
+        ASSERT_EQ(sessions.size(), 3u);
+        for (size_t i = 0; i < sessions.size(); ++i) {
+            std::vector<TRecordedEntry> entries;
+            ASSERT_TRUE(record->Entries(sessions[i].id, entries));
+            ASSERT_EQ(entries.size(), 2u) << record->Where() << " session " << sessions[i].id;
+            EXPECT_EQ(entries[1].value, std::to_string(3 - i));  // newest first
+            EXPECT_FALSE(sessions[i].ended.empty());
+        }
+    }
+}
+
 TEST_F(ShopRecordTest, TheBenchRoleAddsAndReadsButCannotChangeOrRemove) {
     auto a = Bench("a");
     ASSERT_TRUE(a->StartSession({1, 1025, "ABCD1234564CKF0000", "", "Corvel Photo T500", "", ""}));

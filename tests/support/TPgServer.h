@@ -1,5 +1,7 @@
 #pragma once
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,16 +31,29 @@ public:
             return;
         }
         if (::geteuid() == 0) {
-            asUser_ = {"runuser", "-u", "postgres", "--"};
-            Run({"chown", "postgres:postgres", root_});
+            // The server refuses to run as root: its programs run as postgres.
+            const passwd* user = ::getpwnam("postgres");
+            if (user == nullptr) {
+                error_ = "running as root and there is no postgres user to run the server";
+                return;
+            }
+            uid_ = user->pw_uid;
+            gid_ = user->pw_gid;
+            if (::chown(root_.c_str(), uid_, gid_) != 0) {
+                error_ = "cannot give " + root_ + " to the postgres user";
+                return;
+            }
         }
         ::chmod(root_.c_str(), 0755);
-        if (!Run(As({bin_ + "/initdb", "-D", root_ + "/data", "-U", "svcadmin", "--auth=trust",
-                     "-E", "UTF8", "--no-sync", "-N"}))) {
-            error_ = "initdb failed (see " + root_ + "/initdb.log)";
+        if (!As({bin_ + "/initdb", "-D", root_ + "/data", "-U", "svcadmin", "--auth=trust", "-E",
+                 "UTF8", "--no-sync"})) {
+            error_ = "initdb failed: " + LogTail();
             return;
         }
         started_ = Start();
+        if (!started_) {
+            error_ = "the server did not start: " + LogTail();
+        }
     }
     ~TPgServer() {
         Stop();
@@ -60,19 +76,29 @@ public:
     }
 
     bool Start() {
-        return started_ = Run(
+        return started_ =
                    As({bin_ + "/pg_ctl", "-D", root_ + "/data", "-l", root_ + "/log", "-w", "-o",
-                       "-k " + root_ + " -c listen_addresses= -p 5432 -c fsync=off", "start"}));
+                       "-k " + root_ + " -c listen_addresses= -p 5432 -c fsync=off", "start"});
     }
     bool Stop() {
         if (!started_) {
             return true;
         }
         started_ = false;
-        return Run(As({bin_ + "/pg_ctl", "-D", root_ + "/data", "-m", "fast", "-w", "stop"}));
+        return As({bin_ + "/pg_ctl", "-D", root_ + "/data", "-m", "fast", "-w", "stop"});
     }
 
 private:
+    // The end of what the server's programs said, kept for the message (the folder goes).
+    std::string LogTail() const {
+        std::string text;
+        for (const char* name : {"/initdb.log", "/log"}) {
+            std::ifstream in(root_ + name);
+            text +=
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
+    }
     static std::string BinDir() {
         std::error_code error;
         for (const auto& version :
@@ -83,11 +109,9 @@ private:
         }
         return {};
     }
-    std::vector<std::string> As(std::vector<std::string> args) const {
-        args.insert(args.begin(), asUser_.begin(), asUser_.end());
-        return args;
-    }
-    bool Run(const std::vector<std::string>& args) const {
+    // The server's own programs, as the postgres user when the tests run as root.
+    bool As(const std::vector<std::string>& args) const { return Run(args, true); }
+    bool Run(const std::vector<std::string>& args, bool server = false) const {
         const pid_t pid = ::fork();
         if (pid == 0) {
             const std::string log = root_ + "/initdb.log";
@@ -95,6 +119,10 @@ private:
             if (out != nullptr) {
                 ::dup2(::fileno(out), 1);
                 ::dup2(::fileno(out), 2);
+            }
+            if (server && uid_ != 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(gid_) != 0 || ::setuid(uid_) != 0)) {
+                ::_exit(126);
             }
             std::vector<char*> argv;
             for (const std::string& a : args) {
@@ -111,7 +139,8 @@ private:
 
     std::string root_;
     std::string bin_;
-    std::vector<std::string> asUser_;
+    uid_t uid_ = 0;
+    gid_t gid_ = 0;
     std::string error_;
     bool started_ = false;
 };

@@ -1,6 +1,7 @@
 // The dump reader, as a program and as the report it prints.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -160,6 +161,18 @@ TEST_F(EepdumpProgram, RefusesWhatIsNeitherDumpNorBackup) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
     EXPECT_EQ(RunEepdump("'" + home_.Root() + "/missing.eep'").status, 1);
+
+    // What is no file is refused at once, not read until memory runs out or a writer comes.
+    const std::string pipe = home_.Root() + "/pipe.eep";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string zero = home_.Root() + "/zero.eep";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    for (const std::string& path : {pipe, zero, home_.Root()}) {
+        const TRun run = RunEepdump("'" + path + "'");
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("eepdump: refused: " + path + " is a "), std::string::npos)
+            << run.output;
+    }
     EXPECT_EQ(RunEepdump("").status, 2);
 }
 

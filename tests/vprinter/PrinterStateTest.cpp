@@ -2,10 +2,13 @@
 // message.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/time/TManualClock.h"
 #include "tests/support/TScopedXdgHome.h"
@@ -68,6 +71,14 @@ TEST_F(PrinterState, FactoryResetOptionStartsFromTheFactoryImage) {
     EXPECT_EQ(s.eeprom[0x5B], 0xBA);
 }
 
+TEST_F(PrinterState, AStateThatIsNoFileIsRefusedWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+    TPrinterSnapshot s;
+    std::string error;
+    EXPECT_FALSE(TPrinterStateFile::Load(Path(), TPrinterModel::T500, s, error));
+    EXPECT_EQ(error, "cannot read " + Path() + " is a pipe, not a file");
+}
+
 TEST_F(PrinterState, DamagedFileIsKeptAsideAndReplacedByTheFactoryImage) {
     TVirtualPrinter sample(TPrinterModel::T500, clock_);
     const std::string good = TPrinterStateFile::Format(sample.Snapshot());
@@ -99,7 +110,47 @@ TEST_F(PrinterState, DamagedFileIsKeptAsideAndReplacedByTheFactoryImage) {
         EXPECT_EQ(printer.EepromImage(), TFactoryImage::Eeprom(TPrinterModel::T500)) << c.name;
         EXPECT_EQ(ReadAll(Path() + ".bad"), c.text) << c.name;
         EXPECT_EQ(ReadAll(Path()), good) << c.name;
+        // Said where the panel shows it, not only in the output of a process nobody watches.
+        const std::vector<TVirtualPrinter::TLogEntry> log = printer.LogFrom(1);
+        ASSERT_FALSE(log.empty()) << c.name;
+        EXPECT_EQ(log.back().text, message) << c.name;
     }
+}
+
+TEST_F(PrinterState, TroubleSavingTheStateIsLoggedWhenItStartsAndWhenItEnds) {
+    // A file where the state's folder should be: nothing can be saved under it.
+    const std::string folder = home_.Root() + "/states";
+    std::ofstream(folder) << "in the way";
+    const std::string path = folder + "/USB003.state";
+    TVirtualPrinter printer(TPrinterModel::T500, clock_);
+    std::string message;
+    EXPECT_FALSE(printer.UseStateFile(path, false, message));
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const TVirtualPrinter::TLogEntry& e : printer.LogFrom(1)) {
+            out.push_back(e.text);
+        }
+        return out;
+    };
+    const std::vector<std::string> first = texts();
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(first[first.size() - 2],
+              "No state file yet; the printer starts from the factory image.");
+    EXPECT_EQ(first.back().rfind("The state cannot be saved (", 0), 0u) << first.back();
+    EXPECT_NE(first.back().find("): what the printer holds now is lost when it stops."),
+              std::string::npos)
+        << first.back();
+
+    // Once, not at every change; and again when it is saved after all.
+    printer.SetEeprom(0x10, 0x01);
+    printer.SetEeprom(0x10, 0x02);
+    EXPECT_EQ(texts(), first);
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory(folder);
+    printer.SetEeprom(0x10, 0x03);
+    ASSERT_EQ(texts().size(), first.size() + 1);
+    EXPECT_EQ(texts().back(), "The state is saved again.");
+    EXPECT_TRUE(printer.LastSaveError().empty());
 }
 
 // The model name is one line of the file: a name that could break it up must not cost the

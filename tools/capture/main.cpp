@@ -6,10 +6,14 @@
 #include <fstream>
 #include <string>
 
+#include "platform/paths/TRegularFile.h"
 #include "tools/capture/TCaptureParser.h"
 #include "tools/capture/TCaptureReport.h"
 
 namespace {
+
+// A capture of a long run is some megabytes; this is no capture.
+constexpr std::size_t MaxCaptureBytes = std::size_t{1} << 30;
 
 const char* Usage =
     "Usage: vprinter-capture [--summary] FILE\n"
@@ -45,6 +49,11 @@ int main(int argc, char** argv) {
     if (path.empty()) {
         std::fputs(Usage, stderr);
         return 2;
+    }
+    std::string why;
+    if (TRegularFile::Check(path, MaxCaptureBytes, why) != TFileReadResult::Ok) {
+        std::fprintf(stderr, "vprinter-capture: cannot read %s.\n", why.c_str());
+        return 1;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {

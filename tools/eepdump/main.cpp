@@ -1,15 +1,11 @@
 // eepdump: prints a saved EEPROM dump (*.eep, 1024 bytes) or an EEPROM backup file
 // (bkupdata.eep, 60 bytes) by the printer's address map.
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/paths/TRegularFile.h"
 #include "tools/eepdump/TEepromReport.h"
 
 namespace {
@@ -45,31 +41,23 @@ int main(int argc, char** argv) {
     if (path.empty()) {
         return Usage();
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::cerr << "eepdump: cannot open " << path << ": " << std::strerror(errno) << "\n";
-        return 1;
-    }
-    // One byte more than the largest file it takes is enough to refuse anything bigger.
+    // A folder, a pipe, a device or anything larger than a dump is refused before it is read.
     std::vector<uint8_t> bytes;
-    char c = 0;
-    errno = 0;
-    while (bytes.size() <= TEepromDumpFile::Size && file.get(c)) {
-        bytes.push_back(static_cast<uint8_t>(c));
-    }
-    const int readError = errno;
-    if (file.bad()) {
-        std::cerr << "eepdump: cannot read " << path
-                  << (readError != 0 ? std::string(": ") + std::strerror(readError) : "") << "\n";
-        return 1;
+    std::string reason;
+    switch (TRegularFile::Read(path, TEepromDumpFile::Size, bytes, reason)) {
+        case TFileReadResult::Ok:
+            break;
+        case TFileReadResult::Missing:
+            std::cerr << "eepdump: cannot open " << reason << "\n";
+            return 1;
+        case TFileReadResult::Refused:
+            std::cerr << "eepdump: refused: " << reason
+                      << " (an EEPROM dump has 1024 bytes and a backup file 60)\n";
+            return 1;
     }
     TEepromReport report;
     std::string why;
     if (!TEepromReport::FromFile(bytes, report, why)) {
-        if (bytes.size() > TEepromDumpFile::Size) {
-            why = "the file is larger than " + std::to_string(TEepromDumpFile::Size) +
-                  " bytes; an EEPROM dump has 1024 and a backup file 60";
-        }
         std::cerr << "eepdump: " << path << " refused: " << why << "\n";
         return 1;
     }

@@ -250,5 +250,14 @@ void TBodyState::Changed() {
         return;
     }
     std::string error;
+    const std::string before = saveError_;
     saveError_ = TPrinterStateFile::Save(statePath_, Snapshot(), error) ? std::string() : error;
+    // Said once when it starts (or its reason changes) and once when it ends, in the log the
+    // panel shows: the host was told its values were written, and they now live only here.
+    if (!saveError_.empty() && saveError_ != before) {
+        Log("The state cannot be saved (" + saveError_ +
+            "): what the printer holds now is lost when it stops.");
+    } else if (saveError_.empty() && !before.empty()) {
+        Log("The state is saved again.");
+    }
 }

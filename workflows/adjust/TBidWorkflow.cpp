@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/TBidCatalogue.h"
+#include "catalogue/TModelCatalogue.h"
 #include "patterns/TPBid.h"
 #include "workflows/TWorkflowFrontEnd.h"
 #include "workflows/adjust/AdjustSteps.h"
@@ -12,7 +13,7 @@ TBidWorkflow::TBidWorkflow(TWorkflowFrontEnd& frontEnd, TPBid& bid, TPrintWorkfl
     : frontEnd_(frontEnd), bid_(bid), prints_(prints) {}
 
 std::vector<const TBidItemRow*> TBidWorkflow::Items(bool typ) const {
-    return TBidCatalogue::ForModel(frontEnd_.ModelIndex(), typ);
+    return TModelCatalogue::BidItems(frontEnd_.ModelIndex(), typ);
 }
 
 ResultCode TBidWorkflow::Print(bool typ, const std::vector<int>& items) {

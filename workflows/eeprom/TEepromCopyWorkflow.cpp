@@ -1,15 +1,126 @@
 #include "workflows/eeprom/TEepromCopyWorkflow.h"
 
-#include "workflows/TWorkflowFrontEnd.h"
+#include <cstdio>
+#include <span>
+
+#include "catalogue/TModelCatalogue.h"
+#include "commands/PrinterMessages.h"
+#include "eepcopy/TBackupSource.h"
 #include "eepcopy/TFileDigest.h"
 #include "eepcopy/TPEEPROMCopy.h"
+#include "platform/time/TClock.h"
+#include "workflows/TWorkflowFrontEnd.h"
+#include "workflows/eeprom/THeadIdCode.h"
+#include "workflows/eeprom/TUsbIdCode.h"
 
-TEepromCopyWorkflow::TEepromCopyWorkflow(TWorkflowFrontEnd& frontEnd, TPEEPROMCopy& copy)
-    : frontEnd_(frontEnd), copy_(copy) {}
+namespace {
+
+// Where the identities lie in the backup's bytes (file offsets of EepCopyAddressTable).
+constexpr std::size_t HeadIdOffset = 23;  // the eleven head ID bytes, in THeadIdCode's order
+constexpr std::size_t UsbIdOffset = 36;   // the 18 USB ID characters
+
+std::string UsbIdOf(std::span<const uint8_t> bytes) {
+    std::string id;
+    for (std::size_t i = 0; i < TUsbIdCode::IdLength; ++i) {
+        const char c = static_cast<char>(bytes[UsbIdOffset + i]);
+        if (!TUsbIdCode::IsIdCharacter(c)) {
+            return {};
+        }
+        id += c;
+    }
+    return id;
+}
+
+std::string HeadIdOf(std::span<const uint8_t> bytes) {
+    THeadIdCode::TStored stored{};
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        stored[i] = bytes[HeadIdOffset + i];
+    }
+    return THeadIdCode::IsValidStored(stored) ? THeadIdCode::Rebuild(stored) : std::string();
+}
+
+std::string Stamp(const TLocalTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second);
+    return text;
+}
+
+}  // namespace
+
+TEepromCopyWorkflow::TEepromCopyWorkflow(TWorkflowFrontEnd& frontEnd, TPEEPROMCopy& copy,
+                                         TClock& clock)
+    : frontEnd_(frontEnd), copy_(copy), clock_(clock) {}
+
+bool TEepromCopyWorkflow::Confirmed(bool backUp) {
+    TBackupSource source;
+    const TPEEPROMCopy::TBackupState state = copy_.FindBackup(source);
+    // Nothing there, or nothing usable: the operation itself says what is wrong.
+    if (state == TPEEPROMCopy::TBackupState::None ||
+        state == TPEEPROMCopy::TBackupState::Unreadable) {
+        return true;
+    }
+    const bool known = state == TPEEPROMCopy::TBackupState::Known;
+    const std::string model = TModelCatalogue::NameOf(frontEnd_.ModelIndex());
+    if (!backUp && known && !model.empty() && source.model != model) {
+        frontEnd_.ShowStatus(StatusError, "The backup is of a " + source.model +
+                                              "; this printer is a " + model + ".");
+        frontEnd_.ShowStatus(StatusNewLine, "Backup: " + source.Describe() + ".");
+        frontEnd_.ShowStatus(StatusNewLine,
+                             "A backup is restored only onto the model it was made from. "
+                             "Nothing was written.");
+        frontEnd_.Recorder().Failed(frontEnd_.Recorder().Workflow(), ResultNotDone,
+                                    "The backup is of a " + source.model + " (" +
+                                        source.Describe() + "); not restored onto a " + model);
+        return false;
+    }
+    std::string question;
+    if (backUp) {
+        question = known ? "A backup that has not been restored yet is in the work folder: " +
+                               source.Describe() + ".\nReplace it with the data of this printer?"
+                         : "A backup that has not been restored yet is in the work folder; the "
+                           "printer it was made from is unknown (an older version made it).\n"
+                           "Replace it with the data of this printer?";
+    } else {
+        question = known
+                       ? "The backup is of " + source.Describe() + ".\nWrite it into this printer?"
+                       : "The backup does not say which printer it was made from (an older "
+                         "version made it), so the source is unknown.\nWrite it into this "
+                         "printer?";
+    }
+    if (frontEnd_.MessageBox("Confirmation", question, TMsgIcon::Confirmation,
+                             TMsgButtons::OkCancel) == TMsgAnswer::Ok) {
+        return true;
+    }
+    frontEnd_.ShowStatus(StatusInfo, CancelledText);
+    return false;
+}
+
+void TEepromCopyWorkflow::ReportInterruptedRestore() {
+    const int written = copy_.WrittenBytes();
+    const std::string total = std::to_string(TPEEPROMCopy::RestoreBytes);
+    if (written == 0) {
+        frontEnd_.ShowStatus(StatusNewLine,
+                             "The restore stopped at its first byte: the printer's EEPROM is most "
+                             "likely as it was.");
+    } else {
+        frontEnd_.ShowStatus(
+            StatusNewLine, "The restore stopped after " + std::to_string(written) + " of " + total +
+                               " bytes: the printer's EEPROM is partly written and holds a "
+                               "mix of the old and the new board's values.");
+    }
+    frontEnd_.ShowStatus(StatusNewLine,
+                         "The backup file is kept. Once the printer answers again (switch it off "
+                         "and on, then Get Status), run the EEPROM data restore again before "
+                         "anything else.");
+}
 
 ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
     const char* name = backUp ? "EEPROM data backup" : "EEPROM data restore";
     TRecordScope scope(frontEnd_.Recorder(), name);
+    if (!Confirmed(backUp)) {
+        return ResultNotDone;
+    }
     // A restore deletes the file: its digest is taken before.
     std::string digest;
     if (!backUp) {
@@ -21,7 +132,15 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
     }
     const bool ready = r == ResultOk;
     if (ready) {
-        r = backUp ? copy_.BackUpData() : copy_.LoadData(frontEnd_.ModelIndex());
+        if (backUp) {
+            const std::string model = TModelCatalogue::NameOf(frontEnd_.ModelIndex());
+            const std::string time = Stamp(clock_.LocalTime());
+            r = copy_.BackUpData([&model, &time](std::span<const uint8_t> bytes) {
+                return TBackupSource{model, UsbIdOf(bytes), HeadIdOf(bytes), time, {}};
+            });
+        } else {
+            r = copy_.LoadData(frontEnd_.ModelIndex());
+        }
     }
     if (r != ResultOk) {
         frontEnd_.HandleResultCode(r);
@@ -32,6 +151,9 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
         }
         if (ready && !copy_.Notice().empty()) {
             frontEnd_.ShowStatus(StatusNewLine, copy_.Notice());
+        }
+        if (ready && !backUp && r != ResultEepromCopy) {
+            ReportInterruptedRestore();
         }
         return r;
     }

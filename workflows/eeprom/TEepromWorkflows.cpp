@@ -8,7 +8,7 @@ TEepromWorkflows::TEepromWorkflows(TWorkflowFrontEnd& frontEnd, TPRaster& raster
       eepromCopy(writer),
       market(frontEnd),
       identity(frontEnd, usbId, headId, raster),
-      copy(frontEnd, eepromCopy),
+      copy(frontEnd, eepromCopy, clock),
       save(frontEnd, clock, writer),
       frontEnd_(frontEnd) {
     frontEnd_.RegisterErrorKindSource(ResultUsbIdInput, &usbIdKind_);

@@ -1,8 +1,10 @@
 #include "workflows/maintenance/TMaintenanceWorkflows.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "commands/PrinterMessages.h"
 #include "patterns/PatternSteps.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TClock.h"
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr const char* InformationCaption = "Information";
 constexpr uint16_t MinusSeven = 0xFFF9;
 
 // How the service record names the sequences and values.
@@ -21,7 +22,7 @@ constexpr const char* HeatProtect = "CR motor heat protection offset";
 constexpr const char* HeatProtectOffset = "CR heat protection offset";
 
 struct TExchangeStep {
-    const char* prompt;
+    std::optional<TPromptId> prompt;  // what the technician does at the printer first
     uint8_t unit;
     uint32_t amount;
     uint8_t value;
@@ -30,11 +31,9 @@ struct TExchangeStep {
 };
 
 constexpr TExchangeStep ExchangeSteps[] = {
-    {"Pull out the ink cartrige and continue!", 0x00, 0, 0, 0, 0},
-    {"Put on the Shipment Liquid jig and continue!", 0x23, 60000, 0, 0, 0},
-    {nullptr, 0x21, 400000, 50, 7000, 0},
-    {nullptr, 0x24, 40000, 30, 7000, 0},
-    {nullptr, 0x22, 200000, 50, 7000, 0},
+    {TPromptId::CartridgesOut, 0x00, 0, 0, 0, 0}, {TPromptId::JigOn, 0x23, 60000, 0, 0, 0},
+    {std::nullopt, 0x21, 400000, 50, 7000, 0},    {std::nullopt, 0x24, 40000, 30, 7000, 0},
+    {std::nullopt, 0x22, 200000, 50, 7000, 0},
 };
 
 }  // namespace
@@ -173,15 +172,14 @@ ResultCode TMaintenanceWorkflows::ExchangeSequence() {
         const TExchangeStep& s = ExchangeSteps[step];
         exchangeStage_ = "liquid exchange step " + std::to_string(step + 1) + " of " +
                          std::to_string(std::size(ExchangeSteps));
-        if (s.prompt != nullptr) {
+        if (s.prompt) {
             SVC_TRY(f.CommandC5(19, 0, 200));
             SVC_TRY(f.CommandCD(20, MinusSeven));
             SVC_TRY(f.CommandC5(19, 0, 200));
             SVC_TRY(f.CommandCD(20, 0));
             SVC_TRY(HeadParkCommands());
             SVC_TRY(modules_.statusWait.WaitUntilReady(false, true));
-            frontEnd_.MessageBox(InformationCaption, s.prompt, TMsgIcon::Information,
-                                 TMsgButtons::Ok);
+            frontEnd_.Ask(*s.prompt);
         }
         SVC_TRY(f.RunExchangeStep(step, s.unit, s.amount, s.value, s.w1, s.w2));
     }
@@ -337,7 +335,8 @@ ResultCode TMaintenanceWorkflows::CrHeatProtectOffset(const TReplacedParts& part
                 "automatically be registered.";
     if (frontEnd_.MessageBox("Confirm", question, TMsgIcon::Confirmation, TMsgButtons::OkCancel) !=
         TMsgAnswer::Ok) {
-        return ResultOk;
+        frontEnd_.ShowStatus(StatusInfo, CancelledText);
+        return ResultNotDone;
     }
     if (shaft) {
         ResultCode r = frontEnd_.ShowStatus(

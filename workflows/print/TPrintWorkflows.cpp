@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/TBidCatalogue.h"
+#include "catalogue/TModelCatalogue.h"
 
 #include "patterns/PatternSteps.h"
 #include "patterns/TPrinterModules.h"
@@ -106,7 +107,7 @@ ResultCode TPrintWorkflows::HeadAngularPrint() {
 }
 
 bool TPrintWorkflows::AnyBidItem(bool typ, const TBidItems& items) const {
-    for (const TBidItemRow* row : TBidCatalogue::ForModel(frontEnd_.ModelIndex(), typ)) {
+    for (const TBidItemRow* row : TModelCatalogue::BidItems(frontEnd_.ModelIndex(), typ)) {
         if (std::find(items.begin(), items.end(), row->id) != items.end()) {
             return true;
         }
@@ -131,7 +132,7 @@ ResultCode TPrintWorkflows::BidPrint(bool typ, const TBidItems& items) {
     return Print(typ ? "Bi-D pattern print (Typ)" : "Bi-D pattern print (PG-)",
                  "The Bi-D pattern print has been completed.", [&] {
                      return bid_.PatternPrint(typ ? TPBid::KindTyp : TPBid::KindPg,
-                                              TBidCatalogue::ForModel(frontEnd_.ModelIndex(), typ),
+                                              TModelCatalogue::BidItems(frontEnd_.ModelIndex(), typ),
                                               items);
                  });
 }

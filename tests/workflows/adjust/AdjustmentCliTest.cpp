@@ -132,6 +132,22 @@ TEST_F(AdjustmentCliTest, AnInvalidValueFailsWithTheMessageAfterTheValuesBeforeI
     EXPECT_NE(err_.str().find("VSD2 Black value is wrong."), std::string::npos) << err_.str();
     EXPECT_EQ(Printer().Eeprom(0x34), 10);
     EXPECT_EQ(Printer().Eeprom(0x36), vsd2Black);
+    // What the printer holds now, in so many words.
+    EXPECT_NE(err_.str().find("svcadjust-cli: written before the write stopped: vsd1-black=10; "
+                              "not written: vsd2-black.\n"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(Run(TAdjustmentCliCommands::Bid, {"write", "vsd1-black=99", "vsd2-black=1"}),
+              ResultBidInput);
+    EXPECT_NE(err_.str().find("svcadjust-cli: nothing was written (vsd1-black, vsd2-black).\n"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_NE(Run(TAdjustmentCliCommands::PwSensor, {"write", "top=1", "right=2", "bottom=99"}),
+              ResultOk);
+    EXPECT_NE(err_.str().find("svcadjust-cli: written before the write stopped: right=2; not "
+                              "written: top, bottom.\n"),
+              std::string::npos)
+        << err_.str();
 
     EXPECT_NE(Run(TAdjustmentCliCommands::FirstDot, {"write", "abc"}), ResultOk);
     EXPECT_NE(err_.str().find("A range of input value is -56 to 56."), std::string::npos);

@@ -111,8 +111,8 @@ TEST_F(EepromCliTest, MarketCheckOfAWrongMarketFailsTheCommand) {
 TEST_F(EepromCliTest, BackupRestoreAndTheSecondRestore) {
     EXPECT_EQ(Run(TEepromCliCommands::Eeprom, {"backup"}), ResultOk);
     EXPECT_NE(Out().find("The specific EEPROM data has been read properly."), std::string::npos);
-    EXPECT_EQ(Run(TEepromCliCommands::Eeprom, {"restore"}), ResultOk);
-    EXPECT_EQ(Run(TEepromCliCommands::Eeprom, {"restore"}), ResultEepromCopy);
+    EXPECT_EQ(Run(TEepromCliCommands::Eeprom, {"restore"}, true), ResultOk);
+    EXPECT_EQ(Run(TEepromCliCommands::Eeprom, {"restore"}, true), ResultEepromCopy);
     EXPECT_NE(Err().find("Cannot read data from file."), std::string::npos) << Err();
 }
 

@@ -119,6 +119,16 @@ TEST_F(EepromPanels, MarketBackupAndPageButtonsRunTheirWorkflows) {
     EXPECT_TRUE(form_->findChild<QWidget*>("HeadIDInputPnl")->isVisibleTo(form_.get()));
 }
 
+TEST_F(EepromPanels, ARestoreFromAFolderSaysSoInTheStatusAreaAndAsksNothing) {
+    std::filesystem::create_directories(TPEEPROMCopy::BackupFilePath());
+    const uint8_t before = printer_->Printer().Eeprom(0x5C);
+    Click("EepDataCopyLoadStartPnl");
+    EXPECT_EQ(Status(), "Cannot read data from file.\n" + TPEEPROMCopy::BackupFilePath() +
+                            " is a folder, not a file");
+    EXPECT_TRUE(boxes_.texts.empty());
+    EXPECT_EQ(printer_->Printer().Eeprom(0x5C), before);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

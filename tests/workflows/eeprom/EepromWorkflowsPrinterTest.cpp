@@ -59,7 +59,7 @@ protected:
     bool connected_ = false;
 };
 
-TEST_F(EepromWorkflowsOnPrinter, BackupOnOneModelRestoresOntoTheOther) {
+TEST_F(EepromWorkflowsOnPrinter, ABackupOfOneModelIsRefusedOnTheOtherUnlessItsSourceIsUnknown) {
     Connect(t500_);
     ASSERT_EQ(w_.copy.EepDataCopyBackUpStartPnlClick(), ResultOk);
     const TEepromImage old = t500_.Printer().EepromImage();
@@ -74,7 +74,22 @@ TEST_F(EepromWorkflowsOnPrinter, BackupOnOneModelRestoresOntoTheOther) {
     blank[0x5B] = 0xBA;
     t510_.Printer().SetEepromImage(blank);
     fe_.modelIndex = 2;
+    EXPECT_EQ(w_.copy.EepDataCopyLoadStartPnlClick(), ResultNotDone);
+    EXPECT_EQ(t510_.Printer().EepromImage(), blank);
+    EXPECT_TRUE(fe_.boxes.empty());  // refused, not asked
+    EXPECT_EQ(fe_.statusText,
+              "The backup is of a Corvel Photo T500; this printer is a Corvel Photo T510.\n"
+              "Backup: Corvel Photo T500, USB ID " +
+                  std::string(old.begin() + 0x5C, old.begin() + 0x6E) +
+                  ", head ID 5A1C03KM7R2PUDW, backed up on 2004-07-03 14:45:10.\n"
+                  "A backup is restored only onto the model it was made from. Nothing was "
+                  "written.");
+
+    // A backup an older version made says nothing of its model: it goes on after a question.
+    fs::remove(TPEEPROMCopy::SourceFilePath());
     ASSERT_EQ(w_.copy.EepDataCopyLoadStartPnlClick(), ResultOk);
+    ASSERT_EQ(fe_.boxes.size(), 1u);
+    EXPECT_NE(fe_.boxes[0].text.find("so the source is unknown"), std::string::npos);
 
     const TEepromImage now = t510_.Printer().EepromImage();
     for (uint8_t address : EepCopyAddressTable) {

@@ -134,6 +134,63 @@ TEST_F(MaintenanceCliTest, PowerOffPromptNobodyCanAnswerStopsTheExchange) {
     EXPECT_NE(err_.str().find("stopped waiting"), std::string::npos) << err_.str();
 }
 
+// Nobody to pull out the cartridges: the exchange stops before its next packet, and the printer
+// neither drives with its cartridges in nor loses its EEPROM.
+TEST_F(MaintenanceCliTest, ExchangeWithNobodyToActAtThePrinterStopsAtItsFirstPrompt) {
+    struct TCase {
+        const char* name;
+        bool terminal;
+    } cases[] = {{"no terminal", false}, {"terminal input ended", true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Printer().SetEeprom(0x2A, 0x77);
+        out_.str("");
+        err_.str("");
+        std::istringstream ended("");
+        TCliProgram program(out_, err_, c.terminal ? &ended : nullptr, clock_);
+        EXPECT_EQ(program.Run({"--model", "t500", "--port", "USB001", "exchange"}),
+                  TCliProgram::ExitFailed);
+        const std::string err = err_.str();
+        EXPECT_NE(err.find("Pull out the ink cartrige and continue!\n"), std::string::npos) << err;
+        EXPECT_NE(err.find("error: nobody here can do this at the printer: \"Pull out the ink "
+                           "cartrige and continue!\"; stopped before going on.\n"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(err.find("Put on the Shipment Liquid jig"), std::string::npos) << err;
+        EXPECT_EQ(err.find("-> OK"), std::string::npos) << err;  // nobody said it was done
+        EXPECT_EQ(Printer().Eeprom(0x2A), 0x77);
+        const std::string report = Printer().Execution().Report();
+        EXPECT_NE(report.find("drives: 0 "), std::string::npos) << report;
+
+        // The record says how far it got, not "completed".
+        out_.str("");
+        ASSERT_EQ(program.Run({"history"}), TCliProgram::ExitOk);
+        EXPECT_NE(out_.str().find("failure      exchange: 0x0000 stopped at the prompt \"Pull out "
+                                  "the ink cartrige and continue!\": nobody at the terminal "
+                                  "could do it"),
+                  std::string::npos)
+            << out_.str();
+        // Before the second step, which puts on the jig, had sent anything.
+        EXPECT_NE(out_.str().find("stopped (stopped at: liquid exchange step 2 of 5)"),
+                  std::string::npos)
+            << out_.str();
+        EXPECT_EQ(out_.str().find("completed"), std::string::npos) << out_.str();
+        Printer().SetPower(true);
+    }
+}
+
+TEST_F(MaintenanceCliTest, CrOffsetWithNobodyToSayOkWritesNothingAndFails) {
+    Printer().SetEeprom(0x56, 0x11);
+    TCliProgram program(out_, err_, nullptr, clock_);
+    EXPECT_EQ(
+        program.Run({"--model", "t500", "--port", "USB001", "cr-offset", "--replaced", "ps-board"}),
+        TCliProgram::ExitFailed);
+    EXPECT_NE(err_.str().find("-> Cancel (no terminal to ask"), std::string::npos) << err_.str();
+    EXPECT_NE((out_.str() + err_.str()).find("Cancelled: nothing was written."), std::string::npos)
+        << out_.str() << err_.str();
+    EXPECT_EQ(Printer().Eeprom(0x56), 0x11);
+}
+
 TEST_F(MaintenanceCliTest, WasteInkReadPrintsTheLimitThenTheCounterLines) {
     Printer().SetEeprom(0x0C, 0x30);
     Printer().SetEeprom(0x0D, 0x39);

@@ -455,14 +455,15 @@ TEST_F(MaintenanceWorkflowTest, CrOffsetWithoutABoardOrMotorSendsNothing) {
     EXPECT_TRUE(Writes().empty());
 }
 
-TEST_F(MaintenanceWorkflowTest, CrOffsetCancelledSendsNothing) {
+TEST_F(MaintenanceWorkflowTest, CrOffsetCancelledSendsNothingAndSaysSo) {
     for (const char* shaft : {"", "ReplaceCRMainShaftCheckBox"}) {
         fake.Reset();
         fe.checked = {"ReplacePSBoardCheckBox", shaft};
         fe.boxAnswers = {TMsgAnswer::Cancel};
         fe.statusCalls.clear();
-        EXPECT_EQ(TMaintenanceHandlers(fe, w).CRHeatProtectOffsetOKBtnClick(), ResultOk);
-        EXPECT_EQ(fe.statusText, "");
+        // Not a success: nothing was registered.
+        EXPECT_EQ(TMaintenanceHandlers(fe, w).CRHeatProtectOffsetOKBtnClick(), ResultNotDone);
+        EXPECT_EQ(fe.statusText, "Cancelled: nothing was written.");
         EXPECT_TRUE(fake.Sends().empty());
         EXPECT_TRUE(Writes().empty());
     }
