@@ -65,7 +65,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     auto* lines = new QVBoxLayout;
     lines->addWidget(Line(panel, "ProductName", "Corvel Photo T500/T510"));
     lines->addWidget(Line(panel, "Comments", "Adjustment Program"));
-    lines->addWidget(Line(panel, "Copyright", "for Windows 98/Me/2000/XP"));
+    lines->addWidget(Line(panel, "Copyright", "for Linux"));
     lines->addWidget(Line(panel, "Version", "Version 1.1 "));
 
     auto* panelLayout = new QHBoxLayout(panel);

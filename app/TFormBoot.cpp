@@ -83,7 +83,7 @@ void TFormBoot::BuildControls() {
     label1_->setPalette(titlePalette);
     label1_->setAlignment(Qt::AlignCenter);
 
-    label2_ = new QLabel("for Windows 98 / Me / 2000 /XP ", this);
+    label2_ = new QLabel("for Linux ", this);
     label2_->setObjectName("Label2");
     label2_->setAlignment(Qt::AlignRight);
 

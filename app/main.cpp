@@ -1,6 +1,11 @@
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QStringList>
 
 #include "app/TApplication.h"
 #include "app/TApplicationWindows.h"
@@ -16,9 +21,67 @@ bool HasDisplay() {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// Qt's own options, taken here so the parser lets them through to the application object.
+void AddQtOptions(QCommandLineParser& parser) {
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "display",
+                             "geometry", "style", "stylesheet", "session", "name", "title"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("VALUE"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Parsed before the window system is reached, so --help and --version work without a
+    // display.
+    QCommandLineParser parser;
+    // Qt's options are words after one dash (-platform offscreen).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        "The service program of the Corvel Photo T500 and T510: the boot window lists the\n"
+        "printer ports; choose the model and the port and press OK for the main window.\n"
+        "It also takes Qt's own options, such as -platform NAME, -style NAME and\n"
+        "-reverse (see the Qt documentation).");
+    const QCommandLineOption help({"h", "help"}, "show this help on standard output and exit");
+    const QCommandLineOption version("version", "show the version and exit");
+    parser.addOption(help);
+    parser.addOption(version);
+    AddQtOptions(parser);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // Without an application object the parser cannot name the program itself.
+    const QByteArray helpText =
+        parser.helpText().replace("<executable_name>", "svcadjust").toLocal8Bit();
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "svcadjust: %s\nTry \"svcadjust --help\" for the usage.\n",
+                     parser.errorText().toLocal8Bit().constData());
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(helpText.constData(), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("svcadjust (svcadjust) %s\n", SVC_VERSION);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr,
+                     "svcadjust: unexpected argument \"%s\".\nTry \"svcadjust --help\" for the "
+                     "usage.\n",
+                     parser.positionalArguments().front().toLocal8Bit().constData());
+        return 2;
+    }
     if (!HasDisplay()) {
         std::cerr << "svcadjust: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                      "Start it from a desktop session (X11 or Wayland), or give it a virtual "
@@ -30,6 +93,8 @@ int main(int argc, char** argv) {
     }
 
     TApplication application(argc, argv);
+    // The desktop entry (and the Wayland app id) that the windows belong to.
+    QGuiApplication::setDesktopFileName(SVC_APP_ID);
     try {
         TApplicationWindows windows;
         windows.Start();

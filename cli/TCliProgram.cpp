@@ -10,6 +10,7 @@
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
 #include "console/TConnectSequence.h"
+#include "platform/options/TCommandLine.h"
 #include "platform/ports/TPortCodes.h"
 #include "platform/ports/TPortDirectory.h"
 #include "platform/ports/TPortList.h"
@@ -54,33 +55,63 @@ TCliProgram::TCliProgram(std::ostream& out, std::ostream& err, std::istream* ter
                          TClock& clock)
     : out_(out), err_(err), terminal_(terminal), clock_(clock) {}
 
+// The options before the command; the command's own words are left in remaining().
+struct TCliProgram::TGlobalOptions {
+    std::string model;
+    std::string port;
+    bool yes = false;
+    CLI::App app{"", "svcadjust-cli"};
+
+    TGlobalOptions() {
+        app.prefix_command();
+        app.set_help_flag("-h,--help", "show this help on standard output and exit");
+        app.set_version_flag("--version", TCommandLine::VersionText("svcadjust-cli"),
+                             "show the version and exit");
+        app.add_option("--model", model, "the printer model: " + ModelKeys(" or "))
+            ->type_name("MODEL");
+        app.add_option("--port", port, "the printer's port (see \"ports\")")->type_name("NAME");
+        app.add_flag("-y,--yes", yes, "answer OK/Yes to every question");
+    }
+};
+
 std::string TCliProgram::Usage() {
+    TGlobalOptions options;
     std::string text =
         "Usage: svcadjust-cli --model " + ModelKeys("|") +
         " --port NAME [--yes] COMMAND [ARGS]\n"
-        "       svcadjust-cli ports\n"
-        "       svcadjust-cli --help\n"
-        "Connects to the printer on port NAME the way the boot window does, then runs COMMAND.\n"
-        "Status lines go to standard output, errors to standard error. Questions are asked on\n"
-        "the terminal; --yes answers OK/Yes to all of them, and without a terminal the safe\n"
-        "answer (Cancel/No) is given; a question answered Cancel before anything was done\n"
-        "says \"Cancelled: nothing was written.\" and fails the command. A prompt to do\n"
-        "something at the printer (pull out the cartridges, put on or take off the jig,\n"
-        "reload the paper, switch off) stops the command before it goes on when nobody is at\n"
-        "the terminal to do it; --yes answers it OK for a person who has done it, and the\n"
-        "same prompt coming " +
+        "   or: svcadjust-cli [OPTIONS] COMMAND [ARGS]\n"
+        "Connects to the printer on port NAME the way the boot window does, then runs COMMAND\n"
+        "(ports and the service record's commands need no printer).\n"
+        "\n"
+        "What a command exists to show goes to standard output (the status report, the\n"
+        "NAME=VALUE lines of a read, the port list, the history and its JSON); busy and done\n"
+        "messages, questions, warnings and errors to standard error, progress percentages\n"
+        "only when that is a terminal. Questions are asked on the terminal; --yes answers\n"
+        "OK/Yes to all of them, and without a terminal the safe answer (Cancel/No) is given;\n"
+        "a question answered Cancel before anything was done says \"Cancelled: nothing was\n"
+        "written.\" and fails the command. A prompt to do something at the printer (pull out\n"
+        "the cartridges, put on or take off the jig, reload the paper, switch off) stops the\n"
+        "command before it goes on when nobody is at the terminal to do it; --yes answers it\n"
+        "OK for a person who has done it, and the same prompt coming " +
         std::to_string(TCliView::UnattendedPromptLimit) +
-        " times in a row (the printer says it is still not done)\n"
-        "stops the command too.\n"
+        " times in a row\n(the printer says it is still not done) stops the command too.\n"
         "Exit status: 0 success, 1 failure, cancelled or stopped (the result code is shown),\n"
         "2 wrong command line.\n"
-        "\nCommands:\n";
+        "\nOptions:\n";
+    // The options' lines as the parser prints them, without its usage line and heading.
+    const std::string generated = options.app.help();
+    const std::size_t at = generated.find("Options:\n");
+    if (at != std::string::npos) {
+        text += generated.substr(at + 9);
+    }
+    text += "\nCommands:\n";
     for (const TCliCommand& command : CliCommands()) {
         std::string head = std::string("  ") + command.name;
         if (command.arguments[0] != '\0') {
             head += std::string(" ") + command.arguments;
         }
-        head.resize(std::max<size_t>(head.size() + 1, 24), ' ');
+        // Two spaces at least between a command and what it does, as help2man reads it.
+        head.resize(std::max<size_t>(head.size() + 2, 24), ' ');
         text += head + command.summary + "\n";
     }
     return text;
@@ -119,38 +150,51 @@ int TCliProgram::ListPorts() {
     return ExitOk;
 }
 
-int TCliProgram::Run(const std::vector<std::string>& args) {
-    std::string model;
-    std::string port;
-    bool yes = false;
-    size_t i = 0;
-    for (; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            out_ << Usage();
-            return ExitOk;
-        }
-        if (arg == "--yes" || arg == "-y") {
-            yes = true;
-        } else if (arg == "--model" || arg == "--port") {
-            if (i + 1 >= args.size()) {
-                return UsageError(arg + " needs a value.");
-            }
-            (arg == "--model" ? model : port) = args[++i];
-        } else if (arg.rfind("-", 0) == 0) {
-            return UsageError("unknown option " + arg + ".");
-        } else {
-            break;
-        }
+int TCliProgram::Run(const std::vector<std::string>& arguments) {
+    TGlobalOptions global;
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        global.app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out_ << Usage();
+        return ExitOk;
+    } catch (const CLI::CallForVersion&) {
+        out_ << TCommandLine::VersionText("svcadjust-cli") << "\n";
+        return ExitOk;
+    } catch (const CLI::ParseError& e) {
+        return UsageError(e.what());
     }
-    if (i >= args.size()) {
+    const std::string& model = global.model;
+    const std::string& port = global.port;
+    const bool yes = global.yes;
+    std::vector<std::string> args = global.app.remaining();
+    if (!args.empty() && args.front() == "--") {
+        args.erase(args.begin());
+    }
+    if (args.empty()) {
         return UsageError("no command given.");
     }
-    const TCliCommand* command = FindCommand(args[i]);
-    if (command == nullptr) {
-        return UsageError("unknown command " + args[i] + ".");
+    if (args.front().rfind("-", 0) == 0) {
+        return UsageError("unknown option " + args.front() + ".");
     }
-    const std::vector<std::string> commandArgs(args.begin() + static_cast<long>(i) + 1, args.end());
+    const TCliCommand* command = FindCommand(args.front());
+    if (command == nullptr) {
+        return UsageError("unknown command " + args.front() + ".");
+    }
+    // A command's options take their values as --option=value too; "--" ends them.
+    std::vector<std::string> commandArgs;
+    bool options = true;
+    for (auto word = args.begin() + 1; word != args.end(); ++word) {
+        const std::size_t equals = word->find('=');
+        if (options && *word == "--") {
+            options = false;
+        } else if (options && word->rfind("--", 0) == 0 && equals != std::string::npos) {
+            commandArgs.push_back(word->substr(0, equals));
+            commandArgs.push_back(word->substr(equals + 1));
+        } else {
+            commandArgs.push_back(*word);
+        }
+    }
     const int count = static_cast<int>(commandArgs.size());
     if (count < command->minArgs || count > command->maxArgs) {
         return UsageError(std::string("wrong number of arguments for ") + command->name + ".");
@@ -210,6 +254,13 @@ int TCliProgram::Run(const std::vector<std::string>& args) {
 
 int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCliView& view,
                             const std::vector<std::string>& args, bool connected) {
+    // The commands whose result is the status area's text: the status report, and the reads
+    // that show their value there. Every other command's lines are messages.
+    const std::string name = command.name;
+    const bool read = !args.empty() && (args[0] == "read" || args[0] == "check");
+    view.SetStreams(name == "status" || (read && (name == "usbid" || name == "headid" ||
+                                                  name == "waste-ink" || name == "market")),
+                    errorIsTerminal_);
     TCliContext context{frame, view, args, out_, err_, {}};
     bool released = false;
     // As the main window's close: end the channel and close the port (unless the printer was

@@ -25,12 +25,15 @@ public:
     TCliProgram(std::ostream& out, std::ostream& err, std::istream* terminal, TClock& clock);
 
     int Run(const std::vector<std::string>& args);
+    // Progress percentages are shown only on a terminal.
+    void SetErrorIsTerminal(bool terminal) { errorIsTerminal_ = terminal; }
 
     static std::string Usage();
     // "0x1100", "-0x3000": how the terminal names a result code.
     static std::string CodeText(ResultCode code);
 
 private:
+    struct TGlobalOptions;
     int UsageError(const std::string& message);
     int ListPorts();
     // Runs a command and turns its result into the exit status; connected: the printer is let
@@ -42,4 +45,5 @@ private:
     std::ostream& err_;
     std::istream* terminal_;
     TClock& clock_;
+    bool errorIsTerminal_ = false;
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+
+#include <algorithm>
+#include <cctype>
 #include <istream>
 #include <ostream>
 
@@ -111,10 +114,27 @@ void TCliView::EndLine() {
     if (line_.error) {
         err_ << "error: " << line_.text << '\n';
         err_.flush();
+    } else if (IsProgress(line_.text)) {
+        if (showProgress_) {
+            err_ << line_.text << '\n';
+            err_.flush();
+        }
     } else if (!line_.text.empty()) {
-        out_ << line_.text << '\n';
-        out_.flush();
+        std::ostream& stream = reportToOutput_ && !IsBusy(line_.text) ? out_ : err_;
+        stream << line_.text << '\n';
+        stream.flush();
     }
+}
+
+bool TCliView::IsProgress(const std::string& text) {
+    return text.size() >= 2 && text.size() <= 4 && text.back() == '%' &&
+           std::all_of(text.begin(), text.end() - 1,
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool TCliView::IsBusy(const std::string& text) {
+    // "Reading now...", "Please wait...": what the status area says while the printer works.
+    return text.size() > 3 && text.compare(text.size() - 3, 3, "...") == 0;
 }
 
 void TCliView::Finish() {

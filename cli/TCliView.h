@@ -36,6 +36,13 @@ public:
 
     // Ends the line still open; call once the command is done.
     void Finish();
+    // Where the status area's lines go: standard output when they are what the command exists
+    // to show (reportToOutput), except its busy lines; every other line on standard error.
+    // Progress percentages only when showProgress (standard error is a terminal).
+    void SetStreams(bool reportToOutput, bool showProgress) {
+        reportToOutput_ = reportToOutput;
+        showProgress_ = showProgress;
+    }
 
     void SetStatusText(const std::string& text) override;
     void AppendStatusText(const std::string& text) override;
@@ -105,6 +112,10 @@ private:
     std::ostream& err_;
     std::istream* terminal_;
     bool answerYes_;
+    static bool IsProgress(const std::string& text);
+    static bool IsBusy(const std::string& text);
+    bool reportToOutput_ = true;
+    bool showProgress_ = false;
 
     TStatusColour colour_ = TStatusColour::Black;
     bool lineOpen_ = false;

@@ -14,6 +14,7 @@
 #include "platform/time/TClock.h"
 #include "record/TPgRecord.h"
 #include "record/TRecordConfig.h"
+#include "record/TRecordJson.h"
 #include "record/TRecordOpener.h"
 #include "record/TRecordStats.h"
 #include "record/TReportFile.h"
@@ -21,42 +22,6 @@
 #include "record/TSqliteRecord.h"
 
 namespace {
-
-std::string Json(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
-
-std::string JsonOrNull(const std::string& text, bool present) {
-    return present ? Json(text) : "null";
-}
 
 // The record's own notice (a damaged file kept aside) and its failures go to standard error.
 ResultCode RecordFailed(TCliContext& context, TServiceRecord& record) {
@@ -122,29 +87,6 @@ void SessionText(std::ostream& out, const TRecordSession& s,
     }
 }
 
-std::string SessionJson(const TRecordSession& s, const std::vector<TRecordedEntry>& entries) {
-    std::string json =
-        "{\"id\":" + std::to_string(s.id) + ",\"model\":" + Json(s.model) +
-        ",\"port\":" + Json(s.portName) + ",\"portCode\":" + std::to_string(s.portCode) +
-        ",\"usbId\":" + JsonOrNull(s.usbId, !s.usbId.empty()) +
-        ",\"headId\":" + JsonOrNull(s.headId, !s.headId.empty()) +
-        ",\"started\":" + Json(s.started) + ",\"ended\":" + JsonOrNull(s.ended, !s.ended.empty()) +
-        ",\"startedUtc\":" + Json(s.startedUtc) +
-        ",\"endedUtc\":" + JsonOrNull(s.endedUtc, !s.endedUtc.empty()) +
-        ",\"bench\":" + Json(s.bench) + ",\"technician\":" + Json(s.technician) + ",\"entries\":[";
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const TRecordedEntry& e = entries[i];
-        json += std::string(i == 0 ? "" : ",") + "{\"at\":" + Json(e.at) +
-                ",\"kind\":" + Json(TServiceRecord::KindName(e.kind)) +
-                ",\"item\":" + Json(e.item) + ",\"value\":" + Json(e.value) +
-                ",\"before\":" + JsonOrNull(e.before, e.hasBefore) + ",\"code\":" +
-                (e.kind == TRecordKind::Failure ? std::to_string(e.code) : std::string("null")) +
-                ",\"message\":" + Json(e.message) + ",\"path\":" + Json(e.path) +
-                ",\"digest\":" + Json(e.digest) + "}";
-    }
-    return json + "]}";
-}
-
 // The value after option i, or a usage error.
 bool OptionValue(TCliContext& context, size_t& i, std::string& value) {
     if (i + 1 >= context.args.size() || context.args[i + 1].empty()) {
@@ -192,22 +134,21 @@ ResultCode RunHistory(TCliContext& context) {
         return RecordFailed(context, record);
     }
     context.err << "svcadjust-cli: history from " << record.Where() << ".\n";
-    if (json) {
-        context.out << "{\"sessions\":[";
-    }
-    for (size_t i = 0; i < sessions.size(); ++i) {
+    // JSON is written whole or not at all, so a failed read never leaves half an object.
+    std::vector<TRecordJson::TSessionEntries> listed;
+    for (const TRecordSession& session : sessions) {
         std::vector<TRecordedEntry> entries;
-        if (!record.Entries(sessions[i].id, entries)) {
+        if (!record.Entries(session.id, entries)) {
             return RecordFailed(context, record);
         }
         if (json) {
-            context.out << (i == 0 ? "" : ",") << SessionJson(sessions[i], entries);
+            listed.emplace_back(session, std::move(entries));
         } else {
-            SessionText(context.out, sessions[i], entries);
+            SessionText(context.out, session, entries);
         }
     }
     if (json) {
-        context.out << "]}\n";
+        context.out << TRecordJson::History(listed);
     } else if (sessions.empty()) {
         context.out << "No repair session matches.\n";
     }

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::istream* terminal = isatty(STDIN_FILENO) != 0 ? &std::cin : nullptr;
     TCliProgram program(std::cout, std::cerr, terminal, TSystemClock::Default());
+    program.SetErrorIsTerminal(isatty(STDERR_FILENO) != 0);
     // Failures are result codes; should anything still throw, the technician gets a sentence
     // and the failure status, not an abort.
     try {

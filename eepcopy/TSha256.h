@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-// SHA-256 of a byte buffer (FIPS 180-4), for the digest kept beside a backup file.
+// SHA-256 of a byte buffer (OpenSSL libcrypto), for the digest kept beside a backup file.
 class TSha256 {
 public:
     static std::array<uint8_t, 32> Digest(std::span<const uint8_t> bytes);

@@ -1,39 +1,31 @@
-# Writes a gzipped manual page for PROGRAM from what its --help prints (standard output or
-# error), so the page says what the program says.
-execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help ERROR_VARIABLE help_err
-                RESULT_VARIABLE rc)
-string(APPEND help "${help_err}")
-if(NOT rc EQUAL 0 OR help STREQUAL "")
-    message(FATAL_ERROR "${NAME} --help failed (${rc})")
-endif()
-# roff: a backslash is written \e; a line that begins with . or ' is guarded by \&.
-string(REPLACE "\\" "\\e" help "${help}")
-string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" help "${help}")
-string(TOUPPER ${NAME} title)
-set(page ".TH ${title} 1 \"\" \"svcadjust ${VERSION}\" \"User Commands\"
-.SH NAME
-${NAME} \\- part of svcadjust, the service program of the Corvel Photo T500/T510
-.SH DESCRIPTION
-.nf
-${help}.fi
-.SH FILES
-.TP
-\\fI$XDG_DATA_HOME/Adjustment Program/CORVEL_PHOTO_T500_T510/\\fR
-EEPROM backup file and its digest
-.TP
-\\fI$XDG_STATE_HOME/svcadjust/\\fR
-state, log and printed pages of the built-in virtual printers
-.SH SEE ALSO
-.BR svcadjust-cli (1),
-.BR vprinter (1),
-.BR eepdump (1),
-.BR vprinter-capture (1);
-/usr/share/doc/svcadjust/
-")
+# Writes the gzipped manual page of PROGRAM with help2man: NAME, SYNOPSIS, DESCRIPTION and
+# OPTIONS from what its --help prints, the version from its --version, the rest from
+# SOURCE/NAME.h2m, whose ENVIRONMENT and FILES default to SOURCE/common-*.h2m. The date is
+# the release's (EPOCH), so a rebuild makes the same page.
+file(READ ${SOURCE}/${NAME}.h2m include)
+foreach(section ENVIRONMENT FILES)
+    if(NOT include MATCHES "\\[${section}\\]")
+        string(TOLOWER ${section} part)
+        file(READ ${SOURCE}/common-${part}.h2m common)
+        string(APPEND include "[${section}]\n${common}")
+    endif()
+endforeach()
 get_filename_component(dir ${OUT} DIRECTORY)
 file(MAKE_DIRECTORY ${dir})
+set(sections ${dir}/${NAME}.h2m)
+file(WRITE ${sections} "${include}")
 string(REGEX REPLACE "\\.gz$" "" plain ${OUT})
-file(WRITE ${plain} "${page}")
+# The window program answers --help and --version without a display.
+set(ENV{QT_QPA_PLATFORM} offscreen)
+set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
+set(ENV{LC_ALL} C.UTF-8)
+execute_process(
+    COMMAND ${HELP2MAN} --no-info --no-discard-stderr --include=${sections} --output=${plain}
+            ${PROGRAM}
+    RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "help2man failed for ${NAME}: ${err}")
+endif()
 execute_process(COMMAND gzip -9nf ${plain} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "gzip failed for ${plain}")

@@ -131,12 +131,13 @@ std::string TRecordStats::Text() const {
 }
 
 std::string TRecordStats::Json() const {
-    nlohmann::json json;
+    nlohmann::ordered_json json;
+    json["version"] = 1;
     json["sessions"] = sessions;
     json["printersPerWeek"] = printersPerWeek;
     json["boardsReplaced"] = boardsReplaced;
     json["padsReset"] = padsReset;
-    nlohmann::json items = nlohmann::json::object();
+    nlohmann::ordered_json items = nlohmann::ordered_json::object();
     for (const auto& [item, row] : adjustments) {
         items[item] = {{"writes", row.writes},
                        {"medianDrift", row.drifts > 0 ? nlohmann::json(row.medianDrift)
@@ -144,5 +145,5 @@ std::string TRecordStats::Json() const {
     }
     json["adjustments"] = items;
     json["repeatVisits"] = repeatVisits;
-    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

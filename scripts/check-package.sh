@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from build/ (after scripts/build.sh) and tries it as a user would:
-# unpacked into a temporary root, the installed svcadjust-cli lists the ports, asks the
+# Builds the Debian package from build/ (after scripts/build.sh), holds it to Debian's policy
+# (lintian: any error or warning fails; the informational tags are shown), its desktop files
+# to the desktop's (desktop-file-validate: any message fails; appstreamcli on the installed
+# tree), and tries it as a user would: unpacked into a temporary root, the installed svcadjust-cli lists the ports, asks the
 # installed virtual printer for its status and prints the CD-R check page from the installed
 # data folder. In CI (CI=true, as root) the package is also installed with dpkg, which checks
 # its dependencies, tried the same way and purged again.
@@ -53,6 +55,26 @@ try_installed() {
 }
 
 dpkg-deb -x "$deb" "$work/root"
+
+echo "check-package: lintian"
+# Informational tags are shown, not failed. The one expected: hardening-no-fortify-functions
+# on libportsel.so, which is built with _FORTIFY_SOURCE=2 (it calls __memcpy_chk) but whose
+# read() and readlink() calls have buffers of sizes the compiler cannot see, so they stay
+# unchecked calls and lintian counts no checked one among the functions it lists.
+lintian --fail-on error,warning --display-info "$deb"
+echo "check-package: desktop-file-validate"
+for entry in "$work"/root/usr/share/applications/*.desktop; do
+    messages=$(desktop-file-validate "$entry" 2>&1) || true
+    if [ -n "$messages" ]; then
+        echo "$messages" >&2
+        echo "check-package: desktop-file-validate has something to say about $entry" >&2
+        exit 1
+    fi
+done
+echo "check-package: appstreamcli validate"
+appstreamcli validate --no-net --explain "$work"/root/usr/share/metainfo/*.metainfo.xml
+appstreamcli validate-tree --no-net "$work/root"
+
 try_installed "$work/root/usr"
 
 if [ "${CI:-}" = "true" ] && [ "$(id -u)" -eq 0 ]; then

@@ -19,6 +19,12 @@ packages=(
     clang libclang-rt-dev llvm
     # the Debian package: dependencies from the shared libraries (dpkg-shlibdeps, file)
     dpkg-dev file
+    # the backup digest (libcrypto) and every JSON output
+    libssl-dev nlohmann-json3-dev
+    # the command lines of the programs without Qt
+    libcli11-dev
+    # the package's checks, its manual pages, icons and the translations
+    lintian appstream desktop-file-utils help2man librsvg2-bin qt6-l10n-tools
 )
 
 missing=()

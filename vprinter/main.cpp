@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/options/TCommandLine.h"
 #include "platform/paths/TPaths.h"
 #include "platform/ports/TPortClaim.h"
 #include "platform/ports/TPortDirectory.h"
@@ -28,23 +29,12 @@ void OnSignal(int /*signal*/) {
     stopRequested = 1;
 }
 
-const char* Usage =
-    "Usage:\n"
-    "  vprinter --model t500|t510 --port NAME --state FILE [--factory-reset] "
-    "[--idle-exit SECONDS]\n"
-    "           [--capture FILE] [--pages FOLDER] [--speed FACTOR|instant]\n"
-    "  vprinter --port NAME --control COMMAND [ARGS]\n"
+const char* Description =
+    "vprinter --model t500|t510 --port NAME --state FILE [OPTIONS] serves a printer;\n"
+    "vprinter --port NAME --control COMMAND [ARGS] steers one that runs.\n"
+    "\n"
     "The printer publishes itself as port NAME (for example USB003) and serves until SIGINT or\n"
-    "SIGTERM, or until no program has been connected for the idle-exit time. --capture writes\n"
-    "a trace of every link operation and data byte to FILE (read it with vprinter-capture);\n"
-    "--pages draws every sheet the printer ejects into a PNG file in FOLDER. --speed scales\n"
-    "every duration of the printer (0.5: half as long; 0.01 to 100, 1 by default); at instant\n"
-    "it finishes what it was given before it answers the next request.\n";
-
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "vprinter: %s\n%s", message.c_str(), Usage);
-    return 2;
-}
+    "SIGTERM, or until no program has been connected for the idle-exit time.";
 
 }  // namespace
 
@@ -54,82 +44,83 @@ int main(int argc, char** argv) {
     std::string statePath;
     std::string capturePath;
     std::string pagesFolder;
+    std::string speedText;
     bool factoryReset = false;
     uint32_t speed = TPrinterClock::NormalSpeed;
     int idleExit = 0;
-    bool control = false;
-    std::vector<std::string> controlArgs;
+
+    TCommandLine line("vprinter", Description);
+    CLI::App& app = line.App();
+    app.add_option("--model", modelKey, "the printer model: t500 or t510")->type_name("MODEL");
+    app.add_option("--port", port, "the port it serves, or the one to steer")->type_name("NAME");
+    app.add_option("--state", statePath, "the file of its EEPROM, inks and switches")
+        ->type_name("FILE");
+    app.add_flag("--factory-reset", factoryReset, "begin again from the factory image");
+    std::string idleText;
+    app.add_option("--idle-exit", idleText,
+                   "stop when no program has been connected\nfor SECONDS (0 to 604800)")
+        ->type_name("SECONDS");
+    app.add_option("--capture", capturePath,
+                   "trace every link operation and data byte\ninto FILE (see vprinter-capture)")
+        ->type_name("FILE");
+    app.add_option("--pages", pagesFolder, "draw every sheet it ejects into a PNG\nfile in FOLDER")
+        ->type_name("FOLDER");
+    app.add_option("--speed", speedText,
+                   "scale every duration (0.5: half as long;\n0.01 to 100, 1 by default); "
+                   "at instant\nit finishes what it was given before it\nanswers the next "
+                   "request")
+        ->type_name("FACTOR");
+    bool controlFlag = false;
+    app.add_flag("--control", controlFlag,
+                 "steer the printer serving --port: the\nrest of the line is COMMAND [ARGS]");
+    app.footer(TControlClient::Usage());
+    // What follows --control is the command's own (its values may begin with a minus sign).
+    int parsed = argc;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        if (control) {
-            controlArgs.push_back(arg);
-        } else if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage, stdout);
-            std::fputs(TControlClient::Usage(), stdout);
-            return 0;
-        } else if (arg == "--model") {
-            if (!value(modelKey)) {
-                return Fail("--model needs t500 or t510.");
-            }
-        } else if (arg == "--port") {
-            if (!value(port)) {
-                return Fail("--port needs a port name.");
-            }
-        } else if (arg == "--state") {
-            if (!value(statePath)) {
-                return Fail("--state needs a file name.");
-            }
-        } else if (arg == "--capture") {
-            if (!value(capturePath) || capturePath.empty()) {
-                return Fail("--capture needs a file name.");
-            }
-        } else if (arg == "--pages") {
-            if (!value(pagesFolder) || pagesFolder.empty()) {
-                return Fail("--pages needs a folder.");
-            }
-        } else if (arg == "--speed") {
-            std::string text;
-            if (!value(text) || !TPrinterClock::ParseSpeed(text, speed)) {
-                return Fail("--speed needs a factor from 0.01 to 100, or instant.");
-            }
-        } else if (arg == "--factory-reset") {
-            factoryReset = true;
-        } else if (arg == "--idle-exit") {
-            std::string seconds;
-            char* end = nullptr;
-            if (!value(seconds)) {
-                return Fail("--idle-exit needs a number of seconds.");
-            }
-            const long v = std::strtol(seconds.c_str(), &end, 10);
-            if (seconds.empty() || *end != '\0' || v < 0 || v > 7 * 24 * 3600) {
-                return Fail("--idle-exit needs a number of seconds (0 to 604800).");
-            }
-            idleExit = static_cast<int>(v);
-        } else if (arg == "--control") {
-            control = true;
-        } else {
-            return Fail("unknown argument \"" + arg + "\".");
+        if (std::strcmp(argv[i], "--") == 0) {
+            break;
+        }
+        if (std::strcmp(argv[i], "--control") == 0) {
+            parsed = i + 1;
+            break;
         }
     }
-    if (port.empty()) {
-        return Fail("--port is required.");
+    const std::vector<std::string> controlArgs(argv + parsed, argv + argc);
+    if (int status = 0; !line.Parse(parsed, argv, status)) {
+        return status;
     }
-    if (control) {
+    if (!app.remaining().empty()) {
+        return line.Usage("unexpected argument \"" + app.remaining().front() + "\".");
+    }
+    if (!idleText.empty()) {
+        char* end = nullptr;
+        const long seconds = std::strtol(idleText.c_str(), &end, 10);
+        if (*end != '\0' || seconds < 0 || seconds > 7 * 24 * 3600) {
+            return line.Usage("--idle-exit needs a number of seconds (0 to 604800).");
+        }
+        idleExit = static_cast<int>(seconds);
+    }
+    if (!speedText.empty() && !TPrinterClock::ParseSpeed(speedText, speed)) {
+        return line.Usage("--speed needs a factor from 0.01 to 100, or instant.");
+    }
+    if (app.count("--capture") > 0 && capturePath.empty()) {
+        return line.Usage("--capture needs a file name.");
+    }
+    if (app.count("--pages") > 0 && pagesFolder.empty()) {
+        return line.Usage("--pages needs a folder.");
+    }
+    if (port.empty()) {
+        return line.Usage("--port is required.");
+    }
+    if (controlFlag) {
         return TControlClient::Run(port, controlArgs);
     }
     TPrinterModel model{};
     if (!ParsePrinterModel(modelKey, model)) {
-        return Fail("--model must be t500 or t510.");
+        return line.Usage("--model must be t500 or t510.");
     }
     if (statePath.empty()) {
-        return Fail("--state is required.");
+        return line.Usage("--state is required.");
     }
 
     std::signal(SIGPIPE, SIG_IGN);
@@ -190,7 +181,7 @@ int main(int argc, char** argv) {
 #else
     if (!pagesFolder.empty()) {
         claim.Release();
-        return Fail("this build has no page renderer, so --pages cannot be used.");
+        return line.Usage("this build has no page renderer, so --pages cannot be used.");
     }
 #endif
 

@@ -99,7 +99,7 @@ TEST_F(ShellWindowsTest, BootWindowShowsItsCaptionsAndChoices) {
     EXPECT_EQ(Boot().windowTitle().toStdString(), "Vantrel printer adjustment program");
     const std::vector<std::pair<const char*, std::string>> captions = {
         {"Label1", "Vantrel printer adjustment program"},
-        {"Label2", "for Windows 98 / Me / 2000 /XP "},
+        {"Label2", "for Linux "},
         {"Panel1", "Model Name"},
         {"Panel3", "Port Selection"},
         {"Panel6", "Destination"}};
@@ -191,7 +191,7 @@ TEST_F(ShellWindowsTest, VersionMenuShowsTheVersionBoxModallyEachTime) {
     const std::vector<std::pair<const char*, std::string>> lines = {
         {"ProductName", "Corvel Photo T500/T510"},
         {"Comments", "Adjustment Program"},
-        {"Copyright", "for Windows 98/Me/2000/XP"},
+        {"Copyright", "for Linux"},
         {"Version", "Version 1.1 "}};
     for (int opening = 0; opening < 2; ++opening) {
         QWidget* shown = nullptr;

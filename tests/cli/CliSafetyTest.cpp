@@ -121,7 +121,7 @@ TEST_F(CliSafetyTest, ABackupNotYetRestoredIsReplacedOnlyAfterAYesThatNamesWhose
         << Said();
     EXPECT_NE(err.str().find(", backed up on 2004-07-03 14:45:"), std::string::npos) << Said();
     EXPECT_NE(err.str().find("-> Cancel (no terminal to ask"), std::string::npos) << Said();
-    EXPECT_NE(out.str().find("Cancelled: nothing was written."), std::string::npos) << Said();
+    EXPECT_NE(err.str().find("Cancelled: nothing was written."), std::string::npos) << Said();
     EXPECT_EQ(Contents(backup).substr(36, 18), UsbIdA);
 
     ASSERT_EQ(OnB({"eeprom", "backup"}, true), TCliProgram::ExitOk) << Said();
@@ -150,7 +150,7 @@ TEST_F(CliSafetyTest, ABackupNotYetRestoredIsReplacedOnlyAfterAYesThatNamesWhose
               std::string::npos)
         << Said();
     EXPECT_NE(err.str().find("Write it into this printer?"), std::string::npos) << Said();
-    EXPECT_NE(out.str().find("Cancelled: nothing was written."), std::string::npos) << Said();
+    EXPECT_NE(err.str().find("Cancelled: nothing was written."), std::string::npos) << Said();
     EXPECT_TRUE(fs::exists(backup));
 
     SetUsbId(b->Printer(), "C000000000ABCDEFGH");  // the new board

@@ -576,14 +576,15 @@ protected:
         // A lost connection there fails the command, unless it opens the port again.
         const bool gotOver = row.getsOver && row.getsOver(calls, k, fault.kind);
         if (workDone || mustGoOn || gotOver || (identityRead && run.exitStatus == 0)) {
-            if (run.exitStatus != 0 || !Has(run.out, row.done)) {
+            if (run.exitStatus != 0 || !Has(run.Shown(), row.done)) {
                 problems.push_back("a failure after the done line undid a finished command");
             }
             if (!workDone) {
                 // Got over the failure (said so or retried quietly): everything the good run
                 // said from its done line on is said.
-                const std::string result = good.out.substr(good.out.find(row.done));
-                if (!Has(run.out, result)) {
+                const std::string& stream = Has(good.out, row.done) ? good.out : good.err;
+                const std::string result = stream.substr(stream.find(row.done));
+                if (!Has(run.out, result) && !Has(run.err, result)) {
                     problems.push_back("it did not report what the good run did");
                 }
             }
@@ -599,7 +600,7 @@ protected:
         if (run.exitStatus != 1) {
             problems.push_back("exit status " + std::to_string(run.exitStatus));
         }
-        if (*row.done != '\0' && Has(run.out, row.done)) {
+        if (*row.done != '\0' && Has(run.Shown(), row.done)) {
             problems.push_back("the done message was shown");
         }
         if (k <= connected) {
@@ -672,7 +673,7 @@ TEST_P(FaultMatrix, EveryFailedCallEndsCleanly) {
     const TMatrixRow& row = GetParam();
     const TFaultRunOutcome good = Run(TFaultKind::None, 0);
     ASSERT_EQ(good.exitStatus, 0) << good.err;
-    ASSERT_TRUE(Has(good.out, row.done)) << good.out;
+    ASSERT_TRUE(Has(good.Shown(), row.done)) << good.Shown();
     {
         std::vector<std::string> problems;
         CheckFilesDone(good, problems);

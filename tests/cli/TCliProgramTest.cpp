@@ -205,8 +205,9 @@ TEST(CliViewTest, AWaitThatRepeatsItsLinesPrintsThemOnce) {
     view.SetStatusColour(TStatusColour::Red);
     view.SetStatusText("Cannot file open.");
     view.Finish();
-    EXPECT_EQ(out.str(), "Printer is cleaning.\nPlease wait..\nWriting now...\nDone. 5%\n");
-    EXPECT_EQ(err.str(), "error: Cannot file open.\n");
+    // What the printer says goes to standard output; its busy line to standard error.
+    EXPECT_EQ(out.str(), "Printer is cleaning.\nPlease wait..\nDone. 5%\n");
+    EXPECT_EQ(err.str(), "Writing now...\nerror: Cannot file open.\n");
 }
 
 // ---- A prompt only someone at the printer can answer ----------------------------------------
@@ -326,7 +327,9 @@ TEST_F(CliProgramTest, PaperPromptNobodyCanAnswerStopsThePrintAndLetsGoOfThePrin
         EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
         // Letting go of the printer is not reported as the communication error it causes.
         EXPECT_EQ(err.str().find("Communication error"), std::string::npos) << err.str();
-        EXPECT_EQ(out.str(), "Printing now...\n");
+        // A print's messages are no result: nothing on standard output.
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find("Printing now...\n"), std::string::npos) << err.str();
 
         // The channel was ended after the last status request, and nothing came after it.
         const std::vector<uint8_t> types = links->Types();
@@ -353,8 +356,8 @@ TEST_F(CliProgramTest, PaperPromptAtATerminalWaitsUntilThePersonHasReloaded) {
     EXPECT_EQ(person.Enters(), Enters);
     EXPECT_EQ(Count(err.str(), PaperPrompt), size_t{Enters}) << err.str();
     EXPECT_EQ(err.str().find("stopped waiting"), std::string::npos);
-    EXPECT_NE(out.str().find("The A4 normal paper print has been completed."), std::string::npos)
-        << out.str();
+    EXPECT_NE(err.str().find("The A4 normal paper print has been completed."), std::string::npos)
+        << err.str();
     EXPECT_EQ(Printer().Execution().PagesPrinted(), 1u);
 }
 

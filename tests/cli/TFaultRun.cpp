@@ -242,9 +242,11 @@ TFaultRunOutcome RunWithFault(const TFaultRunSetup& setup) {
     TWatchedText outText;
     TWatchedText errText;
     if (!setup.doneText.empty()) {
-        outText.Watch(setup.doneText, [&] {
-            outcome.callsAtDone = std::min(outcome.callsAtDone, recorder->CallCount());
-        });
+        for (TWatchedText* text : {&outText, &errText}) {
+            text->Watch(setup.doneText, [&] {
+                outcome.callsAtDone = std::min(outcome.callsAtDone, recorder->CallCount());
+            });
+        }
     }
     TVirtualPrinter& model = printer->Printer();
     for (const auto& [prompt, action] : setup.promptActions) {

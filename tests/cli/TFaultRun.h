@@ -59,6 +59,8 @@ struct TFaultRunOutcome {
     int exitStatus = -1;
     std::string out;
     std::string err;
+    // Both streams: a command's done message is on standard error, a read's result on output.
+    std::string Shown() const { return out + err; }
     std::vector<TSeenCall> calls;
     // The EEPROM before the first call ([0]) and after each call ([i] after call i).
     std::vector<TEepromImage> eepromAfter;

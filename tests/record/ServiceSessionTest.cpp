@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "catalogue/TBidCatalogue.h"
 #include "catalogue/TModelCatalogue.h"
 #include "catalogue/TPwEdgeCatalogue.h"
@@ -383,9 +385,17 @@ TEST_F(ServiceRecordCliTest, EachCommandOnAPrinterIsASessionThatHistoryAndReport
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
     ASSERT_EQ(Cli({"history", "--json", "--since", "2004-07-03"}), 0);
-    EXPECT_EQ(out_.str().rfind("{\"sessions\":[{\"id\":3,", 0), 0u) << out_.str();
-    EXPECT_NE(out_.str().find("\"kind\":\"write\",\"item\":\"USB ID\",\"value\":\"" + usbId),
-              std::string::npos);
+    const nlohmann::json history = nlohmann::json::parse(out_.str(), nullptr, false);
+    ASSERT_FALSE(history.is_discarded()) << out_.str();
+    EXPECT_EQ(history["sessions"][0]["id"], 3) << out_.str();
+    bool written = false;
+    for (const nlohmann::json& session : history["sessions"]) {
+        for (const nlohmann::json& entry : session["entries"]) {
+            written = written || (entry["kind"] == "write" && entry["item"] == "USB ID" &&
+                                  entry["value"] == usbId);
+        }
+    }
+    EXPECT_TRUE(written) << out_.str();
 
     // The sheet the nozzle check's job produced, kept in the record.
     TSqliteRecord record(TSqliteRecord::DefaultPath(), clock_);

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "eepcopy/EepCopyAddressTable.h"
 #include "eepcopy/TEepromDumpFile.h"
@@ -94,23 +97,37 @@ TEST_F(EepdumpProgram, JsonRoundTripRecoversTheImage) {
     }
     const TRun run = RunEepdump("--json " + SaveDump("any.eep", image));
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::size_t at = run.output.find("\"eeprom\": [");
-    ASSERT_NE(at, std::string::npos);
-    std::string numbers = run.output.substr(at + 11);
-    for (char& c : numbers) {
-        if (c == ',' || c == ']' || c == '}' || c == '\n') {
-            c = ' ';
-        }
-    }
-    std::istringstream in(numbers);
+    const nlohmann::json report = nlohmann::json::parse(run.output, nullptr, false);
+    ASSERT_FALSE(report.is_discarded()) << run.output;
+    EXPECT_EQ(report["version"], 1);
+    EXPECT_EQ(report["kind"], "dump");
+    ASSERT_EQ(report["eeprom"].size(), 256u);
     TEepromImage back{};
     for (int a = 0; a < 256; ++a) {
-        int value = -1;
-        ASSERT_TRUE(in >> value) << a;
-        back[a] = static_cast<uint8_t>(value);
+        back[a] = report["eeprom"][a].get<uint8_t>();
     }
     EXPECT_EQ(back, image);
-    EXPECT_NE(run.output.find("\"name\": \"Head ID\""), std::string::npos);
+    EXPECT_EQ(report["fields"][0]["name"], "Head ID");
+}
+
+// Numbers are JSON numbers; the words stay beside them in "text".
+TEST_F(EepdumpProgram, JsonGivesValuesAsNumbers) {
+    const TRun run = RunEepdump("--json " + SaveDump("t500.eep", factory_));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json report = nlohmann::json::parse(run.output, nullptr, false);
+    ASSERT_FALSE(report.is_discarded()) << run.output;
+    std::map<std::string, nlohmann::json> fields;
+    for (const nlohmann::json& field : report["fields"]) {
+        fields[field["name"]] = field;
+    }
+    EXPECT_EQ(fields["Head ID"]["value"], "5A1C03KM7R2PUDW");
+    EXPECT_EQ(fields["USB ID"]["value"], "T5C010734253E9CA10");
+    EXPECT_EQ(fields["Waste ink pad limit inputs"]["value"],
+              nlohmann::json({{"a", 10}, {"b", 50}, {"c", 5}, {"upperLimit", 40500}}));
+    EXPECT_EQ(fields["Market code"]["value"], 186);
+    EXPECT_EQ(fields["Market code"]["text"], "186 (North America / West Euro)");
+    EXPECT_EQ(fields["PW sensor Top"]["value"], nlohmann::json({{"value", -1}, {"stored", -6}}));
+    EXPECT_TRUE(fields["First dot"]["value"].is_number_integer());
 }
 
 TEST_F(EepdumpProgram, ReadsABackupFileAndSaysWhatItLacks) {

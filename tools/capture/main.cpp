@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/options/TCommandLine.h"
 #include "platform/paths/TRegularFile.h"
 #include "tools/capture/TCaptureParser.h"
 #include "tools/capture/TCaptureReport.h"
@@ -15,41 +16,23 @@ namespace {
 // A capture of a long run is some megabytes; this is no capture.
 constexpr std::size_t MaxCaptureBytes = std::size_t{1} << 30;
 
-const char* Usage =
-    "Usage: vprinter-capture [--summary] FILE\n"
-    "Prints every link operation of the capture FILE on one line with its time (seconds of the\n"
-    "printer's clock from the start of the capture), arguments and outcome; the data the\n"
-    "printer took as a hex dump with what it made of it (lines beginning with \"=\").\n"
-    "--summary leaves the hex dumps out.\n";
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool withData = true;
+    TCommandLine commandLine(
+        "vprinter-capture",
+        "Prints every link operation of the capture FILE (made by vprinter --capture) on one\n"
+        "line with its time (seconds of the printer's clock from the start of the capture),\n"
+        "arguments and outcome; the data the printer took as a hex dump with what it made of\n"
+        "it (lines beginning with \"=\").");
+    bool summary = false;
     std::string path;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-        if (arg == "--summary") {
-            withData = false;
-        } else if (!arg.empty() && arg[0] == '-') {
-            std::fprintf(stderr, "vprinter-capture: unknown option \"%s\".\n%s", arg.c_str(),
-                         Usage);
-            return 2;
-        } else if (path.empty()) {
-            path = arg;
-        } else {
-            std::fprintf(stderr, "vprinter-capture: one file at a time.\n%s", Usage);
-            return 2;
-        }
+    commandLine.App().add_flag("--summary", summary, "leave the hex dumps out");
+    commandLine.App().add_option("FILE", path, "the capture file")->required();
+    if (int status = 0; !commandLine.Parse(argc, argv, status)) {
+        return status;
     }
-    if (path.empty()) {
-        std::fputs(Usage, stderr);
-        return 2;
-    }
+    const bool withData = !summary;
     std::string why;
     if (TRegularFile::Check(path, MaxCaptureBytes, why) != TFileReadResult::Ok) {
         std::fprintf(stderr, "vprinter-capture: cannot read %s.\n", why.c_str());

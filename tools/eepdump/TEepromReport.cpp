@@ -110,23 +110,6 @@ std::string DestinationName(uint8_t code) {
     return "unknown destination";
 }
 
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c >= 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
 }  // namespace
 
 bool TEepromReport::FromFile(std::span<const uint8_t> bytes, TEepromReport& report,
@@ -155,13 +138,14 @@ bool TEepromReport::FromFile(std::span<const uint8_t> bytes, TEepromReport& repo
     return true;
 }
 
-void TEepromReport::Add(const std::string& name, std::vector<uint8_t> addresses,
-                        std::string value) {
-    TEepromField field{name, std::move(addresses), true, {}};
+void TEepromReport::Add(const std::string& name, std::vector<uint8_t> addresses, std::string value,
+                        nlohmann::ordered_json data) {
+    TEepromField field{name, std::move(addresses), true, {}, nullptr};
     field.present = std::all_of(field.addresses.begin(), field.addresses.end(),
                                 [this](uint8_t a) { return held_[a]; });
     if (field.present) {
         field.value = std::move(value);
+        field.data = std::move(data);
     }
     fields_.push_back(std::move(field));
 }
@@ -177,9 +161,10 @@ void TEepromReport::Describe() {
     for (std::size_t i = 0; i < stored.size(); ++i) {
         stored[i] = image_[THeadIdCode::Addresses[i]];
     }
-    Add("Head ID", headAddresses,
-        THeadIdCode::IsValidStored(stored) ? THeadIdCode::Rebuild(stored)
-                                           : "invalid (the stored bytes make no head ID)");
+    const bool headValid = THeadIdCode::IsValidStored(stored);
+    const std::string headId = headValid ? THeadIdCode::Rebuild(stored) : std::string();
+    Add("Head ID", headAddresses, headValid ? headId : "invalid (the stored bytes make no head ID)",
+        headValid ? nlohmann::ordered_json(headId) : nlohmann::ordered_json(nullptr));
 
     std::string usb;
     bool usbText = true;
@@ -201,28 +186,31 @@ void TEepromReport::Describe() {
             usbValue += " " + Hex2(image_[a]);
         }
     }
-    Add("USB ID", Run(0x5C, 0x6D), usbValue);
+    Add("USB ID", Run(0x5C, 0x6D), usbValue,
+        usbText ? nlohmann::ordered_json(usb) : nlohmann::ordered_json(nullptr));
 
-    Add("Waste ink pad counter", {0x0C, 0x0D}, std::to_string(image_[0x0C] * 256 + image_[0x0D]));
+    const int counter = image_[0x0C] * 256 + image_[0x0D];
+    Add("Waste ink pad counter", {0x0C, 0x0D}, std::to_string(counter), counter);
     const int a = image_[0x3F];
     const int b = image_[0x2B];
     const int c = image_[0x3E];
+    const int limit = ModelOfMarket(image_[0x5B])
+                          .wasteLimit.Compute(static_cast<uint8_t>(a), static_cast<uint8_t>(b),
+                                              static_cast<uint8_t>(c));
     Add("Waste ink pad limit inputs", {0x2B, 0x3E, 0x3F},
         "A " + std::to_string(a) + ", B " + std::to_string(b) + ", C " + std::to_string(c) +
-            "; upper limit " +
-            std::to_string(ModelOfMarket(image_[0x5B])
-                               .wasteLimit.Compute(static_cast<uint8_t>(a), static_cast<uint8_t>(b),
-                                                   static_cast<uint8_t>(c))));
+            "; upper limit " + std::to_string(limit),
+        {{"a", a}, {"b", b}, {"c", c}, {"upperLimit", limit}});
 
-    Add("Market code", {0x5B},
-        std::to_string(image_[0x5B]) + " (" + MarketName(image_[0x5B]) + ")");
+    Add("Market code", {0x5B}, std::to_string(image_[0x5B]) + " (" + MarketName(image_[0x5B]) + ")",
+        image_[0x5B]);
     Add("Destination", {0x6E},
-        std::to_string(image_[0x6E]) + " (" + DestinationName(image_[0x6E]) + ")");
+        std::to_string(image_[0x6E]) + " (" + DestinationName(image_[0x6E]) + ")", image_[0x6E]);
     const bool common = image_[0x2A] == 3 && image_[0x30] == 4 && image_[0x6F] == 0;
     Add("Market common bytes", {0x2A, 0x30, 0x6F},
         std::to_string(image_[0x2A]) + ", " + std::to_string(image_[0x30]) + ", " +
-            std::to_string(image_[0x6F]) +
-            (common ? " (as they must be)" : " (should be 3, 4, 0)"));
+            std::to_string(image_[0x6F]) + (common ? " (as they must be)" : " (should be 3, 4, 0)"),
+        nlohmann::ordered_json::array({image_[0x2A], image_[0x30], image_[0x6F]}));
 
     struct TNamed {
         const char* name;
@@ -236,9 +224,9 @@ void TEepromReport::Describe() {
         {"Bi-D PG- VSD3 Black", 0xD8}, {"Bi-D PG- VSD3 Color", 0xD9},
     };
     for (const TNamed& value : bid) {
-        Add(value.name, {value.address}, signedText(value.address));
+        Add(value.name, {value.address}, signedText(value.address), Signed(value.address));
     }
-    Add("Head angular", {0x75}, signedText(0x75));
+    Add("Head angular", {0x75}, signedText(0x75), Signed(0x75));
 
     // Right and left are stored times 4, top and bottom times 6.
     struct TPw {
@@ -253,12 +241,13 @@ void TEepromReport::Describe() {
             const uint8_t address = static_cast<uint8_t>(edge.address + (copy ? 0x5E : 0));
             Add(std::string("PW sensor ") + edge.edge + (copy ? " (copy)" : ""), {address},
                 std::to_string(Signed(address) / edge.scale) + " (stored " + signedText(address) +
-                    ")");
+                    ")",
+                {{"value", Signed(address) / edge.scale}, {"stored", Signed(address)}});
         }
     }
-    Add("First dot", {0x59}, signedText(0x59));
-    Add("Top margin", {0x57}, signedText(0x57));
-    Add("Heat protection offset", {0x56}, signedText(0x56));
+    Add("First dot", {0x59}, signedText(0x59), Signed(0x59));
+    Add("Top margin", {0x57}, signedText(0x57), Signed(0x57));
+    Add("Heat protection offset", {0x56}, signedText(0x56), Signed(0x56));
 }
 
 std::vector<uint8_t> TEepromReport::OtherAddresses() const {
@@ -325,41 +314,37 @@ std::string TEepromReport::Text() const {
 }
 
 std::string TEepromReport::Json() const {
-    std::ostringstream out;
-    out << "{\"kind\": " << (kind_ == TEepromFileKind::Dump ? "\"dump\"" : "\"backup\"")
-        << ",\n \"fields\": [";
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const TEepromField& field = fields_[i];
-        out << (i == 0 ? "\n  " : ",\n  ") << "{\"name\": " << JsonString(field.name)
-            << ", \"addresses\": [";
-        for (std::size_t j = 0; j < field.addresses.size(); ++j) {
-            out << (j == 0 ? "" : ", ") << static_cast<int>(field.addresses[j]);
-        }
-        out << "], \"present\": " << (field.present ? "true" : "false");
+    nlohmann::ordered_json report;
+    report["version"] = 1;
+    report["kind"] = kind_ == TEepromFileKind::Dump ? "dump" : "backup";
+    nlohmann::ordered_json fields = nlohmann::ordered_json::array();
+    for (const TEepromField& field : fields_) {
+        nlohmann::ordered_json entry;
+        entry["name"] = field.name;
+        entry["addresses"] = field.addresses;
+        entry["present"] = field.present;
         if (field.present) {
-            out << ", \"bytes\": [";
-            for (std::size_t j = 0; j < field.addresses.size(); ++j) {
-                out << (j == 0 ? "" : ", ") << static_cast<int>(image_[field.addresses[j]]);
+            nlohmann::ordered_json bytes = nlohmann::ordered_json::array();
+            for (uint8_t a : field.addresses) {
+                bytes.push_back(image_[a]);
             }
-            out << "], \"value\": " << JsonString(field.value);
+            entry["bytes"] = std::move(bytes);
+            entry["value"] = field.data;
+            entry["text"] = field.value;
         }
-        out << "}";
+        fields.push_back(std::move(entry));
     }
-    out << "\n ],\n \"other\": {";
-    const std::vector<uint8_t> other = OtherAddresses();
-    for (std::size_t i = 0; i < other.size(); ++i) {
-        out << (i == 0 ? "" : ", ") << "\"" << static_cast<int>(other[i])
-            << "\": " << static_cast<int>(image_[other[i]]);
+    report["fields"] = std::move(fields);
+    nlohmann::ordered_json other = nlohmann::ordered_json::object();
+    for (uint8_t a : OtherAddresses()) {
+        other[std::to_string(a)] = image_[a];
     }
-    out << "},\n \"eeprom\": [";
+    report["other"] = std::move(other);
+    nlohmann::ordered_json eeprom = nlohmann::ordered_json::array();
     for (int a = 0; a < 256; ++a) {
-        out << (a == 0 ? "" : a % 16 == 0 ? ",\n  " : ", ");
-        if (held_[a]) {
-            out << static_cast<int>(image_[a]);
-        } else {
-            out << "null";
-        }
+        eeprom.push_back(held_[a] ? nlohmann::ordered_json(image_[a]) : nullptr);
     }
-    out << "]}\n";
-    return out.str();
+    report["eeprom"] = std::move(eeprom);
+    // The names and texts are ASCII; replacing keeps the output UTF-8 should that ever change.
+    return report.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

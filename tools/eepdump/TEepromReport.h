@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "eepcopy/TEepromDumpFile.h"
 
 enum class TEepromFileKind { Dump, Backup };
@@ -16,6 +18,8 @@ struct TEepromField {
     std::vector<uint8_t> addresses;
     bool present = true;  // every byte of it is in the file (a backup file holds only 60)
     std::string value;    // in words; empty when not present
+    // The same as JSON: a number, a string, an object of named numbers, or null (no valid value).
+    nlohmann::ordered_json data;
 };
 
 // What a saved EEPROM dump (1024 bytes, masked) or a backup file (60 bytes) holds, field by
@@ -34,11 +38,13 @@ public:
     std::vector<uint8_t> OtherAddresses() const;
 
     std::string Text() const;
+    // Schema in docs/json-output.md.
     std::string Json() const;
 
 private:
     void Describe();
-    void Add(const std::string& name, std::vector<uint8_t> addresses, std::string value);
+    void Add(const std::string& name, std::vector<uint8_t> addresses, std::string value,
+             nlohmann::ordered_json data);
     int8_t Signed(uint8_t address) const { return static_cast<int8_t>(image_[address]); }
 
     TEepromFileKind kind_ = TEepromFileKind::Dump;

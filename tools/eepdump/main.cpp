@@ -5,41 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/options/TCommandLine.h"
 #include "platform/paths/TRegularFile.h"
 #include "tools/eepdump/TEepromReport.h"
 
-namespace {
-
-int Usage() {
-    std::cerr << "usage: eepdump [--json] FILE\n"
-                 "Prints an EEPROM dump (1024 bytes) or an EEPROM backup file (60 bytes) by the "
-                 "address map.\n";
-    return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+    TCommandLine line("eepdump",
+                      "Prints an EEPROM dump (1024 bytes, *.eep) or an EEPROM backup file\n"
+                      "(bkupdata.eep, 60 bytes) value by value, by the printer's address map,\n"
+                      "and the bytes no value covers.");
     bool json = false;
     std::string path;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--json") {
-            json = true;
-        } else if (arg == "-h" || arg == "--help") {
-            Usage();
-            return 0;
-        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-            std::cerr << "eepdump: unknown option " << arg << "\n";
-            return Usage();
-        } else if (path.empty()) {
-            path = arg;
-        } else {
-            return Usage();
-        }
-    }
-    if (path.empty()) {
-        return Usage();
+    line.App().add_flag("--json", json,
+                        "print JSON in place of the table (schema in docs/json-output.md)");
+    line.App().add_option("FILE", path, "the dump or backup file")->required();
+    if (int status = 0; !line.Parse(argc, argv, status)) {
+        return status;
     }
     // A folder, a pipe, a device or anything larger than a dump is refused before it is read.
     std::vector<uint8_t> bytes;

@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
         "they are not running).");
     const QCommandLineOption help({"h", "help"}, "Displays help on commandline options.");
     parser.addOption(help);
+    const QCommandLineOption version("version", "show the version and exit");
+    parser.addOption(version);
     parser.addPositionalArgument("PORT", "the printer's port name, for example USB001");
     const QCommandLineOption pages("pages", "the folder of the printer's sheets", "FOLDER");
     parser.addOption(pages);
@@ -33,6 +35,10 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(help)) {
         std::fputs(helpText.constData(), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("vprinter-panel (svcadjust) %s\n", SVC_VERSION);
         return 0;
     }
     const QStringList args = parser.positionalArguments();

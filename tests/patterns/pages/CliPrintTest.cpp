@@ -79,7 +79,7 @@ TEST_F(CliPrintTest, EveryPagePrintsOneSheetAndSaysItsDoneMessage) {
         SCOPED_TRACE(page);
         const uint64_t before = Execution().PagesPrinted();
         ASSERT_EQ(Print({page}), 0) << err.str();
-        EXPECT_NE(out.str().find(done), std::string::npos) << out.str();
+        EXPECT_NE(err.str().find(done), std::string::npos) << err.str();
         EXPECT_EQ(Execution().PagesPrinted(), before + 1);
     }
     EXPECT_EQ(Execution().RefusalCount(), 0u);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/vprinter/render/RenderFixture.h"
@@ -110,10 +111,16 @@ TEST_F(PageOutputTest, WritesEachPageAsAWholePngUnderTheNextNumber) {
     TRenderedPage detail;
     ASSERT_TRUE(TPageRenderer::RenderSheet(page, 90, sheet, error)) << error;
     ASSERT_TRUE(TPageRenderer::Render(page, layout, 360, window, detail, error)) << error;
-    for (const auto& [path, image] : {std::pair{first[0], &sheet}, std::pair{first[1], &detail}}) {
+    // Each carries the resolution it was drawn at, in pixels per metre: 90 and 360 dpi.
+    for (const auto& [path, image, perMetre] :
+         {std::tuple{first[0], &sheet, 3543u}, std::tuple{first[1], &detail, 14173u}}) {
         SCOPED_TRACE(path);
         TPngCheck check;
         ASSERT_TRUE(check.Read(ReadFileBytes(path), error)) << error;
+        EXPECT_TRUE(check.physical);
+        EXPECT_EQ(check.perUnitX, perMetre);
+        EXPECT_EQ(check.perUnitY, perMetre);
+        EXPECT_EQ(check.unit, 1);
         EXPECT_EQ(check.width, static_cast<uint32_t>(image->image.Width()));
         EXPECT_EQ(check.height, static_cast<uint32_t>(image->image.Height()));
         EXPECT_EQ(check.rgb, image->image.Pixels());

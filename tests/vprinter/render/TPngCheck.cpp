@@ -75,6 +75,15 @@ bool TPngCheck::Read(const std::vector<uint8_t>& png, std::string& why) {
             width = Get32(data);
             height = Get32(data + 4);
             header = true;
+        } else if (type == "pHYs") {
+            if (length != 9 || idatChunks > 0 || physical) {
+                why = "pHYs is not one 9-byte chunk before the image data";
+                return false;
+            }
+            perUnitX = Get32(data);
+            perUnitY = Get32(data + 4);
+            unit = data[8];
+            physical = true;
         } else if (type == "IDAT") {
             zdata.insert(zdata.end(), data, data + length);
             ++idatChunks;

@@ -11,6 +11,11 @@ struct TPngCheck {
     uint32_t width = 0;
     uint32_t height = 0;
     int idatChunks = 0;
+    // pHYs, when there is one before the image data: pixels per unit and the unit (1: metre).
+    bool physical = false;
+    uint32_t perUnitX = 0;
+    uint32_t perUnitY = 0;
+    int unit = -1;
     std::vector<uint8_t> rgb;  // width x height x 3
 
     bool Read(const std::vector<uint8_t>& png, std::string& why);

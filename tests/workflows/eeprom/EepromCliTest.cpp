@@ -49,6 +49,7 @@ protected:
         err_.str("");
         std::istringstream answers(terminal != nullptr ? terminal : "");
         TCliView view(out_, err_, terminal != nullptr ? &answers : nullptr, yes);
+        view.SetStreams(true, errorIsTerminal_);
         TAdjustFrame frame(view, clock_);
         frame.SetBootChoice([] { return TModelCatalogue::FindKey("t500")->index; },
                             [] { return Port; });
@@ -68,6 +69,7 @@ protected:
     std::ostringstream out_;
     std::ostringstream err_;
     std::string usage_;
+    bool errorIsTerminal_ = false;
 };
 
 TEST_F(EepromCliTest, IdentitiesWriteAndReadWithTheWindowsMessages) {
@@ -135,16 +137,22 @@ TEST_F(EepromCliTest, SaveReplacesAnExistingFileOnlyAfterAYes) {
     EXPECT_EQ(Run(TEepromCliCommands::Eeprom, {"save", file.string()}, false, "n\n"),
               TEepromCliCommands::CliNothingDone);
     EXPECT_EQ(content(), "keep me");
+    errorIsTerminal_ = true;
     EXPECT_EQ(Run(TEepromCliCommands::Eeprom, {"save", file.string()}, false, "y\n"), ResultOk);
     EXPECT_EQ(content().size(), 1024u);
     EXPECT_NE(Out().find("Save all EEPROM data function has completed."), std::string::npos);
-    // The terminal shows the progress in tens, not as 256 lines.
-    EXPECT_NE(Out().find("Reading now...\n0%\n10%\n20%"), std::string::npos) << Out();
-    EXPECT_NE(Out().find("\n100%\n"), std::string::npos) << Out();
-    EXPECT_EQ(Out().find("\n11%"), std::string::npos) << Out();
+    // The terminal shows the progress in tens, not as 256 lines, on standard error.
+    EXPECT_NE(Err().find("Reading now...\n0%\n10%\n20%"), std::string::npos) << Err();
+    EXPECT_NE(Err().find("\n100%\n"), std::string::npos) << Err();
+    EXPECT_EQ(Err().find("\n11%"), std::string::npos) << Err();
+    EXPECT_EQ(Out().find("0%"), std::string::npos) << Out();
 
+    // Progress only when standard error is a terminal: none into a pipe.
+    errorIsTerminal_ = false;
     EXPECT_EQ(Run(TEepromCliCommands::Eeprom, {"save", file.string()}, true), ResultOk);
     EXPECT_EQ(content().size(), 1024u);
+    EXPECT_EQ(Out().find("0%"), std::string::npos) << Out();
+    EXPECT_EQ(Err().find("0%"), std::string::npos) << Err();
 }
 
 TEST_F(EepromCliTest, SaveToAPlaceThatCannotTakeAFileEndsInsteadOfAskingForever) {

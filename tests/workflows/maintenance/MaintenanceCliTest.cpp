@@ -204,8 +204,8 @@ TEST_F(MaintenanceCliTest, WasteInkReadPrintsTheLimitThenTheCounterLines) {
     EXPECT_EQ(TMaintenanceCliCommands::WasteInk(context), ResultOk);
     view.Finish();
     EXPECT_EQ(out_.str(),
-              "limit=46750\nReading now...\nWaste ink pad counter value = 12345\nWaste ink pad "
-              "usage rate: 27%\n");
+              "limit=46750\nWaste ink pad counter value = 12345\nWaste ink pad usage rate: 27%\n");
+    EXPECT_EQ(err_.str(), "Reading now...\n");
 }
 
 TEST_F(MaintenanceCliTest, CrOffsetExitsOneUnlessTheOffsetWasRegistered) {
