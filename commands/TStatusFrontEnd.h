@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "commands/ResultCode.h"
@@ -20,6 +21,9 @@ inline constexpr int ItemsAll = 1;
 inline constexpr int ItemsPrinterError = 2;  // only the items usable in a printer error state
 inline constexpr int ItemsNoLink = 3;        // nothing until Get Status succeeds
 
+// What a long wait's progress counts.
+enum class TProgressUnit { Milliseconds, Bytes };
+
 // What the printer modules need of the window a workflow runs in: the status area, message
 // boxes, repaint and the item availability. The main window frame implements it, the terminal
 // front end another way, and tests record it.
@@ -32,4 +36,12 @@ public:
     virtual void Repaint() = 0;
     // One of ItemsAll, ItemsPrinterError, ItemsNoLink.
     virtual void SetItemAvailability(int level) = 0;
+    // A sign of life beside the status text of a long wait: done of total (the time gone of the
+    // time expected, or what has gone to the printer of the job). The status text stays as it
+    // is; the next text that replaces it ends the indication. A front end without one ignores it.
+    virtual void ShowProgress(TProgressUnit unit, int64_t done, int64_t total) {
+        static_cast<void>(unit);
+        static_cast<void>(done);
+        static_cast<void>(total);
+    }
 };

@@ -120,6 +120,10 @@ ResultCode TAdjustFrame::ShowStatus(int mode, const std::string& text) {
         (mode == StatusError || mode == StatusNewLine || mode == StatusAppend)) {
         captured_ += (captured_.empty() || mode == StatusAppend ? "" : "\n") + text;
     }
+    // A new text is a new step: the last one's progress no longer stands beside it.
+    if (mode == StatusInfo || mode == StatusError || mode == StatusDone || mode == StatusBusy) {
+        view_.SetStatusProgress(TProgressUnit::Milliseconds, 0, 0);
+    }
     switch (mode) {
         case StatusInfo:
             view_.SetStatusColour(TStatusColour::Black);
@@ -174,6 +178,11 @@ ResultCode TAdjustFrame::ShowStatus(int mode, const std::string& text) {
 }
 
 void TAdjustFrame::Repaint() {
+    view_.Repaint();
+}
+
+void TAdjustFrame::ShowProgress(TProgressUnit unit, int64_t done, int64_t total) {
+    view_.SetStatusProgress(unit, done, total);
     view_.Repaint();
 }
 

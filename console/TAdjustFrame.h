@@ -55,6 +55,7 @@ public:
     // TStatusFrontEnd
     ResultCode ShowStatus(int mode, const std::string& text) override;
     void Repaint() override;
+    void ShowProgress(TProgressUnit unit, int64_t done, int64_t total) override;
     void SetItemAvailability(int level) override;
     TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
                           TMsgButtons buttons) override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/TItemCatalogue.h"
+#include "commands/TStatusFrontEnd.h"
 #include "platform/frontend/TMessageBoxes.h"
 
 struct TSaveDialogRequest;
@@ -19,6 +20,12 @@ public:
     virtual void AppendStatusText(const std::string& text) = 0;
     virtual void AddStatusLine(const std::string& text) = 0;
     virtual void SetStatusColour(TStatusColour colour) = 0;
+    // The progress beside the status text; total 0 takes it away. A view without one ignores it.
+    virtual void SetStatusProgress(TProgressUnit unit, int64_t done, int64_t total) {
+        static_cast<void>(unit);
+        static_cast<void>(done);
+        static_cast<void>(total);
+    }
     // Empty, black, left-aligned, level with the return panel and as wide as the panel area.
     virtual void ResetStatusArea() = 0;
 

@@ -141,6 +141,17 @@ void TFormAdjust::BuildControls() {
     // Six lines: the ink report and a hint fit without scrolling.
     statusMemo_->setFixedHeight(statusMemo_->fontMetrics().lineSpacing() * 6 + 12);
     middle->addWidget(statusMemo_);
+    // Under the status text, its place kept while no wait shows progress (the window keeps its
+    // size).
+    statusProgress_ = new QProgressBar(this);
+    statusProgress_->setObjectName("StatusProgress");
+    statusProgress_->setRange(0, 1000);
+    statusProgress_->setTextVisible(true);
+    QSizePolicy keepPlace = statusProgress_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    statusProgress_->setSizePolicy(keepPlace);
+    statusProgress_->hide();
+    middle->addWidget(statusProgress_);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
@@ -450,6 +461,20 @@ void TFormAdjust::RefreshStatusColour() {
         palette.setColor(group, QPalette::Text, colour);
     }
     statusMemo_->setPalette(palette);
+}
+
+void TFormAdjust::SetStatusProgress(TProgressUnit unit, int64_t done, int64_t total) {
+    if (total <= 0) {
+        statusProgress_->hide();
+        return;
+    }
+    const int64_t shown = std::clamp<int64_t>(done, 0, total);
+    statusProgress_->setValue(static_cast<int>(shown * 1000 / total));
+    const QString format =
+        unit == TProgressUnit::Milliseconds ? tr("%1 s of %2 s") : tr("%1 kB of %2 kB");
+    const int64_t scale = 1000;
+    statusProgress_->setFormat(format.arg(shown / scale).arg((total + scale - 1) / scale));
+    statusProgress_->show();
 }
 
 void TFormAdjust::ResetStatusArea() {

@@ -17,6 +17,7 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -54,6 +55,7 @@ public:
     void AddStatusLine(const std::string& text) override;
     void SetStatusColour(TStatusColour colour) override;
     void ResetStatusArea() override;
+    void SetStatusProgress(TProgressUnit unit, int64_t done, int64_t total) override;
     void SetBusyCursor(bool busy) override;
     void SetWindowEnabled(bool enabled) override;
     void SetControlEnabled(const std::string& name, bool enabled) override;
@@ -120,6 +122,7 @@ private:
     QLabel* modelNameLbl_ = nullptr;
     QPushButton* adjustQuitBtn_ = nullptr;
     QPushButton* getStatusBtn_ = nullptr;
+    QProgressBar* statusProgress_ = nullptr;
     QPlainTextEdit* statusMemo_ = nullptr;
     QTimer* disableTimer_ = nullptr;
 };

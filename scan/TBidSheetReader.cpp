@@ -525,3 +525,14 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
     reading.ok = true;
     return reading;
 }
+
+bool TBidSheetReader::CellShift(const TSheetFrame& frame, int64_t markX, int64_t rowY,
+                                double& steps, std::string& why) {
+    const TCellMeasure m = MeasureCell(frame, markX, rowY);
+    if (!m.ok) {
+        why = m.why;
+        return false;
+    }
+    steps = (m.test - m.reference) / BidStep;
+    return true;
+}

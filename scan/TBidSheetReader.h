@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "scan/TSheetFrame.h"
 #include "scan/TSheetReading.h"
 
@@ -17,4 +19,10 @@
 class TBidSheetReader {
 public:
     static TSheetReading Read(const TSheetFrame& frame, bool typ);
+    // One cell of this layout anywhere on a sheet (the photo check pages print them too): how
+    // many Bi-D steps right of its reference mark its test pass landed. markX is the
+    // reference mark's first dot, rowY its block's first line; false with why when the cell
+    // does not show both marks whole.
+    static bool CellShift(const TSheetFrame& frame, int64_t markX, int64_t rowY, double& steps,
+                          std::string& why);
 };

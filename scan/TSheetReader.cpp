@@ -3,7 +3,9 @@
 #include <opencv2/imgproc.hpp>
 
 #include "scan/TBidSheetReader.h"
+#include "scan/THeadAngularSheetReader.h"
 #include "scan/TNozzleSheetReader.h"
+#include "scan/TPhotoCheckSheetReader.h"
 #include "scan/TSheetFinder.h"
 
 namespace {
@@ -27,6 +29,10 @@ const std::vector<TSheetReader::TPage>& TSheetReader::Pages() {
     static const std::vector<TPage> pages = {
         {"bid", "Bi-D adjustment (Typ or PG-): the aligned cell of every item"},
         {"nozzle-check", "the printer's nozzle check: every nozzle line missing or broken"},
+        {"head-angular", "head angular adjustment: the straight block of -3, 0, 3"},
+        {"photo-quality",
+         "A4 photo quality check: Bi-D and head angular, X or the better neighbour"},
+        {"photo-paper", "A4 photo paper check: PG- Bi-D, X or the better neighbour"},
     };
     return pages;
 }
@@ -48,6 +54,12 @@ TSheetReading TSheetReader::Read(const cv::Mat& scan, const std::string& page, b
     }
     if (!Upright(frame)) {
         frame = frame.Turned();
+    }
+    if (page == "head-angular") {
+        return THeadAngularSheetReader::Read(frame);
+    }
+    if (page == "photo-quality" || page == "photo-paper") {
+        return TPhotoCheckSheetReader::Read(frame, page == "photo-quality");
     }
     if (page == "nozzle-check") {
         return TNozzleSheetReader::Read(frame);

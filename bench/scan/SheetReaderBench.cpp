@@ -3,7 +3,8 @@
 // on one core. Pages come from an in-process printer (its mechanism and nozzles drawn from the
 // printer's seed), scans from the virtual scanner under random conditions.
 //
-//   sheet_reader_bench [--printers N] [--dpi 300,600,1200] [--threads N] [--seed S] [--verbose]
+//   sheet_reader_bench [--printers N] [--dpi 300,600,1200] [--threads N] [--page PAGE] [--seed S]
+//   [--verbose]
 // --verbose: every verdict and refusal on standard error.
 
 #include <algorithm>
@@ -21,7 +22,10 @@
 #include "bench/common/TInProcessConnect.h"
 #include "bench/common/TQuietFrontEnd.h"
 #include "commands/CommandCodePair.h"
+#include "patterns/TCheckPageTexts.h"
+#include "patterns/TPAdjustPattern.h"
 #include "patterns/TPBid.h"
+#include "patterns/TPCheckPattern.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/portsel.h"
@@ -57,6 +61,23 @@ struct TTally {
     std::vector<double> seconds;
 };
 
+// The photo check pages print no stored texts; the interface wants them.
+class TBenchPageTexts : public TCheckPageTexts {
+public:
+    ResultCode ReadCounterText(std::string& text) override {
+        text = "0";
+        return ResultOk;
+    }
+    ResultCode ReadHeadIdText(std::string& text) override {
+        text = "12345678ABCDUK4";
+        return ResultOk;
+    }
+    ResultCode ReadUsbIdText(std::string& text) override {
+        text = "AB12345678K7C4D2E0";
+        return ResultOk;
+    }
+};
+
 std::vector<int> Numbers(const std::string& list) {
     std::vector<int> v;
     size_t at = 0;
@@ -76,6 +97,7 @@ int main(int argc, char** argv) {
     uint32_t seed = 1;
     std::vector<int> resolutions = {300, 600, 1200};
     bool verbose = false;
+    std::string only;  // one page alone ("head-angular"), for a short run
     for (int i = 1; i < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--verbose") {
@@ -88,6 +110,8 @@ int main(int argc, char** argv) {
             printers = std::atoi(argv[i + 1]);
         } else if (a == "--threads") {
             threads = std::max(1, std::atoi(argv[i + 1]));
+        } else if (a == "--page") {
+            only = argv[i + 1];
         } else if (a == "--seed") {
             seed = static_cast<uint32_t>(std::atoi(argv[i + 1]));
         } else if (a == "--dpi") {
@@ -96,8 +120,10 @@ int main(int argc, char** argv) {
                 resolutions.push_back(n);
             }
         } else {
-            std::fprintf(stderr, "usage: %s [--printers N] [--dpi 300,600,1200] [--threads N]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--printers N] [--dpi 300,600,1200] [--threads N] [--page PAGE]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -115,6 +141,10 @@ int main(int argc, char** argv) {
     TQuietFrontEnd frontEnd;
     TPrinterModules modules(frontEnd, clock);
     TPBid bid(modules.raster, modules.factory, modules.statusWait);
+    TPAdjustPattern adjust(modules.raster, modules.factory);
+    TBenchPageTexts texts;
+    TPCheckPattern checkPages(modules.raster, modules.factory, modules.remote, modules.statusWait,
+                              frontEnd, clock, texts);
 
     std::vector<TSheet> sheets;
     const TEepromImage factory = printer.Printer().EepromImage();
@@ -172,6 +202,82 @@ int main(int argc, char** argv) {
             check.expected[TNozzles::ColorName(c)] = list.empty() ? "ok" : list;
         }
         sheets.push_back(std::move(check));
+        // As the print workflow does: the mode's block, the page, the eject.
+        if (modules.remote.RemoteModeBlock(2) != ResultOk ||
+            adjust.HeadAngularPatternPrint() != ResultOk ||
+            modules.raster.EjectSend() != ResultOk) {
+            std::fprintf(stderr, "printer %d: the head angular page failed\n", p);
+            return 1;
+        }
+        // The eject reaches the printer through the link: wait for the sheet (the last one
+        // before it is this printer's PG- Bi-D page).
+        const auto out = [&] {
+            return vp.Execution().Pages().back().page.FindLabel("Head angular") != nullptr;
+        };
+        for (int wait = 0; wait < 500 && !out(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!out()) {
+            std::fprintf(stderr, "printer %d: the head angular page did not come out\n", p);
+            return 1;
+        }
+        TSheet headAngular;
+        headAngular.page = "head-angular";
+        headAngular.model = vp.Execution().Pages().back().page;
+        headAngular.seed = board;
+        headAngular.expected["head-angular"] =
+            std::to_string(mechanism.TrueValue(TMechanism::Find("head-angular")->address));
+        sheets.push_back(std::move(headAngular));
+        // The photo check pages: a verdict per item, X or the neighbour toward the truth.
+        for (const bool quality : {true, false}) {
+            if (!only.empty() && only != (quality ? "photo-quality" : "photo-paper")) {
+                continue;
+            }
+            const char* label = "Accumulated pitch line";
+            if (modules.remote.RemoteModeBlock(quality ? 5 : 6) != ResultOk ||
+                modules.raster.FlushSend() != ResultOk ||
+                (quality ? checkPages.A4PhotoQualityPrint() : checkPages.A4PhotoPaperPrint()) !=
+                    ResultOk) {
+                std::fprintf(stderr, "printer %d: the photo check page failed\n", p);
+                return 1;
+            }
+            // The page before is a head angular or photo quality one: both print "Head angular".
+            const auto out = [&] {
+                const TPageModel& last = vp.Execution().Pages().back().page;
+                return last.FindLabel(label) != nullptr &&
+                       (last.FindLabel("Head angular") != nullptr) == quality;
+            };
+            for (int wait = 0; wait < 500 && !out(); ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            TSheet photo;
+            photo.page = quality ? "photo-quality" : "photo-paper";
+            photo.model = vp.Execution().Pages().back().page;
+            photo.seed = board;
+            const std::string prefix = quality ? "bid-typ-" : "bid-pg-";
+            for (const char* name : {"vsd1-black", "vsd1-color", "vsd2-black", "vsd2-color",
+                                     "vsd3-black", "vsd3-color", "eco-black", "eco-color"}) {
+                const TMechanism::TValue* v = TMechanism::Find(prefix + name);
+                if (v == nullptr) {
+                    continue;
+                }
+                const int error =
+                    mechanism.TrueValue(v->address) - TMechanism::StoredValue(factory, *v);
+                photo.expected[name] = error == 0 ? "X" : error > 0 ? "X+1" : "X-1";
+            }
+            if (quality) {
+                const TMechanism::TValue* v = TMechanism::Find("head-angular");
+                const int stored = TMechanism::StoredValue(factory, *v);
+                const int error = mechanism.TrueValue(v->address) - stored;
+                if (stored == -3 || stored == 0 || stored == 3) {
+                    photo.expected["head-angular"] = error == 0 ? "X" : error > 0 ? "X+3" : "X-3";
+                }
+            }
+            sheets.push_back(std::move(photo));
+        }
+    }
+    if (!only.empty()) {
+        std::erase_if(sheets, [&](const TSheet& s) { return s.page != only; });
     }
     uint8_t flag = 0;
     LinkTerminate(&flag);
@@ -196,8 +302,9 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 const auto start = std::chrono::steady_clock::now();
-                const TSheetReading reading = TSheetReader::Read(
-                    scan, nozzleCheck ? "nozzle-check" : "bid", sheet.page != "bid-pg-");
+                const bool bidPage = sheet.page == "bid-typ" || sheet.page == "bid-pg-";
+                const TSheetReading reading =
+                    TSheetReader::Read(scan, bidPage ? "bid" : sheet.page, sheet.page != "bid-pg-");
                 const double seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 std::lock_guard<std::mutex> lock(mutex);

@@ -146,9 +146,33 @@ void TItemPanel::BeginRow() {
 }
 
 void TItemPanel::EndRow() {
-    Current()->addStretch(1);
+    QBoxLayout* row = Current();
+    row->addStretch(1);
     layouts_.pop_back();
     parents_.pop_back();
+    // Rows that open with a caption (a check box or a label) and go on with a control: all the
+    // captions of the rows standing together take the widest one's width, so the controls after
+    // them form one column whatever each caption's length.
+    QWidget* caption = row->count() > 2 ? row->itemAt(0)->widget() : nullptr;
+    if (qobject_cast<QCheckBox*>(caption) == nullptr && qobject_cast<QLabel*>(caption) == nullptr) {
+        return;
+    }
+    std::vector<QWidget*>& column = rowCaptions_[Current()];
+    column.push_back(caption);
+    int widest = 0;
+    for (QWidget* each : column) {
+        // A wrapping label would offer a narrower, two-line width; a caption stays on one line.
+        auto* label = qobject_cast<QLabel*>(each);
+        const int width = label == nullptr
+                              ? each->sizeHint().width()
+                              : label->fontMetrics().horizontalAdvance(label->text()) +
+                                    label->contentsMargins().left() +
+                                    label->contentsMargins().right() + 2 * label->margin() + 1;
+        widest = std::max(widest, width);
+    }
+    for (QWidget* each : column) {
+        each->setMinimumWidth(widest);
+    }
 }
 
 void TItemPanel::Stretch() {

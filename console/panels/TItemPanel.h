@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include <QFrame>
@@ -52,4 +53,6 @@ private:
 
     std::vector<QBoxLayout*> layouts_;
     std::vector<QWidget*> parents_;
+    // The first control of each row (a caption), by the layout the rows stand in.
+    std::map<QBoxLayout*, std::vector<QWidget*>> rowCaptions_;
 };

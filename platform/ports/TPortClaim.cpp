@@ -58,7 +58,8 @@ bool TPortClaim::Claim(const std::string& name, std::string& error) {
 
     socketPath_ = TPortDirectory::SocketPath(name);
     controlPath_ = TPortDirectory::ControlSocketPath(name);
-    if (!Listen(socketPath_, listenFd_, error) || !Listen(controlPath_, controlFd_, error)) {
+    // The control socket first: a printer reachable on its link is then reachable on both.
+    if (!Listen(controlPath_, controlFd_, error) || !Listen(socketPath_, listenFd_, error)) {
         Release();
         return false;
     }

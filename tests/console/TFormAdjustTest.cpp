@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -216,6 +217,35 @@ TEST_F(FormAdjustTest, WindowIsDisabledFromTheBusyMessageToTheDoneTimer) {
     frame.HandleResultCode(ResultFileOpenError);
     EXPECT_TRUE(form->isEnabled());
     EXPECT_FALSE(TScreenCursor::IsBusy());
+}
+
+// A long wait's time gone stands under its busy text, which stays as the workflow wrote it; the
+// next step's text takes it away, and the window keeps its size throughout.
+TEST_F(FormAdjustTest, ProgressOfALongWaitMovesBesideItsTextAndGoesWithTheNextText) {
+    TAdjustFrame& frame = form->Frame();
+    auto& bar = Child<QProgressBar>(*form, "StatusProgress");
+    const QSize size = form->size();
+    const std::string running = "Now, CR motor drive dispersion measurement sequence is running.";
+    frame.ShowStatus(StatusBusy, running);
+    EXPECT_FALSE(bar.isVisible());
+    frame.ShowProgress(TProgressUnit::Milliseconds, 0, 40500);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.text(), "0 s of 41 s");
+    const int atStart = bar.value();
+    frame.ShowProgress(TProgressUnit::Milliseconds, 12000, 40500);
+    EXPECT_EQ(bar.text(), "12 s of 41 s");
+    EXPECT_GT(bar.value(), atStart);
+    frame.ShowProgress(TProgressUnit::Milliseconds, 43000, 40500);  // a slow printer
+    EXPECT_EQ(bar.text(), "40 s of 41 s");
+    EXPECT_EQ(bar.value(), bar.maximum());
+    EXPECT_EQ(StatusText(), running);
+    EXPECT_EQ(form->size(), size);
+    frame.ShowStatus(StatusNewLine, "Please wait..");
+    EXPECT_TRUE(bar.isVisible());
+    frame.ShowStatus(StatusDone,
+                     "A value for the CR motor drive dispersion has successfully registered.");
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(form->size(), size);
 }
 
 TEST_F(FormAdjustTest, APauseOfAWorkflowKeepsTheWindowAlive) {

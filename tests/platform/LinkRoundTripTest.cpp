@@ -259,11 +259,14 @@ TEST_F(LinkRoundTrip, InjectedFailuresReachTheCallerAndReopenRecovers) {
 }
 
 TEST_F(LinkRoundTrip, PrinterThatIsOffDoesNotAnswer) {
-    PortSetTimeouts(200, 200);
     Connect();
     Printer().SetPower(false);
+    // Short bounds only for the call that must go unanswered; the printer's own replies get
+    // the library's default, which a loaded machine needs.
+    PortSetTimeouts(200, 200);
     EXPECT_EQ(PortCheckDeviceId(), 0x1100);
     EXPECT_EQ(IoError(), -81);
+    PortSetTimeouts(0, 0);
     Printer().SetPower(true);
     // Switching off ended the channel; a new connect sequence works.
     Connect();

@@ -35,10 +35,17 @@ protected:
                                          "USB006",  "--state", State()};
         args.insert(args.end(), extra.begin(), extra.end());
         ASSERT_TRUE(printer_.Start(args, home_.Root() + "/out.log"));
-        for (int i = 0; i < 500 && !TPortDirectory::IsLive("USB006"); ++i) {
+        // Live means the name is claimed; the printer is ready once its link socket is there.
+        // Bounded generously for a loaded machine under sanitizers.
+        struct stat st {};
+        for (int i = 0;
+             i < 2000 && !(TPortDirectory::IsLive("USB006") &&
+                           ::stat(TPortDirectory::SocketPath("USB006").c_str(), &st) == 0);
+             ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ASSERT_TRUE(TPortDirectory::IsLive("USB006"));
+        ASSERT_EQ(::stat(TPortDirectory::SocketPath("USB006").c_str(), &st), 0);
     }
     // Runs the control mode; its exit status and what it printed.
     int Control(const std::vector<std::string>& command, std::string* output = nullptr) {

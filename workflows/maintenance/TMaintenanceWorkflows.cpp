@@ -1,5 +1,6 @@
 #include "workflows/maintenance/TMaintenanceWorkflows.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -263,6 +264,10 @@ ResultCode TMaintenanceWorkflows::RunExchange() {
 }
 
 ResultCode TMaintenanceWorkflows::PowerOffAndClose() {
+    // The time gone of the wait for the power-down (when the printer still answers) and the
+    // countdown, counted from the first "Please wait...".
+    int64_t startMs = -1;
+    int64_t expectedMs = (CountdownFrom + 1) * 1000;
     for (;;) {
         frontEnd_.Ask(TPromptId::PowerOff);
         clock_.SleepMs(PowerOffPollMs);
@@ -274,14 +279,24 @@ ResultCode TMaintenanceWorkflows::PowerOffAndClose() {
             frontEnd_.ShowStatus(StatusInfo, "Please wait...");
             frontEnd_.ShowStatus(StatusNewLine, "Don't disconnect AC cable.");
             frontEnd_.Repaint();
-            clock_.SleepMs(PowerDownSettleMs);
+            startMs = clock_.NowMs();
+            expectedMs += PowerDownSettleMs;
+            for (int64_t paused = 0; paused < PowerDownSettleMs; paused += 1000) {
+                frontEnd_.ShowProgress(TProgressUnit::Milliseconds, clock_.NowMs() - startMs,
+                                       expectedMs);
+                clock_.SleepMs(std::min<int64_t>(1000, PowerDownSettleMs - paused));
+            }
             break;
         }
+    }
+    if (startMs < 0) {
+        startMs = clock_.NowMs();
     }
     for (int digit = CountdownFrom; digit >= 0; --digit) {
         frontEnd_.ShowStatus(StatusInfo, "Please wait...");
         frontEnd_.ShowStatus(StatusNewLine, "Don't disconnect AC cable.");
         frontEnd_.ShowStatus(StatusNewLine, std::to_string(digit));
+        frontEnd_.ShowProgress(TProgressUnit::Milliseconds, clock_.NowMs() - startMs, expectedMs);
         frontEnd_.Repaint();
         clock_.SleepMs(1000);
     }

@@ -1,5 +1,7 @@
 #include "workflows/maintenance/TPHeatProtect.h"
 
+#include <algorithm>
+
 #include "commands/EepromAccess.h"
 #include "commands/StatusReply.h"
 #include "commands/TJobSink.h"
@@ -95,6 +97,7 @@ ResultCode TPHeatProtect::Sample(uint8_t unit, int64_t settleMs, int lo, int hi,
         SVC_TRY(factory_.CommandC4(unit, 0, 1800));
         SVC_TRY(jobs_.FlushSend());
         clock_.SleepMs(settleMs);
+        ShowTimeGone();
         uint8_t low = 0;
         uint8_t high = 0;
         SVC_TRY(ReadWithRetry(ResultLow, low));
@@ -114,7 +117,14 @@ ResultCode TPHeatProtect::Sample(uint8_t unit, int64_t settleMs, int lo, int hi,
     }
 }
 
+void TPHeatProtect::ShowTimeGone() {
+    frontEnd_.ShowProgress(TProgressUnit::Milliseconds, clock_.NowMs() - measureStartMs_,
+                           ExpectedMeasureMs);
+}
+
 ResultCode TPHeatProtect::MeasureDispersion(TResults& results) {
+    measureStartMs_ = clock_.NowMs();
+    ShowTimeGone();
     // Preparation and warm-up of the carriage.
     SVC_TRY(factory_.CommandC4(20, 0, 2));
     SVC_TRY(factory_.CommandC5(19, 0, 200));
@@ -127,7 +137,11 @@ ResultCode TPHeatProtect::MeasureDispersion(TResults& results) {
         SVC_TRY(factory_.CommandCD(0, 193));
     }
     SVC_TRY(jobs_.FlushSend());
-    clock_.SleepMs(WarmUpPauseMs);
+    // Second by second, so the window shows the time going by.
+    for (int64_t paused = 0; paused < WarmUpPauseMs; paused += ProgressStepMs) {
+        clock_.SleepMs(std::min(ProgressStepMs, WarmUpPauseMs - paused));
+        ShowTimeGone();
+    }
     SVC_TRY(WaitForReady());
 
     for (int32_t& t : results.t) {

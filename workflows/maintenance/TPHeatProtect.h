@@ -27,6 +27,9 @@ public:
     static constexpr int64_t FirstSettleMs = 2000;
     static constexpr int64_t SecondSettleMs = 1500;
     static constexpr int64_t ReadRetryPauseMs = 200;
+    // What a measurement takes when every sample reads at once: the warm-up and the settling.
+    static constexpr int64_t ExpectedMeasureMs =
+        WarmUpPauseMs + 3 * FirstSettleMs + 3 * SecondSettleMs;
     static constexpr int ReadRetries = 11;
     static constexpr int MaxSpread = 10;
     // The ready wait after the warm-up asks again after this pause. It waits for a printer that
@@ -34,6 +37,7 @@ public:
     // or answered only with an error, for ReadyWaitLimitMs: a printer that stops answering must
     // not hold the window forever.
     static constexpr int64_t ReadyPollMs = 100;
+    static constexpr int64_t ProgressStepMs = 1000;
     static constexpr int64_t ReadyWaitLimitMs = 60000;
     // ErrorKind after a sample out of range twice.
     static constexpr int16_t KindOutOfRange = 1;
@@ -70,11 +74,14 @@ private:
     ResultCode ReadWithRetry(uint8_t address, uint8_t& value);
     ResultCode WaitForReady();
     ResultCode Idle();
+    // The time gone since the measurement began, of the time it is expected to take.
+    void ShowTimeGone();
 
     TPFactory& factory_;
     TJobSink& jobs_;
     StatusReply& reply_;
     TStatusFrontEnd& frontEnd_;
+    int64_t measureStartMs_ = 0;
     TClock& clock_;
     int16_t errorKind_ = 0;
     bool spreadTooWide_ = false;

@@ -189,6 +189,32 @@ TEST_F(CrMeasurement, HandlerHandsOnTheOutOfRangeCodeWithItsKind) {
     EXPECT_TRUE(fake.CallsOf(TFakeOp::WriteEeprom).empty());
 }
 
+// The measurement's 40 s (30 s warm-up, three samples of 2 s and three of 1.5 s) count up beside
+// the Part's busy text, at least once a second through the warm-up, the text left as it is.
+TEST_F(CrMeasurement, TimeGoneCountsUpToTheExpectedTimeBesideTheRunningText) {
+    fe.checked = {"ReplaceCRMainShaftCheckBox", "ReplaceCRMotorCheckBox"};
+    Samples({300, 300, 300, 600, 600, 600});
+    ASSERT_EQ(TMaintenanceHandlers(fe, w).CRHeatProtectOffsetOKBtnClick(), ResultOk);
+    const std::string running = "Now, CR motor drive dispersion measurement sequence is running.";
+    ASSERT_GE(fe.progress.size(), 36u);
+    EXPECT_EQ(fe.progress.front().done, 0);
+    int64_t last = -1;
+    int duringWarmUp = 0;
+    for (const auto& call : fe.progress) {
+        EXPECT_EQ(call.unit, TProgressUnit::Milliseconds);
+        EXPECT_EQ(call.total, 40500);
+        EXPECT_EQ(call.statusText, running);
+        EXPECT_GT(call.done, last);
+        EXPECT_LE(call.done - last, 2000) << "a second without a sign of life";
+        duringWarmUp += call.done > 0 && call.done <= 30000 ? 1 : 0;
+        last = call.done;
+    }
+    EXPECT_GE(duringWarmUp, 30);
+    EXPECT_GE(last, 40500);
+    EXPECT_EQ(fe.statusText,
+              "A value for the CR motor drive dispersion has successfully registered.");
+}
+
 // Each difference t1 - t2, t1 - t3, t2 - t3 and the same of u within -10..10; the offset is
 // written whether the samples pass or not.
 TEST_F(CrMeasurement, SpreadOfTenPassesAndElevenShowsTheBox) {

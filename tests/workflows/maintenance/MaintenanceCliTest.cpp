@@ -52,7 +52,8 @@ class MaintenanceCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         printer_.AttachAsPort(Port);
-        PortSetTimeouts(300, 300);
+        // The library's default reply bounds: a loaded machine may be slow to answer.
+        PortSetTimeouts(0, 0);
         clock_.Advance(10000);
         ASSERT_EQ(TConnectSequence::Run(0, Port).result, ResultOk);
     }
@@ -78,6 +79,8 @@ protected:
 
 TEST_F(MaintenanceCliTest, ExchangeEndsWhenThePrinterIsSwitchedOffDuringThePowerOffWait) {
     Printer().SetEeprom(0x2A, 0x77);
+    // The printer switched off answers nothing: a short bound to notice it soon.
+    PortSetTimeouts(300, 300);
     TTechnician technician([&] {
         std::lock_guard lock(Printer().Mutex());
         if (Asked("Pull out the ink cartrige and continue!")) {

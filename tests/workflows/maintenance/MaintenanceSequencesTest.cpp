@@ -214,6 +214,7 @@ TEST_F(MaintenanceSequences, PowerOffWaitTellsAPrinterSwitchingOffFromOneStillOn
         ResetFake();
         fe.boxes.clear();
         fe.statusCalls.clear();
+        fe.progress.clear();
         clock.pauses.clear();
         // The exchange's four ready waits, then the power-off wait's queries.
         std::vector<uint16_t> results = {1, 1, 1, 1};
@@ -243,7 +244,7 @@ TEST_F(MaintenanceSequences, PowerOffWaitTellsAPrinterSwitchingOffFromOneStillOn
         // The pauses from the first power-off prompt on.
         std::vector<int64_t> expected(static_cast<std::size_t>(c.prompts), 1000);
         if (c.settles) {
-            expected.push_back(5000);
+            expected.insert(expected.end(), {1000, 1000, 1000, 1000, 1000});
         }
         expected.insert(expected.end(), countdown.begin(), countdown.end());
         ASSERT_GE(clock.pauses.size(), expected.size());
@@ -255,6 +256,20 @@ TEST_F(MaintenanceSequences, PowerOffWaitTellsAPrinterSwitchingOffFromOneStillOn
             waits += call.text == "Please wait..." ? 1 : 0;
         }
         EXPECT_EQ(waits, 10 + (c.settles ? 1 : 0));
+        // The time gone of the 15 s (5 s wait and 10 s countdown) or 10 s, second by second,
+        // under the texts the countdown writes.
+        std::vector<int64_t> gone;
+        for (const auto& call : fe.progress) {
+            EXPECT_EQ(call.total, c.settles ? 15000 : 10000);
+            gone.push_back(call.done);
+        }
+        std::vector<int64_t> seconds;
+        for (int64_t s = 0; s < (c.settles ? 15000 : 10000); s += 1000) {
+            seconds.push_back(s);
+        }
+        EXPECT_EQ(gone, seconds);
+        ASSERT_FALSE(fe.progress.empty());
+        EXPECT_EQ(fe.progress.back().statusText, "Please wait...\nDon't disconnect AC cable.\n0");
     }
 }
 

@@ -401,8 +401,11 @@ TEST_F(MaintenanceWorkflowTest, MeasurementSendsItsSequenceAndWritesTheDerivedOf
         expected.push_back(closing);
     }
     EXPECT_EQ(Packets(), expected);
-    // The warm-up's pause, then each sample's after its command.
-    EXPECT_EQ(clock.pauses, (std::vector<int64_t>{30000, 2000, 2000, 2000, 1500, 1500, 1500}));
+    // The warm-up's 30 s pause, second by second (the window counts them), then each sample's
+    // after its command.
+    std::vector<int64_t> pauses(30, 1000);
+    pauses.insert(pauses.end(), {2000, 2000, 2000, 1500, 1500, 1500});
+    EXPECT_EQ(clock.pauses, pauses);
     // Low byte first, each sample.
     const auto reads = fake.CallsOf(TFakeOp::ReadEeprom);
     ASSERT_EQ(reads.size(), 12u);

@@ -24,6 +24,9 @@ public:
         on ? (void)checked.insert(box) : (void)checked.erase(box);
     }
     void SetPrinterOffFlag() override { printerOff = true; }
+    void ShowProgress(TProgressUnit unit, int64_t done, int64_t total) override {
+        progress.push_back({unit, done, total, statusText});
+    }
     TMsgAnswer MessageBox(const std::string& caption, const std::string& text, TMsgIcon icon,
                           TMsgButtons buttons) override {
         if (onBox) {
@@ -32,6 +35,13 @@ public:
         return TScriptedWorkflowFrontEnd::MessageBox(caption, text, icon, buttons);
     }
 
+    struct TProgressCall {
+        TProgressUnit unit;
+        int64_t done;
+        int64_t total;
+        std::string statusText;  // beside which it stood
+    };
+    std::vector<TProgressCall> progress;
     std::set<std::string> checked;
     std::vector<int64_t> times;  // of each entry of statusCalls
     bool printerOff = false;
