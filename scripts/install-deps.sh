@@ -13,7 +13,8 @@ packages=(
     poppler-utils
     # the sheet reader: image analysis, scanners (and SANE's pnm backend for the tests), JSON
     libopencv-dev libsane-dev libsane1 sane-utils nlohmann-json3-dev
-    xvfb xauth x11-utils fonts-dejavu-core openbox
+    # the window on a machine without a display: Xvfb, and xwd for the screenshot start.sh names
+    xvfb xauth x11-utils x11-apps fonts-dejavu-core openbox
     # fuzzing (clang with libFuzzer; llvm for readable crash stacks)
     clang libclang-rt-dev llvm
     # the Debian package: dependencies from the shared libraries (dpkg-shlibdeps, file)
