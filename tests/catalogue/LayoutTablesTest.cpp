@@ -1,5 +1,5 @@
 // The facts the program and the virtual printer each hold on their own (the EEPROM layout, the
-// Bi-D addresses, the waste ink limit) against the tables of the specification, typed here.
+// Bi-D addresses, the waste ink limit) against the printer's documented tables, typed here.
 // The two sides stay apart on purpose: the printer is an independent check of the program, so
 // each is held to the same literal table rather than to the other.
 

@@ -190,7 +190,7 @@ TEST_F(CrMeasurement, HandlerHandsOnTheOutOfRangeCodeWithItsKind) {
 }
 
 // The measurement's 40 s (30 s warm-up, three samples of 2 s and three of 1.5 s) count up beside
-// the Part's busy text, at least once a second through the warm-up, the text left as it is.
+// the measurement's busy text, at least once a second through the warm-up, the text left as it is.
 TEST_F(CrMeasurement, TimeGoneCountsUpToTheExpectedTimeBesideTheRunningText) {
     fe.checked = {"ReplaceCRMainShaftCheckBox", "ReplaceCRMotorCheckBox"};
     Samples({300, 300, 300, 600, 600, 600});
