@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/common/TFixedTexts.h"
 #include "bench/common/TInProcessConnect.h"
 #include "bench/common/TQuietFrontEnd.h"
 #include "commands/CommandCodePair.h"
@@ -62,22 +63,6 @@ struct TTally {
     std::vector<double> seconds;
 };
 
-// The photo check pages print no stored texts; the interface wants them.
-class TBenchPageTexts : public TCheckPageTexts {
-public:
-    ResultCode ReadCounterText(std::string& text) override {
-        text = "0";
-        return ResultOk;
-    }
-    ResultCode ReadHeadIdText(std::string& text) override {
-        text = "12345678ABCDUK4";
-        return ResultOk;
-    }
-    ResultCode ReadUsbIdText(std::string& text) override {
-        text = "AB12345678K7C4D2E0";
-        return ResultOk;
-    }
-};
 
 std::vector<int> Numbers(const std::string& list) {
     std::vector<int> v;
@@ -143,7 +128,7 @@ int main(int argc, char** argv) {
     TPrinterModules modules(frontEnd, clock);
     TPBid bid(modules.raster, modules.factory, modules.statusWait);
     TPAdjustPattern adjust(modules.raster, modules.factory);
-    TBenchPageTexts texts;
+    TFixedTexts texts;  // the photo check pages print none of them
     TPCheckPattern checkPages(modules.raster, modules.factory, modules.remote, modules.statusWait,
                               frontEnd, clock, texts);
 
