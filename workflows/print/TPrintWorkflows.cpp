@@ -70,6 +70,7 @@ ResultCode TPrintWorkflows::SendWithProgress(TPage& page) {
     TPRaster& raster = modules_.raster;
     const int64_t start = raster.SentBytes();
     int64_t shownStep = -1;
+    int64_t shownDone = -1;
     const auto report = [&](int64_t sent, bool last) {
         int64_t done = sent - start;
         if (total > 0) {
@@ -78,8 +79,9 @@ ResultCode TPrintWorkflows::SendWithProgress(TPage& page) {
         }
         // Each hundredth of a known job, or each 10 kB of one of unknown size.
         const int64_t step = total > 0 ? done * 100 / total : done / 10000;
-        if (step != shownStep || last) {
+        if (step != shownStep || (last && done != shownDone)) {
             shownStep = step;
+            shownDone = done;
             frontEnd_.ShowProgress(TProgressUnit::Bytes, done, total);
         }
     };
