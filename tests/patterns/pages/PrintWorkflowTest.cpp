@@ -213,8 +213,8 @@ namespace fs = std::filesystem;
 int64_t JobBytes(const TFakeLink& fake) {
     int64_t bytes = 0;
     for (const TFakeCall& c : fake.CallsOf(TFakeOp::SendData)) {
-        const bool factory = c.data.size() >= 3 && c.data[0] == 0x1B && c.data[1] == 0x7C &&
-                             c.data[2] == 0x00;
+        const bool factory =
+            c.data.size() >= 3 && c.data[0] == 0x1B && c.data[1] == 0x7C && c.data[2] == 0x00;
         if (c.result == 1 && !factory) {
             bytes += static_cast<int64_t>(c.data.size());
         }
@@ -227,9 +227,9 @@ protected:
     void SetUp() override {
         PrintWorkflowTest::SetUp();
         frontEnd.jobBytes = [this] { return JobBytes(fake); };
-        folder = fs::temp_directory_path() /
-                 ("svc-progress-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        folder =
+            fs::temp_directory_path() /
+            ("svc-progress-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         fs::create_directories(folder);
         std::vector<char> job(2500, 0x0A);
         std::ofstream(folder / "CD-R2.prn", std::ios::binary).write(job.data(), 2500);
