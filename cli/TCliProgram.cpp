@@ -8,6 +8,7 @@
 #include "catalogue/TModelCatalogue.h"
 #include "cli/TCliCommand.h"
 #include "cli/TCliCommandLine.h"
+#include "cli/TCliCompletion.h"
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
 #include "console/TConnectSequence.h"
@@ -97,7 +98,7 @@ std::string TCliProgram::Usage() {
         std::to_string(TCliView::UnattendedPromptLimit) +
         " times in a row\n(the printer says it is still not done) stops the command too.\n"
         "Exit status: 0 success, 1 failure, cancelled or stopped (the result code is shown),\n"
-        "2 wrong command line.\n"
+        "2 wrong command line. \"svcadjust-cli COMMAND --help\" shows what COMMAND takes.\n"
         "\nOptions:\n";
     // The options' lines as the parser prints them, without its usage line and heading.
     const std::string generated = options.app.help();
@@ -154,6 +155,21 @@ int TCliProgram::ListPorts() {
 
 int TCliProgram::Run(const std::vector<std::string>& arguments) {
     TGlobalOptions global;
+    // The shell's completion asks here (packaging/completion); not a command a person types.
+    if (!arguments.empty() && arguments.front() == "--complete") {
+        auto from = arguments.begin() + 1;
+        from += from != arguments.end() && *from == "--" ? 1 : 0;
+        bool files = false;
+        const std::vector<std::string> candidates = TCliCompletion::Candidates(
+            global.app, std::vector<std::string>(from, arguments.end()), files);
+        if (files) {
+            out_ << FileChoice << "\n";
+        }
+        for (const std::string& candidate : candidates) {
+            out_ << candidate << "\n";
+        }
+        return ExitOk;
+    }
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         global.app.parse(reversed);

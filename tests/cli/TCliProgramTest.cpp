@@ -186,6 +186,45 @@ TEST_F(CliProgramTest, SubcommandWordsGoThroughTheParser) {
     EXPECT_EQ(Printer().Eeprom(0x75), 0xFD);
 }
 
+// What the shell's completion is offered after the words typed so far (the last one is being
+// typed); "@file": file names fit there too.
+TEST_F(CliProgramTest, CompletionOffersTheWordsThatFitWhereTheCursorIs) {
+    const struct {
+        std::vector<std::string> words;
+        std::string offered;
+    } cases[] = {
+        {{"he"}, "headid\nhead-angular\nhead-cleaning\n"},
+        {{"--m"}, "--model\n"},
+        {{"--model", ""}, "t500\nt510\n"},
+        {{"--model=t5"}, "--model=t500\n--model=t510\n"},
+        {{"--model", "t500", "--port", "USB00"}, "USB001\nUSB002\n"},
+        {{"--model", "t500", "--port=USB001", "first"}, "first-dot\n"},
+        {{"--model", "t500", "bid", "write", "vsd1-b"}, "vsd1-black=\n"},
+        {{"bid", "read", "--kind", ""}, "typ\npg-\n"},
+        {{"bid", "write", "--"}, "--kind\n--help\n"},
+        {{"print", "--kind=p"}, "--kind=pg-\n"},
+        {{"print", "bid", "--kind", "pg-", "eco"}, "eco-black\neco-color\n"},
+        {{"pw-sensor", "write", "top=1", "b"}, "bottom=\n"},
+        {{"cr-offset", "--replaced", "main-board,cr-"},
+         "main-board,cr-motor\nmain-board,cr-guide-shaft\n"},
+        {{"history", "--"}, "--printer\n--bench\n--since\n--json\n--help\n"},
+        {{"eeprom", "s"}, "save\n"},
+        {{"eeprom", "save", ""}, "@file\n"},
+        {{"report", "--output", "r"}, "@file\n"},
+        {{"status", ""}, ""},
+        {{"frobnicate", ""}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.back());
+        std::vector<std::string> args = {"--complete", "--"};
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        EXPECT_EQ(Run(args), 0);
+        EXPECT_EQ(out.str(), c.offered);
+        EXPECT_EQ(err.str(), "");
+    }
+    EXPECT_TRUE(Printer().ReceivedData().empty());
+}
+
 TEST_F(CliProgramTest, HelpListsTheCommandsAndPortsTheCodes) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.str().find("\n  status "), std::string::npos) << out.str();
