@@ -13,15 +13,15 @@ THowToCheckA4Pad2Form::THowToCheckA4Pad2Form(QWidget* parent)
     Text(tr("[Top margin adjustment, First dot adjustment]"), "A4SFCheck2TitleLbl");
     Line("", tr("Top margin:"));
     Text(tr("Please confirm the length from top edge."));
-    Text(tr("Standard : 3\u00b11.0mm from top edge"));
+    Text(tr("Standard : 3±1.0mm from top edge"));
     Line("", tr("First dot:"));
     Text(tr("Please confirm the length from left edge."));
-    Text(tr("Standard : 3\u00b11.0mm from left edge"));
+    Text(tr("Standard : 3±1.0mm from left edge"));
     Text(tr("If standard value is not satisfied, please adjust value again."));
     THowToExample* corner = Example("A4CornerExamplePnl");
     corner->Picture("a4photo-corner");
-    corner->Beside(THowToExample::TSide::Above, tr("Top margin: 3\u00b11.0mm"));
-    corner->Beside(THowToExample::TSide::Left, tr("First dot:\n3\u00b11.0mm"));
+    corner->Beside(THowToExample::TSide::Above, tr("Top margin: 3±1.0mm"));
+    corner->Beside(THowToExample::TSide::Left, tr("First dot:\n3±1.0mm"));
     Line("", tr("Accumulated pitch line"));
     pitchLine_ = Text("", "PitchLineLbl");
     // The sheet of the page the check is for, with its top line and pitch line, beside the

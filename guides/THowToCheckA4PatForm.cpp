@@ -76,10 +76,10 @@ void THowToCheckA4PatForm::A4SFCheckNextBtnClick() {
     }
     if (windowTitle() == PhotoPaperCaption) {
         secondPage_->SetUp(tr("How to check the A4 photo paper/glossy photo paper print (2/2)"),
-                           tr("The length from top line is 268.5\u00b11.0mm."), true);
+                           tr("The length from top line is 268.5±1.0mm."), true);
     } else {
         secondPage_->SetUp(tr("How to check the A4 photo quality ink jet paper print (2/2)"),
-                           tr("The length from top line is 254\u00b11.0mm."), false);
+                           tr("The length from top line is 254±1.0mm."), false);
     }
     // Page 1 stays open.
     secondPage_->ShowInFront();

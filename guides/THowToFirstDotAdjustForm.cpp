@@ -3,7 +3,7 @@
 THowToFirstDotAdjustForm::THowToFirstDotAdjustForm(QWidget* parent)
     : THowToForm("HowToFirstDotAdjustForm", tr("How to first dot adjustment"), parent) {
     Text(tr("Please adjust value to 3mm from left edge."));
-    Text(tr("Standard : 3\u00b11.0mm from left edge"), "FirstDotStandardLbl");
+    Text(tr("Standard : 3±1.0mm from left edge"), "FirstDotStandardLbl");
     MarkedExamples({{"FirstDotGoodExamplePnl", "o", "firstdot-good", QT_TR_NOOP("No adjustment")},
                     {"FirstDotNearExamplePnl", "x", "firstdot-near",
                      QT_TR_NOOP("Input the higher value than current one.")},

@@ -8,7 +8,7 @@ THowToTopMarginAdjustForm::THowToTopMarginAdjustForm(QWidget* parent)
            "adjustment is performed. Please adjust again after exchanging the main board. Please "
            "keep adjusting in the case of version except for the above."));
     Line("2.", tr("Please adjust value to 3mm from top edge."));
-    Text(tr("Standard : 3\u00b11.0mm from top edge"), "TopMarginStandardLbl");
+    Text(tr("Standard : 3±1.0mm from top edge"), "TopMarginStandardLbl");
     MarkedExamples({{"TopMarginGoodExamplePnl", "o", "topmargin-good", QT_TR_NOOP("No adjustment")},
                     {"TopMarginNearExamplePnl", "x", "topmargin-near",
                      QT_TR_NOOP("Input the higher value than current one.")},
