@@ -2140,6 +2140,90 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
         <source>Mechanism</source>
         <translation>Mechanik</translation>
     </message>
+    <message>
+        <source>Virtual printer </source>
+        <translation>Virtueller Drucker </translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Ein/Aus</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Take paper out</source>
+        <translation>Papier herausnehmen</translation>
+    </message>
+    <message>
+        <source>Raise error</source>
+        <translation>Fehler auslösen</translation>
+    </message>
+    <message>
+        <source>Clear error</source>
+        <translation>Fehler beheben</translation>
+    </message>
+    <message>
+        <source>Set ink levels</source>
+        <translation>Tintenstände setzen</translation>
+    </message>
+    <message>
+        <source>Pull out cartridges</source>
+        <translation>Patronen herausziehen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Wahr</translation>
+    </message>
+    <message>
+        <source>New main board</source>
+        <translation>Neue Hauptplatine</translation>
+    </message>
+    <message>
+        <source>Adjusted</source>
+        <translation>Justiert</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>loaded</source>
+        <translation>eingelegt</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>pulled out</source>
+        <translation>herausgezogen</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>eingesetzt</translation>
+    </message>
+    <message>
+        <source>Put in cartridges</source>
+        <translation>Patronen einsetzen</translation>
+    </message>
 </context>
 <context>
     <name>TProCounterMaintePnl</name>

@@ -47,7 +47,7 @@ QPushButton* Button(const QString& text, const QString& name, QWidget* parent) {
 TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QWidget* parent)
     : QWidget(parent), connection_(port.toStdString(), 1000), pagesOverride_(pagesFolder) {
     setObjectName("printerPanel");
-    setWindowTitle("Virtual printer " + port);
+    setWindowTitle(tr("Virtual printer ") + port);
     connection_.SetStartBuiltIn(true);
 
     // The front: power, paper, state and errors.
@@ -55,11 +55,11 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
     lamp_ = new QLabel(front);
     lamp_->setObjectName("powerLamp");
     lamp_->setFixedSize(18, 18);
-    power_ = Button("Power", "powerButton", front);
+    power_ = Button(tr("Power"), "powerButton", front);
     power_->setToolTip(tr("Switch the printer on or off"));
-    paperButton_ = Button("Paper", "paperButton", front);
+    paperButton_ = Button(tr("Paper"), "paperButton", front);
     paperButton_->setToolTip(tr("Load paper: ends a paper out error and goes on printing"));
-    paperOut_ = Button("Take paper out", "paperOutButton", front);
+    paperOut_ = Button(tr("Take paper out"), "paperOutButton", front);
     paper_ = new QLabel(front);
     paper_->setObjectName("paperLabel");
     state_ = new QLabel(front);
@@ -72,8 +72,8 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
         errorCodes_->addItem(QString("%1 %2").arg(code).arg(WirePrinterErrorName(code)), code);
     }
     errorCodes_->setCurrentIndex(errorCodes_->findData(4));
-    auto* raise = Button("Raise error", "raiseErrorButton", front);
-    auto* clear = Button("Clear error", "clearErrorButton", front);
+    auto* raise = Button(tr("Raise error"), "raiseErrorButton", front);
+    auto* clear = Button(tr("Clear error"), "clearErrorButton", front);
     auto* frontLayout = new QGridLayout(front);
     auto* powerRow = new QHBoxLayout;
     powerRow->addWidget(lamp_);
@@ -111,7 +111,7 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
             }
         });
     }
-    auto* setInks = Button("Set ink levels", "setInksButton", inkBox);
+    auto* setInks = Button(tr("Set ink levels"), "setInksButton", inkBox);
     inkForm->addRow(setInks);
     waste_ = new QProgressBar(inkBox);
     waste_->setObjectName("wasteBar");
@@ -125,7 +125,7 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
     inkForm->addRow(beforeCharge_);
     // The exchange asks for the cartridges out ("Pull out the ink cartrige and continue!")
     // and back in: the pump units must not run with them installed.
-    cartridges_ = Button("Pull out cartridges", "cartridgesButton", inkBox);
+    cartridges_ = Button(tr("Pull out cartridges"), "cartridgesButton", inkBox);
     cartridges_->setToolTip(tr("Pull the ink cartridges out of the carriage, or put them back in"));
     cartridgesText_ = new QLabel(inkBox);
     cartridgesText_->setObjectName("cartridgesLabel");
@@ -142,7 +142,7 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
     speed_->setToolTip(
         tr("Every duration of the printer times this factor (0.01 to 100); instant: the printer "
            "finishes its work before it answers the next request"));
-    auto* setSpeed = Button("Set", "setSpeedButton", speedBox);
+    auto* setSpeed = Button(tr("Set"), "setSpeedButton", speedBox);
     speedNow_ = new QLabel(speedBox);
     speedNow_->setObjectName("speedLabel");
     auto* speedLayout = new QGridLayout(speedBox);
@@ -156,17 +156,17 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
         new QGroupBox(tr("Mechanism (true values behind the stored adjustments)"), this);
     mechanism_ = new QTableWidget(0, 3, mechBox);
     mechanism_->setObjectName("mechanismTable");
-    mechanism_->setHorizontalHeaderLabels({"Value", "Stored", "True"});
+    mechanism_->setHorizontalHeaderLabels({tr("Value"), tr("Stored"), tr("True")});
     mechanism_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     mechanism_->verticalHeader()->hide();
     mechanism_->verticalHeader()->setDefaultSectionSize(mechanism_->fontMetrics().height() + 6);
     mechanism_->setEditTriggers(QAbstractItemView::DoubleClicked |
                                 QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::SelectedClicked);
-    auto* newBoard = Button("New main board", "newBoardButton", mechBox);
+    auto* newBoard = Button(tr("New main board"), "newBoardButton", mechBox);
     newBoard->setToolTip(
         tr("Every true value drifts from the stored one: the printer needs adjusting"));
-    auto* adjusted = Button("Adjusted", "adjustedButton", mechBox);
+    auto* adjusted = Button(tr("Adjusted"), "adjustedButton", mechBox);
     adjusted->setToolTip(tr("True values = the stored ones, as a factory adjustment leaves them"));
     auto* mechLayout = new QVBoxLayout(mechBox);
     mechLayout->addWidget(mechanism_);
@@ -366,8 +366,8 @@ void TPrinterPanel::Show() {
     const TPanelReadout& r = readout_;
     lamp_->setStyleSheet(QString("border-radius: 9px; border: 1px solid #444; background: %1;")
                              .arg(r.power ? (r.state == 0 ? "#e03020" : "#30c040") : "#555"));
-    power_->setText(r.power ? "Switch off" : "Switch on");
-    paper_->setText(r.paper ? "loaded" : "out");
+    power_->setText(r.power ? tr("Switch off") : tr("Switch on"));
+    paper_->setText(r.paper ? tr("loaded") : tr("out"));
     // Switched off it answers nothing: no state to show.
     state_->setText(r.power ? QString("%1 %2").arg(r.state).arg(WirePrinterStateName(r.state))
                             : QString("switched off"));
@@ -375,8 +375,8 @@ void TPrinterPanel::Show() {
                     : r.state == 0
                         ? QString("%1 %2").arg(r.errorCode).arg(WirePrinterErrorName(r.errorCode))
                         : QString("none"));
-    cartridgesText_->setText(r.cartridgesOut ? "pulled out" : "installed");
-    cartridges_->setText(r.cartridgesOut ? "Put in cartridges" : "Pull out cartridges");
+    cartridgesText_->setText(r.cartridgesOut ? tr("pulled out") : tr("installed"));
+    cartridges_->setText(r.cartridgesOut ? tr("Put in cartridges") : tr("Pull out cartridges"));
     if (!inksEdited_) {
         for (size_t i = 0; i < inks_.size(); ++i) {
             inks_[i]->setValue(r.inks[i]);
