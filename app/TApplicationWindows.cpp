@@ -77,8 +77,8 @@ TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes, TClock* clock)
                                                                  printPanels_->Workflows());
     maintenancePanels_ = std::make_unique<TMaintenancePanelWiring>(
         *formAdjust_, formAdjust_->Frame(), printPanels_->Workflows());
-    sheetReadPanels_ = std::make_unique<TSheetReadWiring>(*formAdjust_, formAdjust_->Frame(),
-                                                          formAdjust_->Frame().Recorder());
+    sheetReadPanels_ = std::make_unique<TSheetReadWiring>(
+        *formAdjust_, formAdjust_->Frame(), formAdjust_->Frame().Recorder(), *adjustmentPanels_);
     howToButtons_ = std::make_unique<THowToWiring>(
         *formAdjust_,
         THowToForms{*howToHdAngAdjustForm_, *howToBidAdjustForm_, *howToPWAdjustForm_,

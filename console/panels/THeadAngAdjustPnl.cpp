@@ -19,6 +19,7 @@ THeadAngAdjustPnl::THeadAngAdjustPnl(QWidget* parent) : TItemPanel("HeadAngAdjus
     BeginRow();
     Button("HeadAngularInputBtn", tr("Input"));
     Button("HeadAngularReadBtn", tr("Read"));
+    Button("HeadAngularReadSheetBtn", tr("Read sheet..."));
     EndRow();
     EndGroup();
     BeginGroup("GroupBox4", tr("Paper feed"));

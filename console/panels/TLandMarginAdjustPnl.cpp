@@ -32,6 +32,7 @@ TLandMarginAdjustPnl::TLandMarginAdjustPnl(QWidget* parent)
     BeginRow();
     Button("LandMarginInputBtn", tr("Input"));
     Button("LandMarginCheckBtn", tr("Read"));
+    Button("LandMarginReadSheetBtn", tr("Read sheet..."));
     EndRow();
     EndGroup();
     BeginGroup("GroupBox11", tr("Paper feed"));

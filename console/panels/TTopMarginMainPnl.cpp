@@ -24,6 +24,7 @@ TTopMarginMainPnl::TTopMarginMainPnl(QWidget* parent) : TItemPanel("TopMarginMai
     BeginRow();
     Button("TopMarginInputValueBtn", tr("Input"));
     Button("TopMarginCheckValueBtn", tr("Read"));
+    Button("TopMarginReadSheetBtn", tr("Read sheet..."));
     EndRow();
     EndGroup();
     BeginGroup("GroupBox25", tr("Print"));
