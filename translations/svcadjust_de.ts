@@ -1462,6 +1462,10 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
         <source>How to adjust</source>
         <translation>Wie justieren</translation>
     </message>
+    <message>
+        <source>Read sheet...</source>
+        <translation>Blatt lesen...</translation>
+    </message>
 </context>
 <context>
     <name>THeadCheckPrintPnl</name>
@@ -1967,6 +1971,10 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
         <source>How to adjust</source>
         <translation>Wie justieren</translation>
     </message>
+    <message>
+        <source>Read sheet...</source>
+        <translation>Blatt lesen...</translation>
+    </message>
 </context>
 <context>
     <name>TNozzleCheckPatternPrintPnl</name>
@@ -2398,6 +2406,10 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
     <message>
         <source>How to adjust</source>
         <translation>Wie justieren</translation>
+    </message>
+    <message>
+        <source>Read sheet...</source>
+        <translation>Blatt lesen...</translation>
     </message>
 </context>
 <context>
