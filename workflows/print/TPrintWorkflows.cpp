@@ -1,5 +1,7 @@
 #include "workflows/print/TPrintWorkflows.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include <algorithm>
 
 #include "catalogue/TBidCatalogue.h"
@@ -126,14 +128,14 @@ ResultCode TPrintWorkflows::BidPrint(bool typ, const TBidItems& items) {
         return Failed(r);
     }
     if (!AnyBidItem(typ, items)) {
-        frontEnd_.ShowStatus(StatusError, "Please select item.");
+        frontEnd_.ShowStatus(StatusError, SVC_TRANSLATE_NOOP("Status", "Please select item."));
         return ResultOk;
     }
     return Print(typ ? "Bi-D pattern print (Typ)" : "Bi-D pattern print (PG-)",
                  "The Bi-D pattern print has been completed.", [&] {
-                     return bid_.PatternPrint(typ ? TPBid::KindTyp : TPBid::KindPg,
-                                              TModelCatalogue::BidItems(frontEnd_.ModelIndex(), typ),
-                                              items);
+                     return bid_.PatternPrint(
+                         typ ? TPBid::KindTyp : TPBid::KindPg,
+                         TModelCatalogue::BidItems(frontEnd_.ModelIndex(), typ), items);
                  });
 }
 
