@@ -1,5 +1,7 @@
 #include "commands/TPStatus.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include <string>
 
 #include "commands/PrinterMessages.h"
@@ -42,7 +44,8 @@ ResultCode TPStatus::WaitUntilReady(StatusReply& reply, bool showWaiting, bool p
                                            ? "Printer is printing."
                                            : "Printer is cleaning.";
                     frontEnd_.ShowStatus(StatusBusy, text);
-                    frontEnd_.ShowStatus(StatusNewLine, "Please wait..");
+                    frontEnd_.ShowStatus(StatusNewLine,
+                                         SVC_TRANSLATE_NOOP("Status", "Please wait.."));
                 }
                 break;
             default:
@@ -89,7 +92,8 @@ void TPStatus::ReportPrinterError() {
 
 ResultCode TPStatus::ReportStatus() {
     if (const ResultCode r = QueryStatus(reply_); r != ResultOk) {
-        frontEnd_.ShowStatus(StatusError, "Communication error occurred.");
+        frontEnd_.ShowStatus(StatusError,
+                             SVC_TRANSLATE_NOOP("Status", "Communication error occurred."));
         frontEnd_.SetItemAvailability(ItemsNoLink);
         return r;
     }
@@ -98,19 +102,20 @@ ResultCode TPStatus::ReportStatus() {
             ReportPrinterError();
             return ResultOk;
         case PrinterStateBusy:
-            frontEnd_.ShowStatus(StatusInfo, "Printer is busy.");
+            frontEnd_.ShowStatus(StatusInfo, SVC_TRANSLATE_NOOP("Status", "Printer is busy."));
             break;
         case PrinterStatePrinting:
-            frontEnd_.ShowStatus(StatusInfo, "Printer is printing.");
+            frontEnd_.ShowStatus(StatusInfo, SVC_TRANSLATE_NOOP("Status", "Printer is printing."));
             break;
         case PrinterStateCleaning:
-            frontEnd_.ShowStatus(StatusInfo, "Printer is cleaning.");
+            frontEnd_.ShowStatus(StatusInfo, SVC_TRANSLATE_NOOP("Status", "Printer is cleaning."));
             break;
         case PrinterStateBeforeInkCharge:
-            frontEnd_.ShowStatus(StatusError, "Printer is before initial ink charge.");
+            frontEnd_.ShowStatus(
+                StatusError, SVC_TRANSLATE_NOOP("Status", "Printer is before initial ink charge."));
             break;
         case PrinterStateReady:
-            frontEnd_.ShowStatus(StatusInfo, "Printer is ready.");
+            frontEnd_.ShowStatus(StatusInfo, SVC_TRANSLATE_NOOP("Status", "Printer is ready."));
             ReportInk();
             break;
         default:
@@ -129,8 +134,8 @@ void TPStatus::ReportInk() {
         append(std::to_string(value));
         append("%");
     };
-    frontEnd_.ShowStatus(StatusNewLine, "Ink remaining amount;");
-    frontEnd_.ShowStatus(StatusNewLine, " Black:");
+    frontEnd_.ShowStatus(StatusNewLine, SVC_TRANSLATE_NOOP("Status", "Ink remaining amount;"));
+    frontEnd_.ShowStatus(StatusNewLine, SVC_TRANSLATE_NOOP("Status", " Black:"));
     percent(level[InkBlack]);
     append(", Cyan:");
     percent(level[InkCyan]);
@@ -138,7 +143,7 @@ void TPStatus::ReportInk() {
     percent(level[InkMagenta]);
     append(", Yellow:");
     percent(level[InkYellow]);
-    frontEnd_.ShowStatus(StatusNewLine, " Light Cyan:");
+    frontEnd_.ShowStatus(StatusNewLine, SVC_TRANSLATE_NOOP("Status", " Light Cyan:"));
     percent(level[InkLightCyan]);
     append(", Light Magenta:");
     percent(level[InkLightMagenta]);

@@ -1,5 +1,7 @@
 #include "workflows/print/TPrintWorkflows.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include <algorithm>
 
 #include "catalogue/TBidCatalogue.h"
@@ -165,7 +167,7 @@ ResultCode TPrintWorkflows::BidPrint(bool typ, const TBidItems& items) {
         return Failed(r);
     }
     if (!AnyBidItem(typ, items)) {
-        frontEnd_.ShowStatus(StatusError, "Please select item.");
+        frontEnd_.ShowStatus(StatusError, SVC_TRANSLATE_NOOP("Status", "Please select item."));
         return ResultOk;
     }
     return Print(typ ? "Bi-D pattern print (Typ)" : "Bi-D pattern print (PG-)",
