@@ -1187,6 +1187,14 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
         <source>%1 kB of %2 kB</source>
         <translation>%1 kB von %2 kB</translation>
     </message>
+    <message>
+        <source>%1 s so far</source>
+        <translation>bisher %1 s</translation>
+    </message>
+    <message>
+        <source>%1 kB sent so far</source>
+        <translation>bisher %1 kB gesendet</translation>
+    </message>
 </context>
 <context>
     <name>TFormBoot</name>
