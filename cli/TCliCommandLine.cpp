@@ -69,6 +69,14 @@ TCliCommandLine::TOutcome TCliCommandLine::Parse(const TCliCommand& command,
     if (dashes != words.end()) {
         operands.insert(operands.end(), dashes + 1, words.end());
     }
+    for (std::size_t i = 0; i < count; ++i) {
+        const TCliOption& option = command.options[i];
+        if (option.required && values[i].empty() && flags[i] == 0) {
+            text = std::string(command.name) + " needs " + option.name +
+                   (option.value != nullptr ? std::string(" ") + option.value : "") + ".";
+            return TOutcome::Wrong;
+        }
+    }
     const int given = static_cast<int>(operands.size());
     if (given < command.minArgs || given > command.maxArgs) {
         text = std::string("wrong number of arguments for ") + command.name + ".";
