@@ -172,6 +172,10 @@ TEST_F(CliProgramTest, SubcommandWordsGoThroughTheParser) {
          "",
          "svcadjust-cli: cr-offset needs --replaced PART[,PART...].\n"
          "Try 'svcadjust-cli cr-offset --help'.\n"},
+        {{"history", "--printer=", "T5C0107342"},
+         2,
+         "",
+         "svcadjust-cli: wrong number of arguments for history.\n"},
         {{"record", "init"},
          2,
          "",
