@@ -226,6 +226,60 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
         <source>Put on the Shipment Liquid jig and continue!</source>
         <translation>Setzen Sie die Vorrichtung für die Transportflüssigkeit auf und fahren Sie fort!</translation>
     </message>
+    <message>
+        <source>Communication error occurred.
+Please confirm the power for printer and I/F cable connection.</source>
+        <translation>Ein Kommunikationsfehler ist aufgetreten.
+Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</translation>
+    </message>
+    <message>
+        <source>Communication error occurred.</source>
+        <translation>Ein Kommunikationsfehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The printer is in use by another program.</source>
+        <translation>Der Drucker wird von einem anderen Programm benutzt.</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>EEP files(*.eep)</source>
+        <translation>EEP-Dateien(*.eep)</translation>
+    </message>
+    <message>
+        <source>Move to PG++ (4.2mm)</source>
+        <translation>Auf PG++ (4.2mm) stellen</translation>
+    </message>
+    <message>
+        <source>Move to PG+ (2.35mm)</source>
+        <translation>Auf PG+ (2.35mm) stellen</translation>
+    </message>
+    <message>
+        <source>Move to PG Typical (1.7mm)</source>
+        <translation>Auf PG Typisch (1.7mm) stellen</translation>
+    </message>
+    <message>
+        <source>Move to PG- (1.2mm)</source>
+        <translation>Auf PG- (1.2mm) stellen</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Once you select OK button, the CR motor drive dispersion measurement sequence will be run.</source>
+        <translation>Sobald Sie OK wählen, läuft die Messung der Antriebsstreuung des CR-Motors.</translation>
+    </message>
+    <message>
+        <source>Once you select OK button, the offset for CR motor calorific limitation will automatically be registered.</source>
+        <translation>Sobald Sie OK wählen, wird der Offset für die Wärmebegrenzung des CR-Motors selbsttätig gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -652,6 +706,122 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
     <message>
         <source>The offset for CR motor calorific limitation has completed.</source>
         <translation>Der Offset für die Wärmebegrenzung des CR-Motors ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>, Cyan:</source>
+        <translation>, Cyan:</translation>
+    </message>
+    <message>
+        <source>, Magenta:</source>
+        <translation>, Magenta:</translation>
+    </message>
+    <message>
+        <source>, Yellow:</source>
+        <translation>, Gelb:</translation>
+    </message>
+    <message>
+        <source>, Light Magenta:</source>
+        <translation>, Hell-Magenta:</translation>
+    </message>
+    <message>
+        <source>A range of input value is -56 to 56.</source>
+        <translation>Der Eingabebereich ist -56 bis 56.</translation>
+    </message>
+    <message>
+        <source>The first dot adjustment value has been written properly.</source>
+        <translation>Der Erster-Punkt-Justagewert wurde richtig geschrieben.</translation>
+    </message>
+    <message>
+        <source>The first dot adjustment value has been read properly.</source>
+        <translation>Der Erster-Punkt-Justagewert wurde richtig gelesen.</translation>
+    </message>
+    <message>
+        <source>A range of input value is -128 to 127.</source>
+        <translation>Der Eingabebereich ist -128 bis 127.</translation>
+    </message>
+    <message>
+        <source>The top margin adjustment value has been written properly.</source>
+        <translation>Der Oberrand-Justagewert wurde richtig geschrieben.</translation>
+    </message>
+    <message>
+        <source>The top margin adjustment value has been read properly.</source>
+        <translation>Der Oberrand-Justagewert wurde richtig gelesen.</translation>
+    </message>
+    <message>
+        <source>The present model name is </source>
+        <translation>Der aktuelle Modellname ist </translation>
+    </message>
+    <message>
+        <source>Cleaning now...</source>
+        <translation>Reinige...</translation>
+    </message>
+    <message>
+        <source>The head cleaning has completed.</source>
+        <translation>Die Kopfreinigung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Charging now...</source>
+        <translation>Befülle...</translation>
+    </message>
+    <message>
+        <source>The ink charge has completed.</source>
+        <translation>Die Tintenbefüllung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Resetting now...</source>
+        <translation>Setze zurück...</translation>
+    </message>
+    <message>
+        <source>Printing now...</source>
+        <translation>Drucke...</translation>
+    </message>
+    <message>
+        <source>The A4 normal paper print has been completed.</source>
+        <translation>Der Druck auf A4-Normalpapier ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The A4 photo quality ink jet paper print has been completed.</source>
+        <translation>Der Druck auf A4-Tintenstrahlpapier in Fotoqualität ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The A4 photo paper/glossy photo paper print has been completed.</source>
+        <translation>Der Druck auf A4-Fotopapier/Glanzfotopapier ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The CD-R print has been completed.</source>
+        <translation>Der CD-R-Druck ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The nozzle check pattern print has been completed.</source>
+        <translation>Der Druck des Düsentestmusters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The head check pattern print has completed.</source>
+        <translation>Der Druck des Kopfprüfmusters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The head angular pattern print has been completed.</source>
+        <translation>Der Druck des Kopfwinkelmusters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The Bi-D pattern print has been completed.</source>
+        <translation>Der Druck des Bi-D-Musters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The PW sensor adjustment pattern print has been completed.</source>
+        <translation>Der Druck des PW-Sensor-Justagemusters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The first dot pattern print has been completed.</source>
+        <translation>Der Druck des Erster-Punkt-Musters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The top margin adjustment pattern print has been completed.</source>
+        <translation>Der Druck des Oberrand-Justagemusters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The Firmware check print has been completed.</source>
+        <translation>Der Druck der Firmwareversion ist abgeschlossen.</translation>
     </message>
 </context>
 <context>
