@@ -1849,6 +1849,14 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>The length from top line is 254±1.0mm.</source>
         <translation>Der Abstand zur oberen Linie ist 254±1.0mm.</translation>
     </message>
+    <message>
+        <source>How to check the A4 photo quality ink jet paper print (1/2)</source>
+        <translation>Wie der Druck auf A4-Tintenstrahlpapier in Fotoqualität geprüft wird (1/2)</translation>
+    </message>
+    <message>
+        <source>How to check the A4 photo paper/glossy photo paper print (1/2)</source>
+        <translation>Wie der Druck auf A4-Fotopapier/Glanzfotopapier geprüft wird (1/2)</translation>
+    </message>
 </context>
 <context>
     <name>THowToCheckA4PatNormalForm</name>
@@ -2402,6 +2410,70 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>Put in cartridges</source>
         <translation>Patronen einsetzen</translation>
     </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Light cyan</source>
+        <translation>Hell-Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Light magenta</source>
+        <translation>Hell-Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>The printer on port %1 answered in a way this panel does not understand.</source>
+        <translation>Der Drucker an Anschluss %1 hat so geantwortet, wie dieses Bedienfeld es nicht versteht.</translation>
+    </message>
+    <message>
+        <source>--- connected again: the log is read from its start ---</source>
+        <translation>--- wieder verbunden: das Protokoll wird von vorn gelesen ---</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Now: </source>
+        <translation>Jetzt: </translation>
+    </message>
+    <message>
+        <source>  (needs adjusting)</source>
+        <translation>  (muss justiert werden)</translation>
+    </message>
+    <message>
+        <source>measured </source>
+        <translation>gemessen </translation>
+    </message>
+    <message>
+        <source>The printer does not take %1 as the true value of %2.</source>
+        <translation>Der Drucker nimmt %1 nicht als wahren Wert von %2 an.</translation>
+    </message>
+    <message>
+        <source>The speed must be a factor from 0.01 to 100, or instant.</source>
+        <translation>Die Geschwindigkeit muss ein Faktor von 0.01 bis 100 sein, oder instant.</translation>
+    </message>
 </context>
 <context>
     <name>TProCounterMaintePnl</name>
@@ -2454,6 +2526,17 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     </message>
 </context>
 <context>
+    <name>TSheetCanvas</name>
+    <message>
+        <source>%1 mm from the left edge, %2 mm from the top</source>
+        <translation>%1 mm von der linken Kante, %2 mm von oben</translation>
+    </message>
+    <message>
+        <source> (%1 mm from the right edge, %2 mm from the bottom)</source>
+        <translation> (%1 mm von der rechten Kante, %2 mm von unten)</translation>
+    </message>
+</context>
+<context>
     <name>TSheetReviewDialog</name>
     <message>
         <source>Read sheet</source>
@@ -2485,6 +2568,26 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     <message>
         <source>Drag to move, Ctrl+wheel to zoom.</source>
         <translation>Ziehen verschiebt, Strg+Mausrad zoomt.</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Detail %1</source>
+        <translation>Ausschnitt %1</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Das Bild %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
