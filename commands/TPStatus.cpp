@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/PrinterMessages.h"
+#include "commands/TCountingPass.h"
 #include "commands/TJobSink.h"
 #include "commands/TStatusFrontEnd.h"
 #include "platform/time/TClock.h"
@@ -15,6 +16,9 @@ TPStatus::TPStatus(StatusReply& reply, TJobSink& jobs, TStatusFrontEnd& frontEnd
 ResultCode TPStatus::WaitUntilReady(StatusReply& reply, bool showWaiting, bool promptPaperOut) {
     // No round limit: a printer that stays busy, or a paper prompt that keeps being answered,
     // keeps the technician waiting rather than failing a page halfway.
+    if (TCountingPass::Active()) {
+        return ResultOk;
+    }
     for (;;) {
         ResultCode r = InquireStatusBytes(reply);
         if (r != ResultOk) {
@@ -48,6 +52,10 @@ ResultCode TPStatus::WaitUntilReady(StatusReply& reply, bool showWaiting, bool p
             default:
                 break;
         }
+        if (timedStartMs_ >= 0) {
+            frontEnd_.ShowProgress(TProgressUnit::Milliseconds, clock_.NowMs() - timedStartMs_,
+                                   timedExpectedMs_);
+        }
         frontEnd_.Repaint();
         // An initialise command through the job buffer; whatever is still buffered leaves with it.
         r = jobs_.DataSend({0x1B, 0x40});
@@ -60,6 +68,16 @@ ResultCode TPStatus::WaitUntilReady(StatusReply& reply, bool showWaiting, bool p
         }
         clock_.SleepMs(PollIntervalMs);
     }
+}
+
+TPStatus::TTimedWait::TTimedWait(TPStatus& status, int64_t startMs, int64_t expectedMs)
+    : status_(status) {
+    status_.timedStartMs_ = startMs;
+    status_.timedExpectedMs_ = expectedMs;
+}
+
+TPStatus::TTimedWait::~TTimedWait() {
+    status_.timedStartMs_ = -1;
 }
 
 void TPStatus::ReportPrinterError() {

@@ -468,6 +468,16 @@ void TFormAdjust::RefreshStatusColour() {
 }
 
 void TFormAdjust::SetStatusProgress(TProgressUnit unit, int64_t done, int64_t total) {
+    const int64_t scale = 1000;
+    if (total == ProgressTotalUnknown) {
+        // An empty bar: how much is left is not known, only what is done.
+        statusProgress_->setValue(0);
+        const QString format =
+            unit == TProgressUnit::Milliseconds ? tr("%1 s so far") : tr("%1 kB sent so far");
+        statusProgress_->setFormat(format.arg(std::max<int64_t>(done, 0) / scale));
+        statusProgress_->show();
+        return;
+    }
     if (total <= 0) {
         statusProgress_->hide();
         return;
@@ -476,7 +486,6 @@ void TFormAdjust::SetStatusProgress(TProgressUnit unit, int64_t done, int64_t to
     statusProgress_->setValue(static_cast<int>(shown * 1000 / total));
     const QString format =
         unit == TProgressUnit::Milliseconds ? tr("%1 s of %2 s") : tr("%1 kB of %2 kB");
-    const int64_t scale = 1000;
     statusProgress_->setFormat(format.arg(shown / scale).arg((total + scale - 1) / scale));
     statusProgress_->show();
 }

@@ -61,7 +61,8 @@ ResultCode TMaintenanceWorkflows::Failed(ResultCode r) {
 }
 
 ResultCode TMaintenanceWorkflows::Sequence(const char* name, uint8_t sequence, const char* busy,
-                                           const char* done, bool beforeCharge) {
+                                           const char* done, int64_t expectedMs,
+                                           bool beforeCharge) {
     TRecordScope scope(frontEnd_.Recorder(), name);
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, busy);
     // A printer before its initial ink charge is never ready: the charge is its one remedy, so
@@ -77,7 +78,10 @@ ResultCode TMaintenanceWorkflows::Sequence(const char* name, uint8_t sequence, c
         return Failed(r);
     }
     // The wait of the done message lasts until the printer has finished the sequence.
-    r = frontEnd_.ShowStatus(StatusDoneAfterWait, done);
+    {
+        TPStatus::TTimedWait timed(modules_.statusWait, clock_.NowMs(), expectedMs);
+        r = frontEnd_.ShowStatus(StatusDoneAfterWait, done);
+    }
     if (r == ResultOk) {
         frontEnd_.Recorder().Maintenance(name, "completed");
     }
@@ -86,12 +90,14 @@ ResultCode TMaintenanceWorkflows::Sequence(const char* name, uint8_t sequence, c
 
 ResultCode TMaintenanceWorkflows::CleaningOKBtnClick() {
     return Sequence("Head cleaning", 2, SVC_TRANSLATE_NOOP("Status", "Cleaning now..."),
-                    SVC_TRANSLATE_NOOP("Status", "The head cleaning has completed."));
+                    SVC_TRANSLATE_NOOP("Status", "The head cleaning has completed."),
+                    HeadCleaningMs);
 }
 
 ResultCode TMaintenanceWorkflows::InkChargeOKBtnClick() {
     return Sequence("Ink charge", 7, SVC_TRANSLATE_NOOP("Status", "Charging now..."),
-                    SVC_TRANSLATE_NOOP("Status", "The ink charge has completed."), true);
+                    SVC_TRANSLATE_NOOP("Status", "The ink charge has completed."), InkChargeMs,
+                    true);
 }
 
 bool TMaintenanceWorkflows::StartBusyEvenInError(const char* text, ResultCode& r) {
@@ -177,6 +183,7 @@ ResultCode TMaintenanceWorkflows::HeadParkCommands() {
 
 ResultCode TMaintenanceWorkflows::ExchangeSequence() {
     TPFactory& f = modules_.factory;
+    int64_t startMs = clock_.NowMs();
     for (int step = 0; step < static_cast<int>(std::size(ExchangeSteps)); ++step) {
         const TExchangeStep& s = ExchangeSteps[step];
         exchangeStage_ = "liquid exchange step " + std::to_string(step + 1) + " of " +
@@ -189,10 +196,13 @@ ResultCode TMaintenanceWorkflows::ExchangeSequence() {
             SVC_TRY(HeadParkCommands());
             SVC_TRY(modules_.statusWait.WaitUntilReady(false, true));
             frontEnd_.Ask(*s.prompt);
+            startMs = clock_.NowMs();  // the drives start once the technician is done
         }
         SVC_TRY(f.RunExchangeStep(step, s.unit, s.amount, s.value, s.w1, s.w2));
     }
     SVC_TRY(f.CommandCD(16, 313));
+    // Nobody knows in advance how long the drives take: the time gone alone.
+    TPStatus::TTimedWait timed(modules_.statusWait, startMs, ProgressTotalUnknown);
     return modules_.statusWait.WaitUntilReady(false, true);
 }
 
