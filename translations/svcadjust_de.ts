@@ -1357,6 +1357,14 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>%1 kB of %2 kB</source>
         <translation>%1 kB von %2 kB</translation>
     </message>
+    <message>
+        <source>%1 s so far</source>
+        <translation>bisher %1 s</translation>
+    </message>
+    <message>
+        <source>%1 kB sent so far</source>
+        <translation>bisher %1 kB gesendet</translation>
+    </message>
 </context>
 <context>
     <name>TFormBoot</name>
