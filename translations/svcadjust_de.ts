@@ -1534,6 +1534,38 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>Service report (*.pdf *.html)</source>
         <translation>Servicebericht (*.pdf *.html)</translation>
     </message>
+    <message>
+        <source>Since takes a date as YYYY-MM-DD or YYYY-MM-DD HH:MM:SS.</source>
+        <translation>Seit nimmt ein Datum als JJJJ-MM-TT oder JJJJ-MM-TT HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The service record cannot be read: %1.</source>
+        <translation>Das Serviceprotokoll kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Showing %1.</source>
+        <translation>Angezeigt: %1.</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be read: %1.</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The entries cannot be read: %1.</source>
+        <translation>Die Einträge können nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>No report was saved: %1.</source>
+        <translation>Es wurde kein Bericht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The service report cannot be saved: %1.</source>
+        <translation>Der Servicebericht kann nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The service report of session %1 has been saved to %2.</source>
+        <translation>Der Servicebericht der Sitzung %1 wurde unter %2 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>TG0SCheckPrintPnl</name>
