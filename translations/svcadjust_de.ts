@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>Catalogue</name>
@@ -207,7 +206,7 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
         <translation>Ziehen Sie die Vorrichtung für die Transportflüssigkeit ab und fahren Sie fort!</translation>
     </message>
     <message>
-        <source>Trun off the printer. Don&apos;t disconnect AC cable.</source>
+        <source>Trun off the printer. Don't disconnect AC cable.</source>
         <translation>Schalten Sie den Drucker aus. Ziehen Sie das Netzkabel nicht ab.</translation>
     </message>
     <message>
@@ -564,7 +563,7 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <translation>Eine Sicherung wird nur auf dem Modell wiederhergestellt, von dem sie stammt. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <source>The restore stopped at its first byte: the printer&apos;s EEPROM is most likely as it was.</source>
+        <source>The restore stopped at its first byte: the printer's EEPROM is most likely as it was.</source>
         <translation>Die Wiederherstellung brach beim ersten Byte ab: Das EEPROM des Druckers ist sehr wahrscheinlich unverändert.</translation>
     </message>
     <message>
@@ -672,7 +671,7 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <translation>Bitte warten...</translation>
     </message>
     <message>
-        <source>Don&apos;t disconnect AC cable.</source>
+        <source>Don't disconnect AC cable.</source>
         <translation>Ziehen Sie das Netzkabel nicht ab.</translation>
     </message>
     <message>
@@ -684,7 +683,7 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <translation>Die APG-Prüfung ist abgeschlossen.</translation>
     </message>
     <message>
-        <source>It&apos;s not necessary to execute this function in case when you&apos;ve not replaced 1.main board, 2.PS board, and 3.CR motor with new one.</source>
+        <source>It's not necessary to execute this function in case when you've not replaced 1.main board, 2.PS board, and 3.CR motor with new one.</source>
         <translation>Diese Funktion ist nicht nötig, wenn Sie weder 1. die Hauptplatine noch 2. die Netzteilplatine noch 3. den CR-Motor durch neue ersetzt haben.</translation>
     </message>
     <message>
@@ -1838,12 +1837,12 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
 <context>
     <name>THowToCheckA4PatForm</name>
     <message>
-        <source>Please confirm that &quot;X&quot; is the best value of the three.</source>
-        <translation>Prüfen Sie, ob &quot;X&quot; der beste der drei Werte ist.</translation>
+        <source>Please confirm that "X" is the best value of the three.</source>
+        <translation>Prüfen Sie, ob "X" der beste der drei Werte ist.</translation>
     </message>
     <message>
-        <source>If &quot;X&quot; is not best value, please adjust value again.</source>
-        <translation>Ist &quot;X&quot; nicht der beste Wert, justieren Sie erneut.</translation>
+        <source>If "X" is not best value, please adjust value again.</source>
+        <translation>Ist "X" nicht der beste Wert, justieren Sie erneut.</translation>
     </message>
     <message>
         <source>VSD1</source>
@@ -2513,6 +2512,17 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     <message>
         <source>The speed must be a factor from 0.01 to 100, or instant.</source>
         <translation>Die Geschwindigkeit muss ein Faktor von 0.01 bis 100 sein, oder instant.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrinterPanelLauncher</name>
+    <message>
+        <source>The printer panel program %1 is missing.</source>
+        <translation>Das Programm des Druckerbedienfelds %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The printer panel program %1 could not be started.</source>
+        <translation>Das Programm des Druckerbedienfelds %1 konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
