@@ -11,9 +11,7 @@ void THeldSheets::Hold(uint64_t number, TPageModel page) {
     last_ = std::max(last_, number);
     rasterBytes_ += held->RasterBytes();
     sheets_.push_back(TSheet{number, std::move(held)});
-    while (sheets_.size() > 1 &&
-           (sheets_.size() > MaxSheets ||
-            rasterBytes_ - sheets_.back().page->RasterBytes() > MaxRasterBytes)) {
+    while (sheets_.size() > 1 && (sheets_.size() > MaxSheets || rasterBytes_ > maxRasterBytes_)) {
         rasterBytes_ -= sheets_.front().page->RasterBytes();
         sheets_.pop_front();
     }
