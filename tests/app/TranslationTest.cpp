@@ -94,6 +94,13 @@ protected:
         windows->Start();
     }
 
+    // What the row's control shows now.
+    std::string Shows(const TShownText& text) {
+        QWidget& window = text.boot ? static_cast<QWidget&>(windows->FormBoot())
+                                    : static_cast<QWidget&>(windows->FormAdjust());
+        return TextOf(window, text.control).toStdString();
+    }
+
     TManualClock clock;
     TScriptedMessageBoxes boxes;
     std::unique_ptr<TApplicationWindows> windows;
@@ -104,9 +111,7 @@ TEST_F(TranslationTest, UnderAGermanLocaleTheWindowsShowTheGermanTexts) {
     ASSERT_TRUE(TTranslations::Install(*QCoreApplication::instance()));
     MakeWindows();
     for (const TShownText& text : Shown) {
-        QWidget& window = text.boot ? static_cast<QWidget&>(windows->FormBoot())
-                                    : static_cast<QWidget&>(windows->FormAdjust());
-        EXPECT_EQ(TextOf(window, text.control).toStdString(), text.german) << text.control;
+        EXPECT_EQ(Shows(text), text.german) << text.control;
     }
     TFormAdjust& adjust = windows->FormAdjust();
     // The catalogue's item names, the workflows' status texts and the prompts' captions, all
@@ -136,9 +141,7 @@ TEST_F(TranslationTest, WithoutACatalogueForTheLocaleTheTextsAreTheSourceTextsBy
     EXPECT_TRUE(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty());
     MakeWindows();
     for (const TShownText& text : Shown) {
-        QWidget& window = text.boot ? static_cast<QWidget&>(windows->FormBoot())
-                                    : static_cast<QWidget&>(windows->FormAdjust());
-        EXPECT_EQ(TextOf(window, text.control).toStdString(), text.english) << text.control;
+        EXPECT_EQ(Shows(text), text.english) << text.control;
     }
     TFormAdjust& adjust = windows->FormAdjust();
     EXPECT_EQ(ItemCaption(adjust, "AdjustRdoGrp", 4).toStdString(), "Bi-D adjustment");
