@@ -1675,6 +1675,10 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>Read sheet...</source>
         <translation>Blatt lesen...</translation>
     </message>
+    <message>
+        <source>このボタンで印刷開始位置を調整できます。</source>
+        <translation>Mit dieser Taste lässt sich die Position des Druckbeginns einstellen.</translation>
+    </message>
 </context>
 <context>
     <name>THeadCheckPrintPnl</name>
