@@ -2123,6 +2123,13 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     </message>
 </context>
 <context>
+    <name>TItemPanel</name>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 Wert</translation>
+    </message>
+</context>
+<context>
     <name>TLandMarginAdjustPnl</name>
     <message>
         <source>First dot adjustment </source>
@@ -2764,6 +2771,17 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     <message>
         <source>Read</source>
         <translation>Lesen</translation>
+    </message>
+</context>
+<context>
+    <name>TUpDown</name>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 höher</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 niedriger</translation>
     </message>
 </context>
 </TS>

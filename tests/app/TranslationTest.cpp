@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -52,6 +53,11 @@ QString TextOf(QWidget& window, const char* name) {
 QString ItemCaption(TFormAdjust& adjust, const char* list, int index) {
     auto* group = adjust.findChild<QGroupBox*>(list);
     return group == nullptr ? QString() : group->findChildren<QRadioButton*>().value(index)->text();
+}
+
+std::string EditName(TFormAdjust& adjust, const char* edit) {
+    auto* control = adjust.findChild<QLineEdit*>(edit);
+    return control == nullptr ? std::string() : control->accessibleName().toStdString();
 }
 
 QString StatusText(TFormAdjust& adjust) {
@@ -117,6 +123,8 @@ TEST_F(TranslationTest, UnderAGermanLocaleTheWindowsShowTheGermanTexts) {
     // The catalogue's item names, the workflows' status texts and the prompts' captions, all
     // Qt-free, translated where the window shows them.
     EXPECT_EQ(ItemCaption(adjust, "AdjustRdoGrp", 4).toStdString(), "Bi-D-Justage");
+    // What a screen reader says of an edit is in the window's language too.
+    EXPECT_EQ(EditName(adjust, "HeadAngularInputEdit"), "Kopfwinkel Wert");
     adjust.Frame().ShowStatus(StatusError, "Please select item.");
     EXPECT_EQ(StatusText(adjust).toStdString(), "Bitte wählen Sie einen Punkt aus.");
     const TPromptRow& abort = TPromptCatalogue::Find(TPromptId::AbortFunction);
@@ -145,6 +153,7 @@ TEST_F(TranslationTest, WithoutACatalogueForTheLocaleTheTextsAreTheSourceTextsBy
     }
     TFormAdjust& adjust = windows->FormAdjust();
     EXPECT_EQ(ItemCaption(adjust, "AdjustRdoGrp", 4).toStdString(), "Bi-D adjustment");
+    EXPECT_EQ(EditName(adjust, "HeadAngularInputEdit"), "Head angular value");
     adjust.Frame().ShowStatus(StatusError, "Please select item.");
     EXPECT_EQ(StatusText(adjust).toStdString(), "Please select item.");
     EXPECT_EQ(TDisplayText::Dialog("Do you abort this function?").toStdString(),
