@@ -192,6 +192,7 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
 
     auto* sheetBox = new QGroupBox(tr("Sheets (newest first; open one to see it whole)"), this);
     sheets_ = new TSheetsView(sheetBox);
+    sheets_->SetScanPort(port);
     (new QVBoxLayout(sheetBox))->addWidget(sheets_);
 
     message_ = new QLabel(this);

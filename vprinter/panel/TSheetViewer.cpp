@@ -6,9 +6,11 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "vprinter/panel/TSheetCanvas.h"
+#include "vprinter/panel/TSheetScanDialog.h"
 
 namespace {
 
@@ -62,6 +64,11 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
     bar->addSpacing(12);
     bar->addWidget(guides_);
     bar->addStretch();
+    scan_ = new QPushButton("Scan this sheet...", this);
+    scan_->setObjectName("scanSheetButton");
+    scan_->setToolTip("Scan the sheet through the virtual scanner beside the printer");
+    scan_->hide();
+    bar->addWidget(scan_);
 
     canvas_ = new TSheetCanvas(this);
     pointer_ = new QLabel(this);
@@ -88,6 +95,18 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
         }
     });
     ShowImage(0);
+}
+
+void TSheetViewer::SetScanPort(const QString& port) {
+    if (scanPort_.isEmpty() && !port.isEmpty()) {
+        connect(scan_, &QPushButton::clicked, this, [this] {
+            auto* dialog = new TSheetScanDialog(scanPort_, files_.front(), this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+        });
+    }
+    scanPort_ = port;
+    scan_->setVisible(!port.isEmpty());
 }
 
 int TSheetViewer::ImageCount() const {
