@@ -280,6 +280,102 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>Once you select OK button, the offset for CR motor calorific limitation will automatically be registered.</source>
         <translation>Sobald Sie OK wählen, wird der Offset für die Wärmebegrenzung des CR-Motors selbsttätig gespeichert.</translation>
     </message>
+    <message>
+        <source>A backup that has not been restored yet is in the work folder: %1.
+Replace it with the data of this printer?</source>
+        <translation>Im Arbeitsordner liegt eine Sicherung, die noch nicht wiederhergestellt wurde: %1.
+Durch die Daten dieses Druckers ersetzen?</translation>
+    </message>
+    <message>
+        <source>A backup that has not been restored yet is in the work folder; the printer it was made from is unknown (an older version made it).
+Replace it with the data of this printer?</source>
+        <translation>Im Arbeitsordner liegt eine Sicherung, die noch nicht wiederhergestellt wurde; der Drucker, von dem sie stammt, ist unbekannt (eine ältere Version hat sie erstellt).
+Durch die Daten dieses Druckers ersetzen?</translation>
+    </message>
+    <message>
+        <source>The backup is of %1.
+Write it into this printer?</source>
+        <translation>Die Sicherung stammt von %1.
+In diesen Drucker schreiben?</translation>
+    </message>
+    <message>
+        <source>The backup does not say which printer it was made from (an older version made it), so the source is unknown.
+Write it into this printer?</source>
+        <translation>Die Sicherung nennt den Drucker nicht, von dem sie stammt (eine ältere Version hat sie erstellt); die Quelle ist daher unbekannt.
+In diesen Drucker schreiben?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, backed up on %4</source>
+        <translation>%1, %2, %3, gesichert: %4</translation>
+    </message>
+    <message>
+        <source>no valid USB ID</source>
+        <translation>keine gültige USB-ID</translation>
+    </message>
+    <message>
+        <source>USB ID %1</source>
+        <translation>USB-ID %1</translation>
+    </message>
+    <message>
+        <source>no valid head ID</source>
+        <translation>keine gültige Kopf-ID</translation>
+    </message>
+    <message>
+        <source>head ID %1</source>
+        <translation>Kopf-ID %1</translation>
+    </message>
+    <message>
+        <source>an unknown date</source>
+        <translation>Datum unbekannt</translation>
+    </message>
+    <message>
+        <source>the outermost cell %1 is the best; the true value lies beyond the printed ones: write %1 and print the page again</source>
+        <translation>das äußerste Feld %1 ist das beste; der wahre Wert liegt jenseits der gedruckten: %1 schreiben und die Seite erneut drucken</translation>
+    </message>
+    <message>
+        <source>%1: print the Bi-D page again after writing %2</source>
+        <translation>%1: nach dem Schreiben von %2 die Bi-D-Seite erneut drucken</translation>
+    </message>
+    <message>
+        <source>midway between the cells %1 and %2, measured %3</source>
+        <translation>in der Mitte zwischen den Feldern %1 und %2, gemessen %3</translation>
+    </message>
+    <message>
+        <source>the cell %1 shows no seam and no overlap</source>
+        <translation>das Feld %1 zeigt weder Spalt noch Überlappung</translation>
+    </message>
+    <message>
+        <source>the block %1 meets the band straight (measured %2)</source>
+        <translation>der Block %1 trifft das Band gerade (gemessen %2)</translation>
+    </message>
+    <message>
+        <source>first dot</source>
+        <translation>Erster-Punkt</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>Oberer-Rand</translation>
+    </message>
+    <message>
+        <source>the %1 line stands %2 mm from the paper&apos;s %3 edge (%4 mm is right): %5</source>
+        <translation>die %1-Linie steht %2 mm vom %3 Papierrand (%4 mm ist richtig): %5</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>linken</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oberen</translation>
+    </message>
+    <message>
+        <source>the stored value is right</source>
+        <translation>der gespeicherte Wert ist richtig</translation>
+    </message>
+    <message>
+        <source>enter the current value %1 %2</source>
+        <translation>den aktuellen Wert %1 %2 eingeben</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -822,6 +918,18 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     <message>
         <source>The Firmware check print has been completed.</source>
         <translation>Der Druck der Firmwareversion ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The backup is of a %1; this printer is a %2.</source>
+        <translation>Die Sicherung stammt von einem %1; dieser Drucker ist ein %2.</translation>
+    </message>
+    <message>
+        <source>Backup: %1.</source>
+        <translation>Sicherung: %1.</translation>
+    </message>
+    <message>
+        <source>The restore stopped after %1 of %2 bytes: the printer&apos;s EEPROM is partly written and holds a mix of the old and the new board&apos;s values.</source>
+        <translation>Die Wiederherstellung brach nach %1 von %2 Bytes ab: das EEPROM des Druckers ist teilweise geschrieben und enthält eine Mischung aus den Werten der alten und der neuen Platine.</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2633,74 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>The speed must be a factor from 0.01 to 100, or instant.</source>
         <translation>Die Geschwindigkeit muss ein Faktor von 0.01 bis 100 sein, oder instant.</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>beschäftigt</translation>
+    </message>
+    <message>
+        <source>printing</source>
+        <translation>druckt</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>cleaning</source>
+        <translation>reinigt</translation>
+    </message>
+    <message>
+        <source>before initial ink charge</source>
+        <translation>vor der Erstbefüllung mit Tinte</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>anderer</translation>
+    </message>
+    <message>
+        <source>fatal error</source>
+        <translation>schwerer Fehler</translation>
+    </message>
+    <message>
+        <source>communication error</source>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <source>CD/DVD guide open</source>
+        <translation>CD/DVD-Führung offen</translation>
+    </message>
+    <message>
+        <source>paper jam</source>
+        <translation>Papierstau</translation>
+    </message>
+    <message>
+        <source>ink out</source>
+        <translation>Tinte leer</translation>
+    </message>
+    <message>
+        <source>paper out</source>
+        <translation>Papier leer</translation>
+    </message>
+    <message>
+        <source>maintenance (waste ink pad full)</source>
+        <translation>Wartung (Resttintenkissen voll)</translation>
+    </message>
+    <message>
+        <source>double feed</source>
+        <translation>Doppeleinzug</translation>
+    </message>
+    <message>
+        <source>CD/DVD tray not set</source>
+        <translation>CD/DVD-Fach nicht eingesetzt</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>TPrinterPanelLauncher</name>
@@ -2607,6 +2783,14 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     <message>
         <source>Use these values</source>
         <translation>Diese Werte übernehmen</translation>
+    </message>
+    <message>
+        <source>%1: not readable: look at the sheet</source>
+        <translation>%1: nicht lesbar: sehen Sie sich den Bogen an</translation>
+    </message>
+    <message>
+        <source>%1 = %2  (%3)</source>
+        <translation>%1 = %2  (%3)</translation>
     </message>
 </context>
 <context>
