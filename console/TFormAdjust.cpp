@@ -152,6 +152,14 @@ void TFormAdjust::BuildControls() {
     QSizePolicy keepPlace = statusProgress_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     statusProgress_->setSizePolicy(keepPlace);
+    // Drawn as when enabled: it only shows anything while the window is disabled for a wait.
+    QPalette barPalette = statusProgress_->palette();
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText,
+          QPalette::Base, QPalette::Button, QPalette::ButtonText, QPalette::Window}) {
+        barPalette.setColor(QPalette::Disabled, role, barPalette.color(QPalette::Active, role));
+    }
+    statusProgress_->setPalette(barPalette);
     statusProgress_->hide();
     middle->addWidget(statusProgress_);
 

@@ -23,6 +23,7 @@
 #include "app/TFormBoot.h"
 #include "catalogue/TPromptCatalogue.h"
 #include "commands/TStatusFrontEnd.h"
+#include "console/TConnectSequence.h"
 #include "console/TDisplayText.h"
 #include "console/TFormAdjust.h"
 #include "platform/time/TManualClock.h"
@@ -116,6 +117,14 @@ TEST_F(TranslationTest, UnderAGermanLocaleTheWindowsShowTheGermanTexts) {
     const TPromptRow& abort = TPromptCatalogue::Find(TPromptId::AbortFunction);
     EXPECT_EQ(TDisplayText::Dialog(abort.caption).toStdString(), "Bestätigen");
     EXPECT_EQ(TDisplayText::Dialog(abort.text).toStdString(), "Diese Funktion abbrechen?");
+    // A message joined from marked lines at run time takes each line's translation.
+    const std::string inUse =
+        std::string(TConnectSequence::NoChannelText) + "\n" + TConnectSequence::InUseText;
+    EXPECT_EQ(TDisplayText::Dialog(inUse).toStdString(),
+              "Ein Kommunikationsfehler ist aufgetreten.\n"
+              "Der Drucker wird von einem anderen Programm benutzt.");
+    EXPECT_EQ(TDisplayText::Dialog("Communication error occurred.\nvprinter: USB009").toStdString(),
+              "Ein Kommunikationsfehler ist aufgetreten.\nvprinter: USB009");
     // Qt's own standard buttons come in the same language.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
 }
@@ -137,6 +146,11 @@ TEST_F(TranslationTest, WithoutACatalogueForTheLocaleTheTextsAreTheSourceTextsBy
     EXPECT_EQ(StatusText(adjust).toStdString(), "Please select item.");
     EXPECT_EQ(TDisplayText::Dialog("Do you abort this function?").toStdString(),
               "Do you abort this function?");
+    const std::string inUse =
+        std::string(TConnectSequence::NoPrinterText) + "\n" + TConnectSequence::InUseText;
+    EXPECT_EQ(TDisplayText::Dialog(inUse).toStdString(),
+              "Communication error occurred.\nPlease confirm the power for printer and I/F cable "
+              "connection.\nThe printer is in use by another program.");
 }
 
 // Every message of the German catalogue is translated, keeps the placeholders of its source

@@ -166,6 +166,16 @@ TEST_F(CliProgramTest, SubcommandWordsGoThroughTheParser) {
          "",
          "svcadjust-cli: wrong number of arguments for history.\n"
          "Try 'svcadjust-cli history --help'.\n"},
+        // Refused before the printer is connected: no session for a command that cannot run.
+        {{"--model", "t500", "--port", "USB001", "cr-offset", "--", "--replaced"},
+         2,
+         "",
+         "svcadjust-cli: cr-offset needs --replaced PART[,PART...].\n"
+         "Try 'svcadjust-cli cr-offset --help'.\n"},
+        {{"history", "--printer=", "T5C0107342"},
+         2,
+         "",
+         "svcadjust-cli: wrong number of arguments for history.\n"},
         {{"record", "init"},
          2,
          "",

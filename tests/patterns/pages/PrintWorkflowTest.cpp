@@ -283,8 +283,12 @@ TEST_F(PrintProgressTest, EachPrintShowsWhatOfItsJobHasGoneToThePrinter) {
                 EXPECT_GT(p[i].done, p[i - 1].done);
             }
         }
-        // Each hundredth at most once: the window is not redrawn for every kilobyte.
-        EXPECT_LE(p.size(), 102u);
+        // Each hundredth once: the window is not redrawn for every kilobyte. A job of 100 kB or
+        // more goes in sends of at most 1 kB, so none of its hundredths is passed over.
+        EXPECT_LE(p.size(), 101u);
+        if (job >= 100000) {
+            EXPECT_EQ(p.size(), 101u);
+        }
     }
     EXPECT_EQ(frontEnd.progress.back().total, 2500);  // the CD-R job file
 }
