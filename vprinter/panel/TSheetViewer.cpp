@@ -21,12 +21,12 @@ constexpr int AllocationLimitMb = 512;
 
 QString TSheetViewer::ImageName(const QString& title, int index, int details) {
     if (index == 0) {
-        return "Sheet";
+        return tr("Sheet");
     }
     if (!title.isEmpty()) {
         return title;
     }
-    return details == 1 ? QString("Detail") : QString("Detail %1").arg(index);
+    return details == 1 ? tr("Detail") : tr("Detail %1").arg(index);
 }
 
 TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QStringList& details,
@@ -47,7 +47,7 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
     }
     zoomBox_ = new QComboBox(this);
     zoomBox_->setObjectName("sheetZoom");
-    zoomBox_->addItem("Fit", 0);
+    zoomBox_->addItem(tr("Fit"), 0);
     for (int percent : ZoomPercents) {
         zoomBox_->addItem(QString("%1 %").arg(percent), percent);
     }
@@ -127,7 +127,7 @@ void TSheetViewer::ShowImage(int index) {
     }
     image_ = QImage(QDir(folder_).filePath(files_[index]));
     if (image_.isNull()) {
-        error_->setText("The image " + files_[index] + " cannot be read.");
+        error_->setText(tr("The image %1 cannot be read.").arg(files_[index]));
         error_->show();
         canvas_->SetImage(QImage());
         return;
