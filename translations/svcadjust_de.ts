@@ -2914,6 +2914,14 @@ In diesen Drucker schreiben?</translation>
         <source>The image %1 cannot be read.</source>
         <translation>Das Bild %1 kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Scan this sheet...</source>
+        <translation>Dieses Blatt scannen...</translation>
+    </message>
+    <message>
+        <source>Scan the sheet through the virtual scanner beside the printer</source>
+        <translation>Das Blatt mit dem virtuellen Scanner neben dem Drucker scannen</translation>
+    </message>
 </context>
 <context>
     <name>TTopMarginMainPnl</name>
