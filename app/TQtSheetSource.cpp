@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "app/TSheetReviewDialog.h"
+#include "console/TDisplayText.h"
 #include "scan/TScanImage.h"
 
 bool TQtSheetSource::Acquire(const std::string& page, cv::Mat& scan, std::string& error) {
@@ -31,5 +32,5 @@ bool TQtSheetSource::Review(const cv::Mat& scan, const TSheetReading& reading) {
 
 void TQtSheetSource::Refused(const std::string& error) {
     QMessageBox::warning(&parent_, QCoreApplication::translate("TQtSheetSource", "Read sheet"),
-                         QString::fromStdString(error));
+                         TDisplayText::Dialog(error));
 }

@@ -345,8 +345,8 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
     // One Bi-D step is 1/2880 inch: a tenth of a pixel at 300 dpi, which the cells do not show
     // clearly enough to tell the candidates apart.
     if (frame.Dpi() < MinDpi) {
-        reading.error = "the Bi-D page needs a scan at 600 dpi or more (this one is " +
-                        std::to_string(reading.dpi) + " dpi): scan it again at 600 dpi";
+        reading.error = TComposedText::Compose(TSheetReading::CoarseScanText,
+                                               {"Bi-D", std::to_string(reading.dpi)});
         return reading;
     }
     int64_t dx = 0;
@@ -393,8 +393,11 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
             const bool pg = text.substr(text[15] == '/' ? 22 : 16, 3).find_first_not_of(' ') !=
                             std::string::npos;
             if (kindDigit == 0 || (text[10] != 'B' && text[10] != 'C')) {
-                reading.error = "the heading of Bi-D item " + std::to_string(side + 1) +
-                                " cannot be read: look at the sheet";
+                reading.error = TComposedText::Compose(
+                    SVC_TRANSLATE_NOOP("Dialogs",
+                                       "the heading of Bi-D item %1 cannot be read: look at the "
+                                       "sheet"),
+                    {std::to_string(side + 1)});
                 return reading;
             }
             if (side == 0 && pg == typ) {
@@ -527,7 +530,7 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
         reading.items.push_back(item);
     }
     if (reading.items.empty()) {
-        reading.error = "no Bi-D item found on the sheet";
+        reading.error = SVC_TRANSLATE_NOOP("Dialogs", "no Bi-D item found on the sheet");
         return reading;
     }
     reading.ok = true;

@@ -118,9 +118,8 @@ TSheetReading TMarginSheetReader::Read(const TSheetFrame& frame, bool firstDot) 
     // One step is 1/1440 or 1/720 inch, a fifth or two fifths of a pixel at 300 dpi: too fine
     // to keep the reading within its steps there.
     if (frame.Dpi() < MinDpi) {
-        reading.error = std::string("the ") + what + " page needs a scan at 600 dpi or more " +
-                        "(this one is " + std::to_string(reading.dpi) +
-                        " dpi): scan it again at 600 dpi";
+        reading.error = TComposedText::Compose(TSheetReading::CoarseScanText,
+                                               {what, std::to_string(reading.dpi)});
         return reading;
     }
     // The sheet's way up comes from ink at the title's place, which a faint line may not win:
@@ -136,10 +135,15 @@ TSheetReading TMarginSheetReader::Read(const TSheetFrame& frame, bool firstDot) 
         }
     }
     if (ways != 1) {
-        reading.error = std::string("this is not the ") + what + " adjustment page: " +
-                        (ways == 0 ? std::string("no single line stands at the paper's ") +
-                                         (firstDot ? "left" : "top") + " edge"
-                                   : "a line stands at both ends of the sheet");
+        reading.error = TComposedText::Compose(
+            SVC_TRANSLATE_NOOP("Dialogs", "this is not the %1 adjustment page: %2"),
+            {what, ways == 0
+                       ? TComposedText::Compose(
+                             SVC_TRANSLATE_NOOP("Dialogs",
+                                                "no single line stands at the paper's %1 edge"),
+                             {firstDot ? SVC_TRANSLATE_NOOP("Dialogs", "left")
+                                       : SVC_TRANSLATE_NOOP("Dialogs", "top")})
+                       : SVC_TRANSLATE_NOOP("Dialogs", "a line stands at both ends of the sheet")});
         return reading;
     }
     const double atMm =

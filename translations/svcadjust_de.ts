@@ -350,15 +350,15 @@ In diesen Drucker schreiben?</translation>
     </message>
     <message>
         <source>first dot</source>
-        <translation>Erster-Punkt</translation>
+        <translation>Erster Punkt</translation>
     </message>
     <message>
         <source>top margin</source>
-        <translation>Oberer-Rand</translation>
+        <translation>Oberer Rand</translation>
     </message>
     <message>
         <source>the %1 line stands %2 mm from the paper&apos;s %3 edge (%4 mm is right): %5</source>
-        <translation>die %1-Linie steht %2 mm vom %3 Papierrand (%4 mm ist richtig): %5</translation>
+        <translation>die Linie „%1“ steht %2 mm vom %3 Papierrand (%4 mm ist richtig): %5</translation>
     </message>
     <message>
         <source>left</source>
@@ -375,6 +375,138 @@ In diesen Drucker schreiben?</translation>
     <message>
         <source>enter the current value %1 %2</source>
         <translation>den aktuellen Wert %1 %2 eingeben</translation>
+    </message>
+    <message>
+        <source>the heading of Bi-D item %1 cannot be read: look at the sheet</source>
+        <translation>die Überschrift des Bi-D-Punkts %1 ist nicht lesbar: sehen Sie sich das Blatt an</translation>
+    </message>
+    <message>
+        <source>no Bi-D item found on the sheet</source>
+        <translation>kein Bi-D-Punkt auf dem Blatt gefunden</translation>
+    </message>
+    <message>
+        <source>this is not the %1 adjustment page: %2</source>
+        <translation>dies ist nicht die Justageseite „%1“: %2</translation>
+    </message>
+    <message>
+        <source>no single line stands at the paper&apos;s %1 edge</source>
+        <translation>am %1 Papierrand steht keine einzelne Linie</translation>
+    </message>
+    <message>
+        <source>a line stands at both ends of the sheet</source>
+        <translation>an beiden Enden des Blatts steht eine Linie</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>fehlend %1</translation>
+    </message>
+    <message>
+        <source>broken %1</source>
+        <translation>unterbrochen %1</translation>
+    </message>
+    <message>
+        <source>every nozzle prints</source>
+        <translation>alle Düsen drucken</translation>
+    </message>
+    <message>
+        <source>nozzles fail: run a head cleaning and print the nozzle check again; when two cleanings in a row change nothing, check that the ink cartridges are seated and not empty, then charge the ink (ink-charge), and if the same nozzles still fail the print head needs replacing</source>
+        <translation>Düsen fallen aus: eine Kopfreinigung ausführen und den Düsentest erneut drucken; ändern zwei Reinigungen nacheinander nichts, prüfen, ob die Tintenpatronen richtig sitzen und nicht leer sind, dann Tinte befüllen (ink-charge); fallen dieselben Düsen weiter aus, muss der Druckkopf ersetzt werden</translation>
+    </message>
+    <message>
+        <source>X shows no seam and no overlap (measured X%1)</source>
+        <translation>X zeigt weder Spalt noch Überlappung (gemessen X%1)</translation>
+    </message>
+    <message>
+        <source>%1 is better than X (measured X%2)</source>
+        <translation>%1 ist besser als X (gemessen X%2)</translation>
+    </message>
+    <message>
+        <source>X continues the band straight (measured X%1)</source>
+        <translation>X setzt das Band gerade fort (gemessen X%1)</translation>
+    </message>
+    <message>
+        <source>A4 photo quality check</source>
+        <translation>A4-Fotoqualitätsprüfung</translation>
+    </message>
+    <message>
+        <source>A4 photo paper check</source>
+        <translation>A4-Fotopapierprüfung</translation>
+    </message>
+    <message>
+        <source>this sheet is not the %1 page (no frame line where the page prints it)</source>
+        <translation>dieses Blatt ist nicht die Seite „%1“ (keine Rahmenlinie, wo die Seite sie druckt)</translation>
+    </message>
+    <message>
+        <source>this is the A4 photo paper check page, not the photo quality one: read it as photo-paper</source>
+        <translation>dies ist die Prüfseite für A4-Fotopapier, nicht die für Fotoqualität: als photo-paper lesen</translation>
+    </message>
+    <message>
+        <source>this is the A4 photo quality check page, not the photo paper one: read it as photo-quality</source>
+        <translation>dies ist die Prüfseite für A4-Fotoqualität, nicht die für Fotopapier: als photo-quality lesen</translation>
+    </message>
+    <message>
+        <source>this sheet is not the %1 page (no Bi-D check where the page prints its first one)</source>
+        <translation>dieses Blatt ist nicht die Seite „%1“ (keine Bi-D-Prüfung, wo die Seite ihre erste druckt)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is better: run that adjustment and print this page again</source>
+        <translation>%1: %2 ist besser: diese Justage ausführen und die Seite erneut drucken</translation>
+    </message>
+    <message>
+        <source>cannot read the first page of the PDF %1</source>
+        <translation>die erste Seite des PDF %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot read the PDF %1: poppler-utils is not installed</source>
+        <translation>das PDF %1 kann nicht gelesen werden: poppler-utils ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <translation>keine solche Datei: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1 as a scan (PNG, JPEG, TIFF, PNM or PDF, 8 bits)</source>
+        <translation>%1 kann nicht als Scan gelesen werden (PNG, JPEG, TIFF, PNM oder PDF, 8 Bit)</translation>
+    </message>
+    <message>
+        <source>the scan is empty</source>
+        <translation>der Scan ist leer</translation>
+    </message>
+    <message>
+        <source>the sheet runs off the edge of the scan: lay it wholly on the glass</source>
+        <translation>das Blatt ragt über den Rand des Scans: legen Sie es ganz auf das Glas</translation>
+    </message>
+    <message>
+        <source>no sheet found on the glass</source>
+        <translation>kein Blatt auf dem Glas gefunden</translation>
+    </message>
+    <message>
+        <source>the paper in the scan is not a whole A4 sheet (%1% as long as wide, A4 is 141%): a sheet cut off or another paper</source>
+        <translation>das Papier im Scan ist kein ganzes A4-Blatt (%1% so lang wie breit, A4 ist 141%): ein abgeschnittenes Blatt oder ein anderes Papier</translation>
+    </message>
+    <message>
+        <source>the sheet lies across the glass: lay it with its long side top to bottom</source>
+        <translation>das Blatt liegt quer auf dem Glas: legen Sie es mit der langen Seite von oben nach unten</translation>
+    </message>
+    <message>
+        <source>the sheet&apos;s edges are not clear in the scan: scan it with the lid closed</source>
+        <translation>die Ränder des Blatts sind im Scan nicht klar: mit geschlossenem Deckel scannen</translation>
+    </message>
+    <message>
+        <source>the sheet&apos;s edges are not clear in the scan</source>
+        <translation>die Ränder des Blatts sind im Scan nicht klar</translation>
+    </message>
+    <message>
+        <source>the scan is too coarse (%1 dpi): scan at 300 dpi or more</source>
+        <translation>der Scan ist zu grob (%1 dpi): mit 300 dpi oder mehr scannen</translation>
+    </message>
+    <message>
+        <source>the sheet in the scan is not a flat rectangle: lay it flat on the glass</source>
+        <translation>das Blatt im Scan ist kein ebenes Rechteck: legen Sie es flach auf das Glas</translation>
+    </message>
+    <message>
+        <source>the %1 page needs a scan at 600 dpi or more (this one is %2 dpi): scan it again at 600 dpi</source>
+        <translation>die Seite „%1“ braucht einen Scan mit 600 dpi oder mehr (dieser hat %2 dpi): mit 600 dpi erneut scannen</translation>
     </message>
 </context>
 <context>
@@ -2786,7 +2918,7 @@ In diesen Drucker schreiben?</translation>
     </message>
     <message>
         <source>%1: not readable: look at the sheet</source>
-        <translation>%1: nicht lesbar: sehen Sie sich den Bogen an</translation>
+        <translation>%1: nicht lesbar: sehen Sie sich das Blatt an</translation>
     </message>
     <message>
         <source>%1 = %2  (%3)</source>

@@ -34,6 +34,7 @@
 #include "platform/time/TManualClock.h"
 #include "platform/translations/TTranslations.h"
 #include "platform/wire/TWireProtocol.h"
+#include "scan/TScanImage.h"
 #include "tests/app/TScriptedMessageBoxes.h"
 
 namespace {
@@ -101,6 +102,13 @@ struct TJoinedText {
     const char* german;
 };
 
+std::string LoadError(const std::string& path) {
+    cv::Mat scan;
+    std::string error;
+    TScanImage::Load(path, scan, error);
+    return error;
+}
+
 std::vector<TJoinedText> Joined() {
     return {
         {"a backup's description, values of its own marked", Backup.Describe(),
@@ -131,6 +139,8 @@ std::vector<TJoinedText> Joined() {
          "is in use by another program.",
          "Die Sicherung stammt von einem Corvel Photo T510; dieser Drucker ist ein Corvel Photo "
          "T500.\nDer Drucker wird von einem anderen Programm benutzt."},
+        {"a sheet reader's refusal, from the reader itself", LoadError("/nowhere/sheet.png"),
+         "no such file: /nowhere/sheet.png", "keine solche Datei: /nowhere/sheet.png"},
         {"a joined text nobody composed",
          "The backup is of a " + Backup.model + " (from elsewhere).",
          "The backup is of a Corvel Photo T510 (from elsewhere).",
@@ -238,7 +248,7 @@ TEST_F(TranslationTest, UnderAGermanLocaleTheWindowsShowTheGermanTexts) {
     EXPECT_EQ(ReviewLines(BidReading()),
               (std::vector<std::string>{
                   "vsd1-black = 7  (das Feld 7 zeigt weder Spalt noch Überlappung)",
-                  "vsd1-color: nicht lesbar: sehen Sie sich den Bogen an",
+                  "vsd1-color: nicht lesbar: sehen Sie sich das Blatt an",
                   "eco-black: nach dem Schreiben von -6 die Bi-D-Seite erneut drucken"}));
     EXPECT_EQ(QCoreApplication::translate("TPrinterPanel", WirePrinterStateName(4)).toStdString(),
               "bereit");
