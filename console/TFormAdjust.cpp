@@ -18,6 +18,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
@@ -118,13 +121,31 @@ TFormAdjust::TFormAdjust(TMessageBoxes& boxes, QWidget* parent, TClock* clock)
 TFormAdjust::~TFormAdjust() = default;
 
 void TFormAdjust::BuildControls() {
+    // The contents keep the size they need, at any font size or scale; on a screen smaller
+    // than that (or a window narrowed to stand beside the printer panel) they scroll. Every
+    // control is made inside them, so the focus chain runs in the order they are made.
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName("AdjustScrollArea");
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    // Tab moves between the controls and the area follows the focus; the area itself is no stop.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    contents_ = new QWidget;
+    contents_->setObjectName("AdjustContents");
+    scrollArea_->setWidget(contents_);
+    contents_->installEventFilter(this);
+    // Small enough for any screen; the technician may narrow it to put the printer panel beside.
+    setMinimumSize(320, 240);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scrollArea_);
+
     auto* left = new QVBoxLayout;
     left->addWidget(BuildItemLists(), 1);
     left->addWidget(BuildReturnPanel());
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(BuildPanelArea(), 1);
-    statusMemo_ = new QPlainTextEdit(this);
+    statusMemo_ = new QPlainTextEdit(contents_);
     statusMemo_->setObjectName("StatusMemo");
     statusMemo_->setReadOnly(true);
     statusMemo_->setAccessibleName("Status");
@@ -144,7 +165,7 @@ void TFormAdjust::BuildControls() {
     middle->addWidget(statusMemo_);
     // Under the status text, its place kept while no wait shows progress (the window keeps its
     // size).
-    statusProgress_ = new QProgressBar(this);
+    statusProgress_ = new QProgressBar(contents_);
     statusProgress_->setObjectName("StatusProgress");
     statusProgress_->setRange(0, 1000);
     statusProgress_->setTextVisible(true);
@@ -154,16 +175,15 @@ void TFormAdjust::BuildControls() {
     statusProgress_->hide();
     middle->addWidget(statusProgress_);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout(contents_);
     layout->addLayout(left);
     layout->addLayout(middle, 1);
     layout->addWidget(BuildSummary(), 0, Qt::AlignTop);
-    // A fixed border: the window takes the size its contents need, at any font size or scale.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QWidget* TFormAdjust::BuildItemLists() {
-    auto* tabPanel = new QFrame(this);
+    auto* tabPanel = new QFrame(contents_);
     tabPanel->setObjectName("TabPanel");
     adjustmentTab_ = new QTabWidget(tabPanel);
     adjustmentTab_->setObjectName("AdjustmentTab");
@@ -208,6 +228,7 @@ QWidget* TFormAdjust::BuildItemLists() {
             }
         }
         lists_[list] = buttons;
+        KeepTabStop(id);
         connect(buttons, &QButtonGroup::idClicked, this,
                 [this, id](int) { Handle([this, id] { frame_.ItemChosen(id); }); });
         pageLayout->addWidget(group);
@@ -220,7 +241,7 @@ QWidget* TFormAdjust::BuildItemLists() {
 }
 
 QWidget* TFormAdjust::BuildReturnPanel() {
-    auto* returnPnl = new QFrame(this);
+    auto* returnPnl = new QFrame(contents_);
     returnPnl->setObjectName("ReturnPnl");
     returnPnl->setFrameShape(QFrame::StyledPanel);
     returnPnl->setFrameShadow(QFrame::Raised);
@@ -238,13 +259,14 @@ QWidget* TFormAdjust::BuildReturnPanel() {
     }
     modelNameLbl_->setMinimumWidth(widest + 16);
 
-    adjustQuitBtn_ = new QPushButton("Quit", returnPnl);
-    adjustQuitBtn_->setObjectName("AdjustQuitBtn");
-    connect(adjustQuitBtn_, &QPushButton::clicked, this, &TFormAdjust::AdjustQuitBtnClick);
+    // Made in the order they stand, which is the order Tab visits them.
     getStatusBtn_ = new QPushButton("Get Status", returnPnl);
     getStatusBtn_->setObjectName("GetStatusBtn");
     connect(getStatusBtn_, &QPushButton::clicked, this,
             [this] { Handle([this] { frame_.GetStatusBtnClick(); }); });
+    adjustQuitBtn_ = new QPushButton("Quit", returnPnl);
+    adjustQuitBtn_->setObjectName("AdjustQuitBtn");
+    connect(adjustQuitBtn_, &QPushButton::clicked, this, &TFormAdjust::AdjustQuitBtnClick);
 
     auto* layout = new QVBoxLayout(returnPnl);
     layout->addWidget(modelNameLbl_);
@@ -256,7 +278,7 @@ QWidget* TFormAdjust::BuildReturnPanel() {
 }
 
 QWidget* TFormAdjust::BuildPanelArea() {
-    auto* area = new QWidget(this);
+    auto* area = new QWidget(contents_);
     auto* stack = new QGridLayout(area);
     stack->setContentsMargins(0, 0, 0, 0);
     auto* canvas = new QFrame(area);
@@ -301,7 +323,7 @@ QWidget* TFormAdjust::BuildPanelArea() {
 }
 
 QWidget* TFormAdjust::BuildSummary() {
-    auto* summary = new QFrame(this);
+    auto* summary = new QFrame(contents_);
     summary->setObjectName("AdjustedItemsPnl");
     summary->setFrameShape(QFrame::StyledPanel);
     summary->setFrameShadow(QFrame::Raised);
@@ -389,9 +411,51 @@ void TFormAdjust::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A restore from the task bar is spontaneous; only a show by the program is a new session.
     if (!event->spontaneous()) {
+        contents_->layout()->activate();
+        UpdateSizeLimits();
+        TWindowPlacement::FitOnScreen(*this, contents_->size(), ScrollBarExtent());
         TWindowPlacement::CentreOnScreen(*this);
         FormShow();
     }
+}
+
+void TFormAdjust::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    UpdateSizeLimits();
+    // Narrowed from its whole height (to stand beside the printer panel), the window takes the
+    // bar along its bottom below what it showed, where the screen has room for it, so it
+    // scrolls sideways only; likewise the other way round.
+    const QSize whole = contents_->size();
+    const int bar = ScrollBarExtent();
+    QSize wanted = size();
+    if (width() < whole.width() && event->oldSize().height() == height() &&
+        height() == whole.height()) {
+        wanted.rheight() += bar;
+    }
+    if (height() < whole.height() && event->oldSize().width() == width() &&
+        width() == whole.width()) {
+        wanted.rwidth() += bar;
+    }
+    const QScreen* shown = screen();
+    const QMargins frame = TWindowPlacement::FrameMargins(*this);
+    if (wanted != size() && shown != nullptr &&
+        shown->availableGeometry().contains(
+            QRect(geometry().topLeft(), wanted).marginsAdded(frame))) {
+        resize(wanted);
+    }
+}
+
+int TFormAdjust::ScrollBarExtent() const {
+    return scrollArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea_);
+}
+
+void TFormAdjust::UpdateSizeLimits() {
+    // Never larger than what shows everything: a scroll bar along one side lets the other side
+    // grow by the bar, so a window narrowed beside the printer panel scrolls one way only.
+    const QSize whole = contents_->size();
+    const int bar = ScrollBarExtent();
+    setMaximumSize(whole.width() + (height() < whole.height() ? bar : 0),
+                   whole.height() + (width() < whole.width() ? bar : 0));
 }
 
 void TFormAdjust::closeEvent(QCloseEvent* event) {
@@ -411,6 +475,10 @@ void TFormAdjust::closeEvent(QCloseEvent* event) {
 }
 
 bool TFormAdjust::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == contents_ && event->type() == QEvent::Resize) {
+        UpdateSizeLimits();
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
@@ -530,11 +598,31 @@ void TFormAdjust::SetItemEnabled(TItemList list, int index, bool enabled) {
     if (QAbstractButton* item = lists_[list]->button(index); item != nullptr) {
         item->setEnabled(enabled);
     }
+    KeepTabStop(list);
+}
+
+void TFormAdjust::KeepTabStop(TItemList list) {
+    // Qt makes an exclusive list one Tab stop, the item that had the focus last, even once it
+    // is neither chosen nor enabled. Tab enters at the chosen item, or else at the first that
+    // can be chosen.
+    QButtonGroup* group = lists_[list];
+    QAbstractButton* stop = group->checkedButton();
+    for (int index = 0; (stop == nullptr || !stop->isEnabled()) && group->button(index); ++index) {
+        stop = group->button(index);
+    }
+    for (QAbstractButton* item : group->buttons()) {
+        item->setFocusPolicy(item == stop || stop == nullptr ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void TFormAdjust::SetFocus(const std::string& name) {
     if (auto* control = findChild<QWidget*>(QString::fromStdString(name)); control != nullptr) {
         control->setFocus(Qt::OtherFocusReason);
+        // The edit a message names is in sight whole, also in a window too small for everything
+        // (ensureWidgetVisible would settle for its cursor).
+        const QPoint centre = control->mapTo(contents_, control->rect().center());
+        scrollArea_->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 8,
+                                   control->height() / 2 + 8);
     }
 }
 
@@ -574,11 +662,13 @@ void TFormAdjust::SelectItem(TItemList list, int index) {
             checked->setChecked(false);
             group->setExclusive(true);
         }
+        KeepTabStop(list);
         return;
     }
     if (QAbstractButton* item = group->button(index); item != nullptr) {
         item->setChecked(true);
     }
+    KeepTabStop(list);
 }
 
 void TFormAdjust::SetActivePage(int page) {

@@ -19,6 +19,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 class TClock;
@@ -94,6 +95,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -106,6 +108,9 @@ private:
     // Runs a handler of the technician's, unless another one still runs.
     void Handle(const std::function<void()>& handler);
     void RefreshStatusColour();
+    int ScrollBarExtent() const;
+    void UpdateSizeLimits();
+    void KeepTabStop(TItemList list);
 
     TMessageBoxes& boxes_;
     std::function<uint8_t()> modelIndexSource_;
@@ -116,6 +121,8 @@ private:
     // The close box was pressed while a handler ran: the window closes when it has ended.
     bool closeWhenDone_ = false;
 
+    QScrollArea* scrollArea_ = nullptr;
+    QWidget* contents_ = nullptr;
     QTabWidget* adjustmentTab_ = nullptr;
     std::array<QButtonGroup*, ItemListCount> lists_{};
     std::map<std::string, QLabel*> memos_;
