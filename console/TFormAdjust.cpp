@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -411,10 +412,21 @@ void TFormAdjust::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A restore from the task bar is spontaneous; only a show by the program is a new session.
     if (!event->spontaneous()) {
+        // Polished first: the style's fonts and margins decide the size the contents need.
+        contents_->ensurePolished();
         contents_->layout()->activate();
         UpdateSizeLimits();
         TWindowPlacement::FitOnScreen(*this, contents_->size(), ScrollBarExtent());
         TWindowPlacement::CentreOnScreen(*this);
+        // The frame was guessed; once the window manager has framed the window, a window that
+        // the screen cuts takes the room the real frame leaves, unless it was resized meanwhile.
+        const QSize fitted = size();
+        QTimer::singleShot(FramingTimeMs, this, [this, fitted] {
+            if (size() == fitted && fitted != contents_->size()) {
+                TWindowPlacement::FitOnScreen(*this, contents_->size(), ScrollBarExtent());
+                ScrollOneWayOnly();
+            }
+        });
         FormShow();
     }
 }
@@ -422,27 +434,42 @@ void TFormAdjust::showEvent(QShowEvent* event) {
 void TFormAdjust::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     UpdateSizeLimits();
-    // Narrowed from its whole height (to stand beside the printer panel), the window takes the
-    // bar along its bottom below what it showed, where the screen has room for it, so it
-    // scrolls sideways only; likewise the other way round.
+    ScrollOneWayOnly();
+}
+
+void TFormAdjust::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Framed by the window manager: the frame is known now, and with it the room below.
+    ScrollOneWayOnly();
+}
+
+void TFormAdjust::ScrollOneWayOnly() {
+    // A window cut on one side only (narrowed to stand beside the printer panel, or on a screen
+    // too narrow) shows the other side whole: the bar along the cut side comes on top of the
+    // whole size, where the screen has room below or to the right.
     const QSize whole = contents_->size();
     const int bar = ScrollBarExtent();
     QSize wanted = size();
-    if (width() < whole.width() && event->oldSize().height() == height() &&
-        height() == whole.height()) {
-        wanted.rheight() += bar;
+    if (width() < whole.width() && height() >= whole.height() && height() < whole.height() + bar) {
+        wanted.setHeight(whole.height() + bar);
     }
-    if (height() < whole.height() && event->oldSize().width() == width() &&
-        width() == whole.width()) {
-        wanted.rwidth() += bar;
+    if (height() < whole.height() && width() >= whole.width() && width() < whole.width() + bar) {
+        wanted.setWidth(whole.width() + bar);
     }
     const QScreen* shown = screen();
-    const QMargins frame = TWindowPlacement::FrameMargins(*this);
-    if (wanted != size() && shown != nullptr &&
-        shown->availableGeometry().contains(
-            QRect(geometry().topLeft(), wanted).marginsAdded(frame))) {
-        resize(wanted);
+    if (wanted == size() || shown == nullptr) {
+        return;
     }
+    // Grown in place, or moved up or left as far as the screen needs.
+    const QRect room = shown->availableGeometry();
+    const QRect grown =
+        QRect(geometry().topLeft(), wanted).marginsAdded(TWindowPlacement::FrameMargins(*this));
+    if (grown.width() > room.width() || grown.height() > room.height()) {
+        return;
+    }
+    const QPoint shift(std::min(0, room.right() - grown.right()),
+                       std::min(0, room.bottom() - grown.bottom()));
+    setGeometry(QRect(geometry().topLeft() + shift, wanted));
 }
 
 int TFormAdjust::ScrollBarExtent() const {
@@ -476,7 +503,20 @@ void TFormAdjust::closeEvent(QCloseEvent* event) {
 
 bool TFormAdjust::eventFilter(QObject* watched, QEvent* event) {
     if (watched == contents_ && event->type() == QEvent::Resize) {
+        // Contents that grow (a longer text) stay whole in a window that showed them whole.
+        const QSize old = static_cast<QResizeEvent*>(event)->oldSize();
+        const QSize whole = contents_->size();
+        QSize wanted = size();
+        if (old.isValid() && width() >= old.width()) {
+            wanted.setWidth(whole.width());
+        }
+        if (old.isValid() && height() >= old.height()) {
+            wanted.setHeight(whole.height());
+        }
         UpdateSizeLimits();
+        if (isVisible() && wanted != size()) {
+            TWindowPlacement::FitOnScreen(*this, wanted, ScrollBarExtent());
+        }
         return false;
     }
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -96,10 +96,14 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // About how long a window manager takes to frame a new window.
+    static constexpr int FramingTimeMs = 300;
+
     void BuildControls();
     QWidget* BuildItemLists();
     QWidget* BuildReturnPanel();
@@ -110,6 +114,7 @@ private:
     void RefreshStatusColour();
     int ScrollBarExtent() const;
     void UpdateSizeLimits();
+    void ScrollOneWayOnly();
     void KeepTabStop(TItemList list);
 
     TMessageBoxes& boxes_;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -57,11 +58,11 @@ void TWindowPlacement::FitOnScreen(QWidget& window, const QSize& whole, int scro
 }
 
 QMargins TWindowPlacement::FrameMargins(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    if (frame != client) {
-        return {client.left() - frame.left(), client.top() - frame.top(),
-                frame.right() - client.right(), frame.bottom() - client.bottom()};
+    // Asked of the window system: the widget's own frame geometry can lag behind.
+    if (const QWindow* handle = window.windowHandle(); handle != nullptr) {
+        if (const QMargins frame = handle->frameMargins(); !frame.isNull()) {
+            return frame;
+        }
     }
     const int border = 4;
     return {border, TitleBarHeight(window), border, border};
