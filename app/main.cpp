@@ -13,6 +13,7 @@
 #include "app/TBootPreselection.h"
 #include "app/TFormBoot.h"
 #include "catalogue/TModelCatalogue.h"
+#include "platform/translations/TTranslations.h"
 
 namespace {
 
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
     }
 
     TApplication application(argc, argv);
+    // Before any window: each takes its texts as it is made.
+    TTranslations::Install(application);
     // The desktop entry (and the Wayland app id) that the windows belong to.
     QGuiApplication::setDesktopFileName(SVC_APP_ID);
     try {
