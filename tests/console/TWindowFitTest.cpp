@@ -118,6 +118,14 @@ TEST_F(WindowFitTest, TheWindowStandsWholeOnTheScreen) {
                  Area().horizontalScrollBar()->isVisible());
 }
 
+TEST_F(WindowFitTest, ThePulledOutWindowShowsNoRoomBeyondItsLayout) {
+    form->resize(4000, 4000);
+    Settle();
+    const QSize whole = Child(*form, "AdjustContents").size();
+    EXPECT_LE(Area().viewport()->width(), whole.width());
+    EXPECT_LE(Area().viewport()->height(), whole.height());
+}
+
 TEST_F(WindowFitTest, EveryControlCanBeScrolledIntoSight) {
     EXPECT_EQ(OutOfReach(), std::vector<std::string>{});
 }
