@@ -14,14 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
-#include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
@@ -35,6 +31,7 @@
 #include "console/TDisplayText.h"
 #include "console/TPendingInput.h"
 #include "console/TScreenCursor.h"
+#include "console/TScreenFit.h"
 #include "console/TStatusLayout.h"
 #include "console/TWindowPlacement.h"
 #include "console/panels/TA4CheckPrintPnl.h"
@@ -126,20 +123,12 @@ void TFormAdjust::BuildControls() {
     // The contents keep the size they need, at any font size or scale; on a screen smaller
     // than that (or a window narrowed to stand beside the printer panel) they scroll. Every
     // control is made inside them, so the focus chain runs in the order they are made.
-    scrollArea_ = new QScrollArea(this);
-    scrollArea_->setObjectName("AdjustScrollArea");
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    // Tab moves between the controls and the area follows the focus; the area itself is no stop.
-    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    // The contents keep the size they need, at any font size or scale; on a screen smaller
+    // than that (or a window narrowed to stand beside the printer panel) they scroll. Every
+    // control is made inside them, so the focus chain runs in the order they are made.
     contents_ = new QWidget;
     contents_->setObjectName("AdjustContents");
-    scrollArea_->setWidget(contents_);
-    contents_->installEventFilter(this);
-    // Small enough for any screen; the technician may narrow it to put the printer panel beside.
-    setMinimumSize(320, 240);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scrollArea_);
+    screenFit_ = new TScreenFit(*this, contents_, "AdjustScrollArea");
 
     auto* left = new QVBoxLayout;
     left->addWidget(BuildItemLists(), 1);
@@ -414,77 +403,9 @@ void TFormAdjust::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A restore from the task bar is spontaneous; only a show by the program is a new session.
     if (!event->spontaneous()) {
-        // Polished first: the style's fonts and margins decide the size the contents need.
-        contents_->ensurePolished();
-        contents_->layout()->activate();
-        UpdateSizeLimits();
-        TWindowPlacement::FitOnScreen(*this, contents_->size(), ScrollBarExtent());
-        TWindowPlacement::CentreOnScreen(*this);
-        // The frame was guessed; once the window manager has framed the window, a window that
-        // the screen cuts takes the room the real frame leaves, unless it was resized meanwhile.
-        const QSize fitted = size();
-        QTimer::singleShot(FramingTimeMs, this, [this, fitted] {
-            if (size() == fitted && fitted != contents_->size()) {
-                TWindowPlacement::FitOnScreen(*this, contents_->size(), ScrollBarExtent());
-                ScrollOneWayOnly();
-            }
-        });
+        screenFit_->FitAndCentre();
         FormShow();
     }
-}
-
-void TFormAdjust::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    UpdateSizeLimits();
-    ScrollOneWayOnly();
-}
-
-void TFormAdjust::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    // Framed by the window manager: the frame is known now, and with it the room below.
-    ScrollOneWayOnly();
-}
-
-void TFormAdjust::ScrollOneWayOnly() {
-    // A window cut on one side only (narrowed to stand beside the printer panel, or on a screen
-    // too narrow) shows the other side whole: the bar along the cut side comes on top of the
-    // whole size, where the screen has room below or to the right.
-    const QSize whole = contents_->size();
-    const int bar = ScrollBarExtent();
-    QSize wanted = size();
-    if (width() < whole.width() && height() >= whole.height() && height() < whole.height() + bar) {
-        wanted.setHeight(whole.height() + bar);
-    }
-    if (height() < whole.height() && width() >= whole.width() && width() < whole.width() + bar) {
-        wanted.setWidth(whole.width() + bar);
-    }
-    const QScreen* shown = screen();
-    if (wanted == size() || shown == nullptr) {
-        return;
-    }
-    // Grown in place, or moved up or left as far as the screen needs.
-    const QRect room = shown->availableGeometry();
-    const QRect grown =
-        QRect(geometry().topLeft(), wanted).marginsAdded(TWindowPlacement::FrameMargins(*this));
-    if (grown.width() > room.width() || grown.height() > room.height()) {
-        return;
-    }
-    const QPoint shift(std::min(0, room.right() - grown.right()),
-                       std::min(0, room.bottom() - grown.bottom()));
-    setGeometry(QRect(geometry().topLeft() + shift, wanted));
-}
-
-int TFormAdjust::ScrollBarExtent() const {
-    return scrollArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea_);
-}
-
-void TFormAdjust::UpdateSizeLimits() {
-    // Never larger than what shows everything: a scroll bar along one side lets the other side
-    // grow by the bar, so a window narrowed beside the printer panel scrolls one way only.
-    const QSize whole = contents_->size();
-    const int bar = ScrollBarExtent();
-    setMaximumSize(whole.width() + (height() < whole.height() ? bar : 0),
-                   whole.height() + (width() < whole.width() ? bar : 0));
 }
 
 void TFormAdjust::closeEvent(QCloseEvent* event) {
@@ -504,23 +425,6 @@ void TFormAdjust::closeEvent(QCloseEvent* event) {
 }
 
 bool TFormAdjust::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == contents_ && event->type() == QEvent::Resize) {
-        // Contents that grow (a longer text) stay whole in a window that showed them whole.
-        const QSize old = static_cast<QResizeEvent*>(event)->oldSize();
-        const QSize whole = contents_->size();
-        QSize wanted = size();
-        if (old.isValid() && width() >= old.width()) {
-            wanted.setWidth(whole.width());
-        }
-        if (old.isValid() && height() >= old.height()) {
-            wanted.setHeight(whole.height());
-        }
-        UpdateSizeLimits();
-        if (isVisible() && wanted != size()) {
-            TWindowPlacement::FitOnScreen(*this, wanted, ScrollBarExtent());
-        }
-        return false;
-    }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
@@ -669,11 +573,8 @@ void TFormAdjust::KeepTabStop(TItemList list) {
 void TFormAdjust::SetFocus(const std::string& name) {
     if (auto* control = findChild<QWidget*>(QString::fromStdString(name)); control != nullptr) {
         control->setFocus(Qt::OtherFocusReason);
-        // The edit a message names is in sight whole, also in a window too small for everything
-        // (ensureWidgetVisible would settle for its cursor).
-        const QPoint centre = control->mapTo(contents_, control->rect().center());
-        scrollArea_->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 8,
-                                   control->height() / 2 + 8);
+        // The edit a message names is in sight, also in a window too small for everything.
+        screenFit_->BringIntoSight(*control);
     }
 }
 

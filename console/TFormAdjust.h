@@ -19,10 +19,10 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QScrollArea;
 class QTabWidget;
 class QTimer;
 class TClock;
+class TScreenFit;
 
 // The main adjustment window: the four item lists on their tab pages, the panel area with one
 // panel per item, the status area and the adjusted-items summary. Everything it does is the
@@ -95,15 +95,10 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // About how long a window manager takes to frame a new window.
-    static constexpr int FramingTimeMs = 300;
-
     void BuildControls();
     QWidget* BuildItemLists();
     QWidget* BuildReturnPanel();
@@ -112,9 +107,6 @@ private:
     // Runs a handler of the technician's, unless another one still runs.
     void Handle(const std::function<void()>& handler);
     void RefreshStatusColour();
-    int ScrollBarExtent() const;
-    void UpdateSizeLimits();
-    void ScrollOneWayOnly();
     void KeepTabStop(TItemList list);
 
     TMessageBoxes& boxes_;
@@ -126,7 +118,7 @@ private:
     // The close box was pressed while a handler ran: the window closes when it has ended.
     bool closeWhenDone_ = false;
 
-    QScrollArea* scrollArea_ = nullptr;
+    TScreenFit* screenFit_ = nullptr;
     QWidget* contents_ = nullptr;
     QTabWidget* adjustmentTab_ = nullptr;
     std::array<QButtonGroup*, ItemListCount> lists_{};

@@ -1,7 +1,7 @@
-// The main window on a laptop screen (1280x800) and on a large screen at scale factor 2
-// (2400x1350, which the windows see as 1200x675): it stands whole on the screen, and every
-// control of every panel can be brought into sight, also with the window narrowed to stand
-// beside the printer panel.
+// The main window and the how-to windows on a laptop screen (1280x800) and on a large screen at
+// scale factor 2 (2400x1350, which the windows see as 1200x675): they stand whole on the
+// screen, and every control of every panel can be brought into sight, also with the main window
+// narrowed to stand beside the printer panel.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,15 @@
 #include "catalogue/TItemCatalogue.h"
 #include "console/TFormAdjust.h"
 #include "console/TWindowPlacement.h"
+#include "guides/THowToBidAdjustForm.h"
+#include "guides/THowToCheckA4Pad2Form.h"
+#include "guides/THowToCheckA4PatForm.h"
+#include "guides/THowToCheckA4PatNormalForm.h"
+#include "guides/THowToCheckCDRForm.h"
+#include "guides/THowToFirstDotAdjustForm.h"
+#include "guides/THowToHdAngAdjustForm.h"
+#include "guides/THowToPWAdjustForm.h"
+#include "guides/THowToTopMarginAdjustForm.h"
 #include "platform/time/TManualClock.h"
 #include "tests/support/ChildControl.h"
 #include "tests/support/TScopedXdgHome.h"
@@ -158,6 +167,40 @@ TEST_F(WindowFitTest, TheEditAMessageNamesIsBroughtIntoSight) {
     QWidget& edit = Child(*form, "BidECOCLInputEdit");
     const QRect shown(edit.mapTo(Area().viewport(), QPoint(0, 0)), edit.size());
     EXPECT_TRUE(Area().viewport()->rect().contains(shown));
+}
+
+// Each opened as its button opens it; a page larger than the screen scrolls.
+TEST(HowToWindowFitTest, EveryHowToWindowStandsWholeOnTheScreen) {
+    const TScreenCase& screen = ThisScreen();
+    THowToCheckA4PatForm page1;
+    page1.SetUpFor(THowToCheckA4PatForm::TItem::PhotoQuality);
+    THowToCheckA4Pad2Form page2;
+    page2.SetUp("How to check the A4 photo paper/glossy photo paper print (2/2)",
+                "The length from top line is 268.5\u00b11.0mm.", true);
+    THowToHdAngAdjustForm headAngular;
+    THowToBidAdjustForm bid;
+    THowToPWAdjustForm pwSensor;
+    THowToFirstDotAdjustForm firstDot;
+    THowToTopMarginAdjustForm topMargin;
+    THowToCheckA4PatNormalForm a4Normal;
+    THowToCheckCDRForm cdr;
+    const std::vector<THowToForm*> forms = {&page1,    &page2,     &headAngular, &bid, &pwSensor,
+                                            &firstDot, &topMargin, &a4Normal,    &cdr};
+    for (THowToForm* form : forms) {
+        form->ShowInFront();
+        Settle();
+        EXPECT_TRUE(screen.available.contains(form->frameGeometry()))
+            << form->objectName().toStdString() << " " << form->frameGeometry().width() << "x"
+            << form->frameGeometry().height();
+    }
+    for (THowToForm* form : forms) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        const QSize whole = Child(*form, "HowToContents").size();
+        auto& area = Child<QScrollArea>(*form, "HowToScrollArea");
+        EXPECT_LE(area.viewport()->width(), whole.width());
+        EXPECT_LE(area.viewport()->height(), whole.height());
+        form->close();
+    }
 }
 
 }  // namespace
