@@ -6,16 +6,16 @@
 
 #include <unistd.h>
 
-#include "platform/paths/TPaths.h"
 #include "catalogue/TModelCatalogue.h"
+#include "platform/paths/TPaths.h"
 
 std::string TPrinterPanelLauncher::PortFor(const std::string& chosenPort, int modelIndex) {
     if (!chosenPort.empty()) {
         return chosenPort;
     }
-    const TModelRow* model =
-        modelIndex >= 0 && modelIndex < 256 ? TModelCatalogue::Find(static_cast<uint8_t>(modelIndex))
-                                            : nullptr;
+    const TModelRow* model = modelIndex >= 0 && modelIndex < 256
+                                 ? TModelCatalogue::Find(static_cast<uint8_t>(modelIndex))
+                                 : nullptr;
     return model != nullptr ? model->builtInPort : TModelCatalogue::Rows().front().builtInPort;
 }
 
