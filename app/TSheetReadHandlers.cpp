@@ -7,7 +7,7 @@
 #include "console/TPanelControls.h"
 #include "console/handlers/TAdjustmentHandlers.h"
 #include "patterns/DecimalInput.h"
-#include "record/TReadingEntry.h"
+#include "app/TReadingEntry.h"
 #include "scan/TSheetReader.h"
 #include "workflows/TServiceRecorder.h"
 

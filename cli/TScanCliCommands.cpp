@@ -9,9 +9,9 @@
 #include <ostream>
 #include <string>
 
+#include "app/TReadingEntry.h"
 #include "commands/ResultCode.h"
 #include "console/TAdjustFrame.h"
-#include "record/TReadingEntry.h"
 #include "record/TRecordOpener.h"
 #include "scan/TSaneScanner.h"
 #include "scan/TScanImage.h"

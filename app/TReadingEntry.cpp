@@ -1,4 +1,4 @@
-#include "record/TReadingEntry.h"
+#include "app/TReadingEntry.h"
 
 #include <cstdio>
 
