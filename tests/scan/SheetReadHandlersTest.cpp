@@ -310,6 +310,12 @@ TEST_F(SheetReadButton, APrinterThatCannotBeReadLeavesTheEditsNumberAsTheStoredO
         ~TDefaultTimeouts() { PortSetTimeouts(0, 0); }
     } restore;
     TSheetReading reading;
+    // Not taken: the technician's number is still there.
+    source_.take = false;
+    EXPECT_FALSE(read_.ReadSheetBtnClick("top-margin", true, reading));
+    EXPECT_EQ(fe_.edits["TopMarginInputEdit"], "-6");
+    source_.reviewed.clear();
+    source_.take = true;
     ASSERT_TRUE(read_.ReadSheetBtnClick("top-margin", true, reading)) << reading.error;
     ASSERT_EQ(source_.reviewed.size(), 1u);
     ASSERT_EQ(source_.reviewed[0].warnings.size(), 1u);
