@@ -70,23 +70,23 @@ TFormServiceRecord::TFormServiceRecord(TServiceRecord& record, TClock& clock, TM
                                        QWidget* parent)
     : QWidget(parent, Qt::Window), record_(record), clock_(clock), boxes_(boxes) {
     setObjectName("FormServiceRecord");
-    setWindowTitle("Service record");
+    setWindowTitle(tr("Service record"));
 
-    auto* filterLabel = new QLabel("USB ID", this);
+    auto* filterLabel = new QLabel(tr("USB ID"), this);
     filter_ = new QLineEdit(this);
     filter_->setObjectName("UsbIdFilterEdit");
-    filter_->setPlaceholderText("all printers");
+    filter_->setPlaceholderText(tr("all printers"));
     filter_->setMaxLength(18);
     filterLabel->setBuddy(filter_);
-    auto* benchLabel = new QLabel("Bench", this);
+    auto* benchLabel = new QLabel(tr("Bench"), this);
     bench_ = new QLineEdit(this);
     bench_->setObjectName("BenchFilterEdit");
-    bench_->setPlaceholderText("all benches");
+    bench_->setPlaceholderText(tr("all benches"));
     benchLabel->setBuddy(bench_);
-    auto* sinceLabel = new QLabel("Since", this);
+    auto* sinceLabel = new QLabel(tr("Since"), this);
     since_ = new QLineEdit(this);
     since_->setObjectName("SinceFilterEdit");
-    since_->setPlaceholderText("YYYY-MM-DD");
+    since_->setPlaceholderText(tr("YYYY-MM-DD"));
     since_->setMaxLength(19);
     sinceLabel->setBuddy(since_);
     auto* top = new QHBoxLayout;
@@ -100,9 +100,11 @@ TFormServiceRecord::TFormServiceRecord(TServiceRecord& record, TClock& clock, TM
     where_->setObjectName("RecordWhereLbl");
 
     sessions_ = Table(this, "SessionList",
-                      {"Session", "Started", "Ended", "Model", "Port", "USB ID", "Head ID", "Bench",
-                       "Technician"});
-    entries_ = Table(this, "EntryList", {"Time", "Kind", "Item", "Value", "Before", "Details"});
+                      {tr("Session"), tr("Started"), tr("Ended"), tr("Model"), tr("Port"),
+                       tr("USB ID"), tr("Head ID"), tr("Bench"), tr("Technician")});
+    entries_ =
+        Table(this, "EntryList",
+              {tr("Time"), tr("Kind"), tr("Item"), tr("Value"), tr("Before"), tr("Details")});
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(sessions_);
     split->addWidget(entries_);
@@ -111,15 +113,15 @@ TFormServiceRecord::TFormServiceRecord(TServiceRecord& record, TClock& clock, TM
     stats_->setReadOnly(true);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("ServiceRecordTabs");
-    tabs_->addTab(split, "Sessions");
-    tabs_->addTab(stats_, "Statistics");
+    tabs_->addTab(split, tr("Sessions"));
+    tabs_->addTab(stats_, tr("Statistics"));
 
     note_ = new QLabel(this);
     note_->setObjectName("RecordNoteLbl");
     note_->setWordWrap(true);
-    saveReport_ = new QPushButton("Save report...", this);
+    saveReport_ = new QPushButton(tr("Save report..."), this);
     saveReport_->setObjectName("SaveReportBtn");
-    auto* close = new QPushButton("Close", this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("ServiceRecordCloseBtn");
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(note_, 1);
@@ -233,9 +235,9 @@ bool TFormServiceRecord::AskReportPath(std::string& path) {
         return reportPath_(path);
     }
     QFileDialog dialog(
-        this, "Save service report",
+        this, tr("Save service report"),
         QDir::home().filePath(QString("service-report-%1.pdf").arg(SelectedSession())),
-        "Service report (*.pdf *.html)");
+        tr("Service report (*.pdf *.html)"));
     dialog.setObjectName("ReportSaveDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");

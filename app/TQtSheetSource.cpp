@@ -1,5 +1,6 @@
 #include "app/TQtSheetSource.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "app/TScanProgressDialog.h"
@@ -40,8 +41,9 @@ bool TQtSheetSource::Review(const cv::Mat& scan, const TSheetReading& reading) {
 }
 
 void TQtSheetSource::Refused(const std::string& error) {
-    QMessageBox box(QMessageBox::Warning, "Read sheet", QString::fromStdString(error),
-                    QMessageBox::Ok, &parent_);
+    QMessageBox box(QMessageBox::Warning,
+                    QCoreApplication::translate("TQtSheetSource", "Read sheet"),
+                    QString::fromStdString(error), QMessageBox::Ok, &parent_);
     box.setObjectName("ReadSheetRefusedBox");
     box.exec();
 }

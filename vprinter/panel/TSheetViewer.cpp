@@ -49,15 +49,15 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
     for (int percent : ZoomPercents) {
         zoomBox_->addItem(QString("%1 %").arg(percent), percent);
     }
-    guides_ = new QCheckBox("5 mm from the edges", this);
+    guides_ = new QCheckBox(tr("5 mm from the edges"), this);
     guides_->setObjectName("sheetGuides");
-    guides_->setToolTip("Lines 5 mm inside each paper edge, where the PW sensor rows are read");
+    guides_->setToolTip(tr("Lines 5 mm inside each paper edge, where the PW sensor rows are read"));
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel("Image:", this));
+    bar->addWidget(new QLabel(tr("Image:"), this));
     bar->addWidget(images_);
     bar->addSpacing(12);
-    bar->addWidget(new QLabel("Zoom:", this));
+    bar->addWidget(new QLabel(tr("Zoom:"), this));
     bar->addWidget(zoomBox_);
     bar->addSpacing(12);
     bar->addWidget(guides_);
@@ -66,7 +66,7 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
     canvas_ = new TSheetCanvas(this);
     pointer_ = new QLabel(this);
     pointer_->setObjectName("sheetPointer");
-    pointer_->setText("Drag to move, Ctrl+wheel to zoom.");
+    pointer_->setText(tr("Drag to move, Ctrl+wheel to zoom."));
     error_ = new QLabel(this);
     error_->setObjectName("sheetError");
     error_->hide();

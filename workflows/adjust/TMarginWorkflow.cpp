@@ -1,5 +1,7 @@
 #include "workflows/adjust/TMarginWorkflow.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include "commands/EepromAccess.h"
 #include "commands/EepromMap.h"
 #include "commands/TPFactory.h"
@@ -45,7 +47,8 @@ ResultCode TMarginWorkflow::Write(TPosition position, const std::string& text) {
         frontEnd_.Recorder().Failed(scope.Name(), InputRefused, texts.range);
         return InputRefused;
     }
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Writing now..."));
     if (r == ResultOk) {
         const auto stored = static_cast<int8_t>(value);
         r = position == TPosition::FirstDot
@@ -65,7 +68,8 @@ ResultCode TMarginWorkflow::Write(TPosition position, const std::string& text) {
 ResultCode TMarginWorkflow::Read(TPosition position, int& value,
                                  const std::function<void(int)>& shown) {
     TRecordScope scope(frontEnd_.Recorder(), std::string(RecordItem(position)) + " read");
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Reading now..."));
     int8_t stored = 0;
     if (r == ResultOk) {
         r = Eeprom::ReadSigned(

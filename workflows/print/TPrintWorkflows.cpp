@@ -1,10 +1,13 @@
 #include "workflows/print/TPrintWorkflows.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include <algorithm>
 
 #include "catalogue/TBidCatalogue.h"
 #include "catalogue/TModelCatalogue.h"
 
+#include "commands/TCountingPass.h"
 #include "patterns/PatternSteps.h"
 #include "patterns/TPrinterModules.h"
 #include "workflows/TWorkflowFrontEnd.h"
@@ -38,7 +41,7 @@ ResultCode TPrintWorkflows::Print(const char* name, const char* done, TPage page
     bid_.ClearUnrestored();
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, PrintingNow);
     if (r == ResultOk) {
-        r = page();
+        r = SendWithProgress(page);
     }
     if (r != ResultOk) {
         Failed(r);
@@ -54,6 +57,44 @@ ResultCode TPrintWorkflows::Print(const char* name, const char* done, TPage page
     // The sheet is out; the wait of the done message may still fail on its own.
     frontEnd_.Recorder().Printed(name);
     return frontEnd_.ShowStatus(StatusDoneAfterWait, done);
+}
+
+template <class TPage>
+ResultCode TPrintWorkflows::SendWithProgress(TPage& page) {
+    // The pages are made as they are sent, so the job's size comes of making it once unsent.
+    int64_t total = ProgressTotalUnknown;
+    {
+        TCountingPass pass;
+        if (page() == ResultOk && pass.Bytes() > 0) {
+            total = pass.Bytes();
+        }
+    }
+    TPRaster& raster = modules_.raster;
+    const int64_t start = raster.SentBytes();
+    int64_t shownStep = -1;
+    int64_t shownDone = -1;
+    const auto report = [&](int64_t sent, bool last) {
+        int64_t done = sent - start;
+        if (total > 0) {
+            // Labels the pass filled with zeros may make the job a few bytes longer or shorter.
+            done = last ? total : std::min(done, total);
+        }
+        // Each hundredth of a known job, or each 10 kB of one of unknown size.
+        const int64_t step = total > 0 ? done * 100 / total : done / 10000;
+        if (step != shownStep || (last && done != shownDone)) {
+            shownStep = step;
+            shownDone = done;
+            frontEnd_.ShowProgress(TProgressUnit::Bytes, done, total);
+        }
+    };
+    report(start, false);
+    raster.SetSentObserver([&](int64_t sent) { report(sent, false); });
+    const ResultCode r = page();
+    raster.SetSentObserver(nullptr);
+    if (r == ResultOk) {
+        report(raster.SentBytes(), true);
+    }
+    return r;
 }
 
 ResultCode TPrintWorkflows::A4NormalPaperPrint() {
@@ -126,14 +167,14 @@ ResultCode TPrintWorkflows::BidPrint(bool typ, const TBidItems& items) {
         return Failed(r);
     }
     if (!AnyBidItem(typ, items)) {
-        frontEnd_.ShowStatus(StatusError, "Please select item.");
+        frontEnd_.ShowStatus(StatusError, SVC_TRANSLATE_NOOP("Status", "Please select item."));
         return ResultOk;
     }
     return Print(typ ? "Bi-D pattern print (Typ)" : "Bi-D pattern print (PG-)",
                  "The Bi-D pattern print has been completed.", [&] {
-                     return bid_.PatternPrint(typ ? TPBid::KindTyp : TPBid::KindPg,
-                                              TModelCatalogue::BidItems(frontEnd_.ModelIndex(), typ),
-                                              items);
+                     return bid_.PatternPrint(
+                         typ ? TPBid::KindTyp : TPBid::KindPg,
+                         TModelCatalogue::BidItems(frontEnd_.ModelIndex(), typ), items);
                  });
 }
 
