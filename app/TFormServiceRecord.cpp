@@ -156,8 +156,8 @@ void TFormServiceRecord::showEvent(QShowEvent* event) {
     }
 }
 
-void TFormServiceRecord::SetNote(const std::string& text, bool failure) {
-    note_->setText(QString::fromStdString(text));
+void TFormServiceRecord::SetNote(const QString& text, bool failure) {
+    note_->setText(text);
     QPalette palette = note_->palette();
     palette.setColor(QPalette::WindowText, failure ? Qt::red : Qt::black);
     note_->setPalette(palette);
@@ -170,23 +170,25 @@ void TFormServiceRecord::Refresh() {
     const std::string since = since_->text().trimmed().toStdString();
     std::vector<TRecordSession> sessions;
     if (!since.empty() && !TServiceRecord::IsDate(since)) {
-        SetNote("Since takes a date as YYYY-MM-DD or YYYY-MM-DD HH:MM:SS.", true);
+        SetNote(tr("Since takes a date as YYYY-MM-DD or YYYY-MM-DD HH:MM:SS."), true);
         return;
     }
     filter.since = since;
     const bool read = record_.Sessions(filter, sessions);
-    SetNote(record_.TakeNotice(), false);
+    SetNote(QString::fromStdString(record_.TakeNotice()), false);
     if (!read) {
-        SetNote("The service record cannot be read: " + record_.LastError() + ".", true);
+        SetNote(tr("The service record cannot be read: %1.")
+                    .arg(QString::fromStdString(record_.LastError())),
+                true);
     }
-    where_->setText(QString::fromStdString("Showing " + record_.Where() + "."));
+    where_->setText(tr("Showing %1.").arg(QString::fromStdString(record_.Where())));
     if (tabs_->currentWidget() == stats_) {
         TRecordStats stats;
         std::string error;
         stats_->setPlainText(
-            QString::fromStdString(TRecordStats::Gather(record_, since, stats, error)
-                                       ? stats.Text()
-                                       : "The statistics cannot be read: " + error + "."));
+            TRecordStats::Gather(record_, since, stats, error)
+                ? QString::fromStdString(stats.Text())
+                : tr("The statistics cannot be read: %1.").arg(QString::fromStdString(error)));
     }
     sessions_->setRowCount(static_cast<int>(sessions.size()));
     for (size_t i = 0; i < sessions.size(); ++i) {
@@ -218,7 +220,9 @@ void TFormServiceRecord::ShowEntries() {
     saveReport_->setEnabled(session != 0);
     std::vector<TRecordedEntry> entries;
     if (session != 0 && !record_.Entries(session, entries)) {
-        SetNote("The entries cannot be read: " + record_.LastError() + ".", true);
+        SetNote(
+            tr("The entries cannot be read: %1.").arg(QString::fromStdString(record_.LastError())),
+            true);
     }
     entries_->setRowCount(static_cast<int>(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -268,12 +272,15 @@ void TFormServiceRecord::SaveReportBtnClick() {
         TReportFile::Save(content, path, error);
     }
     if (!error.empty()) {
-        SetNote("No report was saved: " + error + ".", true);
-        boxes_.MessageBox("Error!", "The service report cannot be saved: " + error + ".",
+        SetNote(tr("No report was saved: %1.").arg(QString::fromStdString(error)), true);
+        boxes_.MessageBox("Error!",
+                          tr("The service report cannot be saved: %1.")
+                              .arg(QString::fromStdString(error))
+                              .toStdString(),
                           TMsgIcon::Error, TMsgButtons::Ok);
         return;
     }
-    SetNote("The service report of session " + std::to_string(session) + " has been saved to " +
-                path + ".",
+    SetNote(tr("The service report of session %1 has been saved to %2.")
+                .arg(QString::number(session), QString::fromStdString(path)),
             false);
 }

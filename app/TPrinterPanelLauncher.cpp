@@ -1,5 +1,6 @@
 #include "app/TPrinterPanelLauncher.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -22,12 +23,18 @@ std::string TPrinterPanelLauncher::PortFor(const std::string& chosenPort, int mo
 bool TPrinterPanelLauncher::Open(const std::string& port, std::string& error) {
     const std::string program = TPaths::ProgramDir() + "/vprinter-panel";
     if (::access(program.c_str(), X_OK) != 0) {
-        error = "The printer panel program " + program + " is missing.";
+        error = QCoreApplication::translate("TPrinterPanelLauncher",
+                                            "The printer panel program %1 is missing.")
+                    .arg(QString::fromStdString(program))
+                    .toStdString();
         return false;
     }
     if (!QProcess::startDetached(QString::fromStdString(program),
                                  QStringList{QString::fromStdString(port)})) {
-        error = "The printer panel program " + program + " could not be started.";
+        error = QCoreApplication::translate("TPrinterPanelLauncher",
+                                            "The printer panel program %1 could not be started.")
+                    .arg(QString::fromStdString(program))
+                    .toStdString();
         return false;
     }
     return true;

@@ -38,11 +38,14 @@ inline constexpr const char* FileChoice = "@file";
 
 // An option of a subcommand: "--kind" with the name of its value ("typ|pg-"), or a flag (value
 // null). choices: the words completion offers for its value (FileChoice: a file name).
+// required: the command cannot go on without it, so a command line without it is refused
+// before the printer is connected.
 struct TCliOption {
     const char* name;
     const char* value;
     const char* help;
     std::vector<std::string> (*choices)() = nullptr;
+    bool required = false;
 };
 
 // One subcommand of svcadjust-cli: the parser, its --help, the program's --help and the shell

@@ -52,7 +52,20 @@ TCliCommandLine::TOutcome TCliCommandLine::Parse(const TCliCommand& command,
     // The words after "--" are operands whatever they look like; CLI11 is not given them, as it
     // does not keep to that inside a subcommand once an operand has been read.
     const auto dashes = std::find(words.begin(), words.end(), "--");
-    std::vector<std::string> reversed(std::make_reverse_iterator(dashes), words.rend());
+    // "--name=" is the empty value, as getopt has it; CLI11 would take the next word instead.
+    std::vector<int> emptyGiven(count, 0);
+    std::vector<std::string> reversed;
+    for (auto word = std::make_reverse_iterator(dashes); word != words.rend(); ++word) {
+        const auto option = std::find_if(
+            command.options.begin(), command.options.end(), [&word](const TCliOption& o) {
+                return o.value != nullptr && *word == std::string(o.name) + "=";
+            });
+        if (option == command.options.end()) {
+            reversed.push_back(*word);
+        } else {
+            ++emptyGiven[static_cast<std::size_t>(option - command.options.begin())];
+        }
+    }
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
@@ -68,6 +81,17 @@ TCliCommandLine::TOutcome TCliCommandLine::Parse(const TCliCommand& command,
     }
     if (dashes != words.end()) {
         operands.insert(operands.end(), dashes + 1, words.end());
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        values[i].insert(values[i].end(), static_cast<std::size_t>(emptyGiven[i]), "");
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const TCliOption& option = command.options[i];
+        if (option.required && values[i].empty() && flags[i] == 0) {
+            text = std::string(command.name) + " needs " + option.name +
+                   (option.value != nullptr ? std::string(" ") + option.value : "") + ".";
+            return TOutcome::Wrong;
+        }
     }
     const int given = static_cast<int>(operands.size());
     if (given < command.minArgs || given > command.maxArgs) {

@@ -1,5 +1,7 @@
 #include "commands/TPRaster.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include "commands/StatusReply.h"
 #include "commands/TCountingPass.h"
 #include "platform/frontend/TMessageBoxes.h"
@@ -137,7 +139,8 @@ ResultCode TPRaster::RepeatSend(int count, uint8_t value) {
     if (count < 1 || count > MaxRunCount) {
         // Count 0 would ask the printer for two literal bytes; above 129 the counter byte cannot
         // say it. Either would corrupt the rest of the raster block.
-        boxes_.MessageBox("Error", "RepeatSend() error", TMsgIcon::Error, TMsgButtons::Ok);
+        boxes_.MessageBox(SVC_TRANSLATE_NOOP("Dialogs", "Error"), "RepeatSend() error",
+                          TMsgIcon::Error, TMsgButtons::Ok);
         return ResultBadRequest;
     }
     const auto counter = static_cast<uint8_t>(count == 1 ? 0 : (1 - count) & 0xFF);

@@ -39,10 +39,11 @@ ResultCode TPStatus::WaitUntilReady(StatusReply& reply, bool showWaiting, bool p
             case PrinterStatePrinting:
             case PrinterStateCleaning:
                 if (showWaiting) {
-                    const char* text = reply.State() == PrinterStateBusy ? "Printer is busy."
+                    const char* text = reply.State() == PrinterStateBusy
+                                           ? SVC_TRANSLATE_NOOP("Status", "Printer is busy.")
                                        : reply.State() == PrinterStatePrinting
-                                           ? "Printer is printing."
-                                           : "Printer is cleaning.";
+                                           ? SVC_TRANSLATE_NOOP("Status", "Printer is printing.")
+                                           : SVC_TRANSLATE_NOOP("Status", "Printer is cleaning.");
                     frontEnd_.ShowStatus(StatusBusy, text);
                     frontEnd_.ShowStatus(StatusNewLine,
                                          SVC_TRANSLATE_NOOP("Status", "Please wait.."));
@@ -137,14 +138,14 @@ void TPStatus::ReportInk() {
     frontEnd_.ShowStatus(StatusNewLine, SVC_TRANSLATE_NOOP("Status", "Ink remaining amount;"));
     frontEnd_.ShowStatus(StatusNewLine, SVC_TRANSLATE_NOOP("Status", " Black:"));
     percent(level[InkBlack]);
-    append(", Cyan:");
+    append(SVC_TRANSLATE_NOOP("Status", ", Cyan:"));
     percent(level[InkCyan]);
-    append(", Magenta:");
+    append(SVC_TRANSLATE_NOOP("Status", ", Magenta:"));
     percent(level[InkMagenta]);
-    append(", Yellow:");
+    append(SVC_TRANSLATE_NOOP("Status", ", Yellow:"));
     percent(level[InkYellow]);
     frontEnd_.ShowStatus(StatusNewLine, SVC_TRANSLATE_NOOP("Status", " Light Cyan:"));
     percent(level[InkLightCyan]);
-    append(", Light Magenta:");
+    append(SVC_TRANSLATE_NOOP("Status", ", Light Magenta:"));
     percent(level[InkLightMagenta]);
 }

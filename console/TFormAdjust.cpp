@@ -152,6 +152,14 @@ void TFormAdjust::BuildControls() {
     QSizePolicy keepPlace = statusProgress_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     statusProgress_->setSizePolicy(keepPlace);
+    // Drawn as when enabled: it only shows anything while the window is disabled for a wait.
+    QPalette barPalette = statusProgress_->palette();
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText,
+          QPalette::Base, QPalette::Button, QPalette::ButtonText, QPalette::Window}) {
+        barPalette.setColor(QPalette::Disabled, role, barPalette.color(QPalette::Active, role));
+    }
+    statusProgress_->setPalette(barPalette);
     statusProgress_->hide();
     middle->addWidget(statusProgress_);
 
@@ -486,7 +494,11 @@ void TFormAdjust::SetStatusProgress(TProgressUnit unit, int64_t done, int64_t to
     statusProgress_->setValue(static_cast<int>(shown * 1000 / total));
     const QString format =
         unit == TProgressUnit::Milliseconds ? tr("%1 s of %2 s") : tr("%1 kB of %2 kB");
-    statusProgress_->setFormat(format.arg(shown / scale).arg((total + scale - 1) / scale));
+    // Seconds gone count whole seconds; kilobytes round up alike, so a job that has gone whole
+    // reads "178 kB of 178 kB", not one short.
+    const int64_t shownUnits =
+        unit == TProgressUnit::Milliseconds ? shown / scale : (shown + scale - 1) / scale;
+    statusProgress_->setFormat(format.arg(shownUnits).arg((total + scale - 1) / scale));
     statusProgress_->show();
 }
 

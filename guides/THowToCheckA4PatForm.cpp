@@ -60,8 +60,9 @@ THowToCheckA4PatForm::THowToCheckA4PatForm(QWidget* parent)
 }
 
 void THowToCheckA4PatForm::SetUpFor(TItem item) {
+    item_ = item;
     const bool quality = item == TItem::PhotoQuality;
-    setWindowTitle(quality ? PhotoQualityCaption : PhotoPaperCaption);
+    setWindowTitle(tr(quality ? PhotoQualityCaption : PhotoPaperCaption));
     title_->setText(quality ? tr("Bi-D adjustment, Head angular adjustment")
                             : tr("Bi-D adjustment"));
     // The bracket follows the title as the layout places it; the photo paper page ends above
@@ -74,7 +75,7 @@ void THowToCheckA4PatForm::A4SFCheckNextBtnClick() {
     if (secondPage_ == nullptr) {
         return;
     }
-    if (windowTitle() == PhotoPaperCaption) {
+    if (item_ == TItem::PhotoPaper) {
         secondPage_->SetUp(tr("How to check the A4 photo paper/glossy photo paper print (2/2)"),
                            tr("The length from top line is 268.5±1.0mm."), true);
     } else {

@@ -226,6 +226,60 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
         <source>Put on the Shipment Liquid jig and continue!</source>
         <translation>Setzen Sie die Vorrichtung für die Transportflüssigkeit auf und fahren Sie fort!</translation>
     </message>
+    <message>
+        <source>Communication error occurred.
+Please confirm the power for printer and I/F cable connection.</source>
+        <translation>Ein Kommunikationsfehler ist aufgetreten.
+Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</translation>
+    </message>
+    <message>
+        <source>Communication error occurred.</source>
+        <translation>Ein Kommunikationsfehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The printer is in use by another program.</source>
+        <translation>Der Drucker wird von einem anderen Programm benutzt.</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>EEP files(*.eep)</source>
+        <translation>EEP-Dateien(*.eep)</translation>
+    </message>
+    <message>
+        <source>Move to PG++ (4.2mm)</source>
+        <translation>Auf PG++ (4.2mm) stellen</translation>
+    </message>
+    <message>
+        <source>Move to PG+ (2.35mm)</source>
+        <translation>Auf PG+ (2.35mm) stellen</translation>
+    </message>
+    <message>
+        <source>Move to PG Typical (1.7mm)</source>
+        <translation>Auf PG Typisch (1.7mm) stellen</translation>
+    </message>
+    <message>
+        <source>Move to PG- (1.2mm)</source>
+        <translation>Auf PG- (1.2mm) stellen</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Once you select OK button, the CR motor drive dispersion measurement sequence will be run.</source>
+        <translation>Sobald Sie OK wählen, läuft die Messung der Antriebsstreuung des CR-Motors.</translation>
+    </message>
+    <message>
+        <source>Once you select OK button, the offset for CR motor calorific limitation will automatically be registered.</source>
+        <translation>Sobald Sie OK wählen, wird der Offset für die Wärmebegrenzung des CR-Motors selbsttätig gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -652,6 +706,122 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
     <message>
         <source>The offset for CR motor calorific limitation has completed.</source>
         <translation>Der Offset für die Wärmebegrenzung des CR-Motors ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>, Cyan:</source>
+        <translation>, Cyan:</translation>
+    </message>
+    <message>
+        <source>, Magenta:</source>
+        <translation>, Magenta:</translation>
+    </message>
+    <message>
+        <source>, Yellow:</source>
+        <translation>, Gelb:</translation>
+    </message>
+    <message>
+        <source>, Light Magenta:</source>
+        <translation>, Hell-Magenta:</translation>
+    </message>
+    <message>
+        <source>A range of input value is -56 to 56.</source>
+        <translation>Der Eingabebereich ist -56 bis 56.</translation>
+    </message>
+    <message>
+        <source>The first dot adjustment value has been written properly.</source>
+        <translation>Der Erster-Punkt-Justagewert wurde richtig geschrieben.</translation>
+    </message>
+    <message>
+        <source>The first dot adjustment value has been read properly.</source>
+        <translation>Der Erster-Punkt-Justagewert wurde richtig gelesen.</translation>
+    </message>
+    <message>
+        <source>A range of input value is -128 to 127.</source>
+        <translation>Der Eingabebereich ist -128 bis 127.</translation>
+    </message>
+    <message>
+        <source>The top margin adjustment value has been written properly.</source>
+        <translation>Der Oberrand-Justagewert wurde richtig geschrieben.</translation>
+    </message>
+    <message>
+        <source>The top margin adjustment value has been read properly.</source>
+        <translation>Der Oberrand-Justagewert wurde richtig gelesen.</translation>
+    </message>
+    <message>
+        <source>The present model name is </source>
+        <translation>Der aktuelle Modellname ist </translation>
+    </message>
+    <message>
+        <source>Cleaning now...</source>
+        <translation>Reinige...</translation>
+    </message>
+    <message>
+        <source>The head cleaning has completed.</source>
+        <translation>Die Kopfreinigung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Charging now...</source>
+        <translation>Befülle...</translation>
+    </message>
+    <message>
+        <source>The ink charge has completed.</source>
+        <translation>Die Tintenbefüllung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Resetting now...</source>
+        <translation>Setze zurück...</translation>
+    </message>
+    <message>
+        <source>Printing now...</source>
+        <translation>Drucke...</translation>
+    </message>
+    <message>
+        <source>The A4 normal paper print has been completed.</source>
+        <translation>Der Druck auf A4-Normalpapier ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The A4 photo quality ink jet paper print has been completed.</source>
+        <translation>Der Druck auf A4-Tintenstrahlpapier in Fotoqualität ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The A4 photo paper/glossy photo paper print has been completed.</source>
+        <translation>Der Druck auf A4-Fotopapier/Glanzfotopapier ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The CD-R print has been completed.</source>
+        <translation>Der CD-R-Druck ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The nozzle check pattern print has been completed.</source>
+        <translation>Der Druck des Düsentestmusters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The head check pattern print has completed.</source>
+        <translation>Der Druck des Kopfprüfmusters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The head angular pattern print has been completed.</source>
+        <translation>Der Druck des Kopfwinkelmusters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The Bi-D pattern print has been completed.</source>
+        <translation>Der Druck des Bi-D-Musters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The PW sensor adjustment pattern print has been completed.</source>
+        <translation>Der Druck des PW-Sensor-Justagemusters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The first dot pattern print has been completed.</source>
+        <translation>Der Druck des Erster-Punkt-Musters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The top margin adjustment pattern print has been completed.</source>
+        <translation>Der Druck des Oberrand-Justagemusters ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The Firmware check print has been completed.</source>
+        <translation>Der Druck der Firmwareversion ist abgeschlossen.</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1357,14 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
         <source>%1 kB of %2 kB</source>
         <translation>%1 kB von %2 kB</translation>
     </message>
+    <message>
+        <source>%1 s so far</source>
+        <translation>bisher %1 s</translation>
+    </message>
+    <message>
+        <source>%1 kB sent so far</source>
+        <translation>bisher %1 kB gesendet</translation>
+    </message>
 </context>
 <context>
     <name>TFormBoot</name>
@@ -1356,6 +1534,38 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
         <source>Service report (*.pdf *.html)</source>
         <translation>Servicebericht (*.pdf *.html)</translation>
     </message>
+    <message>
+        <source>Since takes a date as YYYY-MM-DD or YYYY-MM-DD HH:MM:SS.</source>
+        <translation>Seit nimmt ein Datum als JJJJ-MM-TT oder JJJJ-MM-TT HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>The service record cannot be read: %1.</source>
+        <translation>Das Serviceprotokoll kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Showing %1.</source>
+        <translation>Angezeigt: %1.</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be read: %1.</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The entries cannot be read: %1.</source>
+        <translation>Die Einträge können nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>No report was saved: %1.</source>
+        <translation>Es wurde kein Bericht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The service report cannot be saved: %1.</source>
+        <translation>Der Servicebericht kann nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The service report of session %1 has been saved to %2.</source>
+        <translation>Der Servicebericht der Sitzung %1 wurde unter %2 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>TG0SCheckPrintPnl</name>
@@ -1465,6 +1675,10 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
     <message>
         <source>Read sheet...</source>
         <translation>Blatt lesen...</translation>
+    </message>
+    <message>
+        <source>このボタンで印刷開始位置を調整できます。</source>
+        <translation>Mit dieser Taste lässt sich die Position des Druckbeginns einstellen.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1892,14 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
     <message>
         <source>The length from top line is 254±1.0mm.</source>
         <translation>Der Abstand zur oberen Linie ist 254±1.0mm.</translation>
+    </message>
+    <message>
+        <source>How to check the A4 photo quality ink jet paper print (1/2)</source>
+        <translation>Wie der Druck auf A4-Tintenstrahlpapier in Fotoqualität geprüft wird (1/2)</translation>
+    </message>
+    <message>
+        <source>How to check the A4 photo paper/glossy photo paper print (1/2)</source>
+        <translation>Wie der Druck auf A4-Fotopapier/Glanzfotopapier geprüft wird (1/2)</translation>
     </message>
 </context>
 <context>
@@ -1899,6 +2121,13 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TItemPanel</name>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 Wert</translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2461,81 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
         <source>Put in cartridges</source>
         <translation>Patronen einsetzen</translation>
     </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Light cyan</source>
+        <translation>Hell-Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Light magenta</source>
+        <translation>Hell-Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>The printer on port %1 answered in a way this panel does not understand.</source>
+        <translation>Der Drucker an Anschluss %1 hat so geantwortet, wie dieses Bedienfeld es nicht versteht.</translation>
+    </message>
+    <message>
+        <source>--- connected again: the log is read from its start ---</source>
+        <translation>--- wieder verbunden: das Protokoll wird von vorn gelesen ---</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Now: </source>
+        <translation>Jetzt: </translation>
+    </message>
+    <message>
+        <source>  (needs adjusting)</source>
+        <translation>  (muss justiert werden)</translation>
+    </message>
+    <message>
+        <source>measured </source>
+        <translation>gemessen </translation>
+    </message>
+    <message>
+        <source>The printer does not take %1 as the true value of %2.</source>
+        <translation>Der Drucker nimmt %1 nicht als wahren Wert von %2 an.</translation>
+    </message>
+    <message>
+        <source>The speed must be a factor from 0.01 to 100, or instant.</source>
+        <translation>Die Geschwindigkeit muss ein Faktor von 0.01 bis 100 sein, oder instant.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrinterPanelLauncher</name>
+    <message>
+        <source>The printer panel program %1 is missing.</source>
+        <translation>Das Programm des Druckerbedienfelds %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The printer panel program %1 could not be started.</source>
+        <translation>Das Programm des Druckerbedienfelds %1 konnte nicht gestartet werden.</translation>
+    </message>
 </context>
 <context>
     <name>TProCounterMaintePnl</name>
@@ -2284,6 +2588,17 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
     </message>
 </context>
 <context>
+    <name>TSheetCanvas</name>
+    <message>
+        <source>%1 mm from the left edge, %2 mm from the top</source>
+        <translation>%1 mm von der linken Kante, %2 mm von oben</translation>
+    </message>
+    <message>
+        <source> (%1 mm from the right edge, %2 mm from the bottom)</source>
+        <translation> (%1 mm von der rechten Kante, %2 mm von unten)</translation>
+    </message>
+</context>
+<context>
     <name>TSheetReviewDialog</name>
     <message>
         <source>Read sheet</source>
@@ -2292,6 +2607,85 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
     <message>
         <source>Use these values</source>
         <translation>Diese Werte übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetScanDialog</name>
+    <message>
+        <source>Scan sheet %1</source>
+        <translation>Blatt %1 scannen</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source> degrees</source>
+        <translation> Grad</translation>
+    </message>
+    <message>
+        <source>Laid head first</source>
+        <translation>Kopfüber aufgelegt</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Sheet:</source>
+        <translation>Blatt:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>Scan in:</source>
+        <translation>Scannen in:</translation>
+    </message>
+    <message>
+        <source>Skew:</source>
+        <translation>Schräglage:</translation>
+    </message>
+    <message>
+        <source>Sensor noise:</source>
+        <translation>Sensorrauschen:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Scan sheet %1 into</source>
+        <translation>Blatt %1 scannen nach</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.tif *.pnm)</source>
+        <translation>Bilder (*.png *.jpg *.tif *.pnm)</translation>
+    </message>
+    <message>
+        <source>Name the file the scan goes into.</source>
+        <translation>Geben Sie die Datei an, in die der Scan geht.</translation>
+    </message>
+    <message>
+        <source>Scanning sheet %1 at %2 dpi...</source>
+        <translation>Scanne Blatt %1 mit %2 dpi...</translation>
+    </message>
+    <message>
+        <source>Sheet %1 scanned into %2 (%3).</source>
+        <translation>Blatt %1 gescannt nach %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -2315,6 +2709,26 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
     <message>
         <source>Drag to move, Ctrl+wheel to zoom.</source>
         <translation>Ziehen verschiebt, Strg+Mausrad zoomt.</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Detail %1</source>
+        <translation>Ausschnitt %1</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Das Bild %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -2437,6 +2851,17 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
     <message>
         <source>Read</source>
         <translation>Lesen</translation>
+    </message>
+</context>
+<context>
+    <name>TUpDown</name>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 höher</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 niedriger</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include "app/TFormBoot.h"
 #include "catalogue/TPromptCatalogue.h"
 #include "commands/TStatusFrontEnd.h"
+#include "console/TConnectSequence.h"
 #include "console/TDisplayText.h"
 #include "console/TFormAdjust.h"
 #include "platform/time/TManualClock.h"
@@ -51,6 +53,11 @@ QString TextOf(QWidget& window, const char* name) {
 QString ItemCaption(TFormAdjust& adjust, const char* list, int index) {
     auto* group = adjust.findChild<QGroupBox*>(list);
     return group == nullptr ? QString() : group->findChildren<QRadioButton*>().value(index)->text();
+}
+
+std::string EditName(TFormAdjust& adjust, const char* edit) {
+    auto* control = adjust.findChild<QLineEdit*>(edit);
+    return control == nullptr ? std::string() : control->accessibleName().toStdString();
 }
 
 QString StatusText(TFormAdjust& adjust) {
@@ -93,6 +100,13 @@ protected:
         windows->Start();
     }
 
+    // What the row's control shows now.
+    std::string Shows(const TShownText& text) {
+        QWidget& window = text.boot ? static_cast<QWidget&>(windows->FormBoot())
+                                    : static_cast<QWidget&>(windows->FormAdjust());
+        return TextOf(window, text.control).toStdString();
+    }
+
     TManualClock clock;
     TScriptedMessageBoxes boxes;
     std::unique_ptr<TApplicationWindows> windows;
@@ -103,19 +117,27 @@ TEST_F(TranslationTest, UnderAGermanLocaleTheWindowsShowTheGermanTexts) {
     ASSERT_TRUE(TTranslations::Install(*QCoreApplication::instance()));
     MakeWindows();
     for (const TShownText& text : Shown) {
-        QWidget& window = text.boot ? static_cast<QWidget&>(windows->FormBoot())
-                                    : static_cast<QWidget&>(windows->FormAdjust());
-        EXPECT_EQ(TextOf(window, text.control).toStdString(), text.german) << text.control;
+        EXPECT_EQ(Shows(text), text.german) << text.control;
     }
     TFormAdjust& adjust = windows->FormAdjust();
     // The catalogue's item names, the workflows' status texts and the prompts' captions, all
     // Qt-free, translated where the window shows them.
     EXPECT_EQ(ItemCaption(adjust, "AdjustRdoGrp", 4).toStdString(), "Bi-D-Justage");
+    // What a screen reader says of an edit is in the window's language too.
+    EXPECT_EQ(EditName(adjust, "HeadAngularInputEdit"), "Kopfwinkel Wert");
     adjust.Frame().ShowStatus(StatusError, "Please select item.");
     EXPECT_EQ(StatusText(adjust).toStdString(), "Bitte wählen Sie einen Punkt aus.");
     const TPromptRow& abort = TPromptCatalogue::Find(TPromptId::AbortFunction);
     EXPECT_EQ(TDisplayText::Dialog(abort.caption).toStdString(), "Bestätigen");
     EXPECT_EQ(TDisplayText::Dialog(abort.text).toStdString(), "Diese Funktion abbrechen?");
+    // A message joined from marked lines at run time takes each line's translation.
+    const std::string inUse =
+        std::string(TConnectSequence::NoChannelText) + "\n" + TConnectSequence::InUseText;
+    EXPECT_EQ(TDisplayText::Dialog(inUse).toStdString(),
+              "Ein Kommunikationsfehler ist aufgetreten.\n"
+              "Der Drucker wird von einem anderen Programm benutzt.");
+    EXPECT_EQ(TDisplayText::Dialog("Communication error occurred.\nvprinter: USB009").toStdString(),
+              "Ein Kommunikationsfehler ist aufgetreten.\nvprinter: USB009");
     // Qt's own standard buttons come in the same language.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
 }
@@ -127,16 +149,20 @@ TEST_F(TranslationTest, WithoutACatalogueForTheLocaleTheTextsAreTheSourceTextsBy
     EXPECT_TRUE(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty());
     MakeWindows();
     for (const TShownText& text : Shown) {
-        QWidget& window = text.boot ? static_cast<QWidget&>(windows->FormBoot())
-                                    : static_cast<QWidget&>(windows->FormAdjust());
-        EXPECT_EQ(TextOf(window, text.control).toStdString(), text.english) << text.control;
+        EXPECT_EQ(Shows(text), text.english) << text.control;
     }
     TFormAdjust& adjust = windows->FormAdjust();
     EXPECT_EQ(ItemCaption(adjust, "AdjustRdoGrp", 4).toStdString(), "Bi-D adjustment");
+    EXPECT_EQ(EditName(adjust, "HeadAngularInputEdit"), "Head angular value");
     adjust.Frame().ShowStatus(StatusError, "Please select item.");
     EXPECT_EQ(StatusText(adjust).toStdString(), "Please select item.");
     EXPECT_EQ(TDisplayText::Dialog("Do you abort this function?").toStdString(),
               "Do you abort this function?");
+    const std::string inUse =
+        std::string(TConnectSequence::NoPrinterText) + "\n" + TConnectSequence::InUseText;
+    EXPECT_EQ(TDisplayText::Dialog(inUse).toStdString(),
+              "Communication error occurred.\nPlease confirm the power for printer and I/F cable "
+              "connection.\nThe printer is in use by another program.");
 }
 
 // Every message of the German catalogue is translated, keeps the placeholders of its source

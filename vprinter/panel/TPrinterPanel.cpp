@@ -27,8 +27,12 @@
 
 namespace {
 
-const char* const InkNames[6] = {"Black",   "Cyan",          "Light cyan",
-                                 "Magenta", "Light magenta", "Yellow"};
+const char* const InkNames[6] = {QT_TRANSLATE_NOOP("TPrinterPanel", "Black"),
+                                 QT_TRANSLATE_NOOP("TPrinterPanel", "Cyan"),
+                                 QT_TRANSLATE_NOOP("TPrinterPanel", "Light cyan"),
+                                 QT_TRANSLATE_NOOP("TPrinterPanel", "Magenta"),
+                                 QT_TRANSLATE_NOOP("TPrinterPanel", "Light magenta"),
+                                 QT_TRANSLATE_NOOP("TPrinterPanel", "Yellow")};
 const char* const InkKeys[6] = {"Bk", "C", "LC", "M", "LM", "Y"};
 
 std::vector<uint8_t> Bytes32(uint32_t v) {
@@ -104,7 +108,7 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
         inks_[i]->setObjectName(QString("ink") + InkKeys[i]);
         inks_[i]->setRange(0, 100);
         inks_[i]->setSuffix(" %");
-        inkForm->addRow(InkNames[i], inks_[i]);
+        inkForm->addRow(tr(InkNames[i]), inks_[i]);
         connect(inks_[i], &QSpinBox::valueChanged, this, [this] {
             if (!filling_) {
                 inksEdited_ = true;
@@ -188,6 +192,7 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
 
     auto* sheetBox = new QGroupBox(tr("Sheets (newest first; open one to see it whole)"), this);
     sheets_ = new TSheetsView(sheetBox);
+    sheets_->SetScanPort(port);
     (new QVBoxLayout(sheetBox))->addWidget(sheets_);
 
     message_ = new QLabel(this);
@@ -316,13 +321,13 @@ bool TPrinterPanel::Refresh() {
     if (!readout_.ReadInfo(info) ||
         !readout_.ReadReport(std::string(report.begin(), report.end())) ||
         !readout_.ReadSpeed(speed)) {
-        Failed("The printer on port " + QString::fromStdString(connection_.Port()) +
-               " answered in a way this panel does not understand.");
+        Failed(tr("The printer on port %1 answered in a way this panel does not understand.")
+                   .arg(QString::fromStdString(connection_.Port())));
         return false;
     }
     if (reconnecting) {
         // The printer may have been started afresh, and its log begun again at 1.
-        log_->appendPlainText("--- connected again: the log is read from its start ---");
+        log_->appendPlainText(tr("--- connected again: the log is read from its start ---"));
         logNext_ = 1;
     }
     readout_.ReadMechanism(std::string(mechanism.begin(), mechanism.end()));
@@ -370,11 +375,11 @@ void TPrinterPanel::Show() {
     paper_->setText(r.paper ? tr("loaded") : tr("out"));
     // Switched off it answers nothing: no state to show.
     state_->setText(r.power ? QString("%1 %2").arg(r.state).arg(WirePrinterStateName(r.state))
-                            : QString("switched off"));
+                            : tr("switched off"));
     error_->setText(!r.power ? QString("-")
                     : r.state == 0
                         ? QString("%1 %2").arg(r.errorCode).arg(WirePrinterErrorName(r.errorCode))
-                        : QString("none"));
+                        : tr("none"));
     cartridgesText_->setText(r.cartridgesOut ? tr("pulled out") : tr("installed"));
     cartridges_->setText(r.cartridgesOut ? tr("Put in cartridges") : tr("Pull out cartridges"));
     if (!inksEdited_) {
@@ -384,10 +389,10 @@ void TPrinterPanel::Show() {
     }
     waste_->setRange(0, std::max(r.wasteLimit, 1));
     waste_->setValue(std::min(r.wasteCounter, std::max(r.wasteLimit, 1)));
-    wasteText_->setText(QString("%1 of %2").arg(r.wasteCounter).arg(r.wasteLimit));
+    wasteText_->setText(tr("%1 of %2").arg(r.wasteCounter).arg(r.wasteLimit));
     beforeCharge_->setChecked(r.beforeCharge);
     const QString speed = QString::fromStdString(TPrinterClock::SpeedText(r.speed));
-    speedNow_->setText("Now: " + speed);
+    speedNow_->setText(tr("Now: ") + speed);
     if (!speed_->hasFocus()) {
         speed_->setCurrentText(speed);  // a choice being made is left alone
     }
@@ -416,11 +421,12 @@ void TPrinterPanel::ShowMechanism() {
                                     : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setForeground(off ? QColor("#b02010") : palette().text().color());
         };
-        cell(0, QString::fromStdString(v.name) + (off ? "  (needs adjusting)" : ""), false);
+        cell(0, QString::fromStdString(v.name) + (off ? tr("  (needs adjusting)") : QString()),
+             false);
         // A CR load has no stored value: the range a measurement of it accepts instead.
         cell(1,
              v.stored ? QString::number(*v.stored)
-                      : "measured " + QString::fromStdString(v.measured),
+                      : tr("measured ") + QString::fromStdString(v.measured),
              false);
         cell(2, QString::number(v.trueValue), v.address != 0 || v.crDrive != 0);
     }
@@ -444,7 +450,7 @@ void TPrinterPanel::MechanismEdited(int row, int column) {
                    Send(TMsgType::Mechanism, {TVirtualPrinter::MechanismSet, v.address,
                                               static_cast<uint8_t>(static_cast<int8_t>(value))}));
     if (!sent) {
-        Failed(QString("The printer does not take %1 as the true value of %2.")
+        Failed(tr("The printer does not take %1 as the true value of %2.")
                    .arg(mechanism_->item(row, column)->text(), QString::fromStdString(v.name)));
     }
     QTimer::singleShot(0, this, [this] { Refresh(); });
@@ -464,7 +470,7 @@ void TPrinterPanel::SetInks() {
 void TPrinterPanel::SetSpeed() {
     uint32_t speed = 0;
     if (!TPrinterClock::ParseSpeed(speed_->currentText().trimmed().toStdString(), speed)) {
-        Failed("The speed must be a factor from 0.01 to 100, or instant.");
+        Failed(tr("The speed must be a factor from 0.01 to 100, or instant."));
         return;
     }
     if (Send(TMsgType::Speed, Bytes32(speed))) {

@@ -6,9 +6,11 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "vprinter/panel/TSheetCanvas.h"
+#include "vprinter/panel/TSheetScanDialog.h"
 
 namespace {
 
@@ -19,12 +21,12 @@ constexpr int AllocationLimitMb = 512;
 
 QString TSheetViewer::ImageName(const QString& title, int index, int details) {
     if (index == 0) {
-        return "Sheet";
+        return tr("Sheet");
     }
     if (!title.isEmpty()) {
         return title;
     }
-    return details == 1 ? QString("Detail") : QString("Detail %1").arg(index);
+    return details == 1 ? tr("Detail") : tr("Detail %1").arg(index);
 }
 
 TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QStringList& details,
@@ -45,7 +47,7 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
     }
     zoomBox_ = new QComboBox(this);
     zoomBox_->setObjectName("sheetZoom");
-    zoomBox_->addItem("Fit", 0);
+    zoomBox_->addItem(tr("Fit"), 0);
     for (int percent : ZoomPercents) {
         zoomBox_->addItem(QString("%1 %").arg(percent), percent);
     }
@@ -62,6 +64,11 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
     bar->addSpacing(12);
     bar->addWidget(guides_);
     bar->addStretch();
+    scan_ = new QPushButton("Scan this sheet...", this);
+    scan_->setObjectName("scanSheetButton");
+    scan_->setToolTip("Scan the sheet through the virtual scanner beside the printer");
+    scan_->hide();
+    bar->addWidget(scan_);
 
     canvas_ = new TSheetCanvas(this);
     pointer_ = new QLabel(this);
@@ -90,6 +97,18 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
     ShowImage(0);
 }
 
+void TSheetViewer::SetScanPort(const QString& port) {
+    if (scanPort_.isEmpty() && !port.isEmpty()) {
+        connect(scan_, &QPushButton::clicked, this, [this] {
+            auto* dialog = new TSheetScanDialog(scanPort_, files_.front(), this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+        });
+    }
+    scanPort_ = port;
+    scan_->setVisible(!port.isEmpty());
+}
+
 int TSheetViewer::ImageCount() const {
     return static_cast<int>(files_.size());
 }
@@ -108,7 +127,7 @@ void TSheetViewer::ShowImage(int index) {
     }
     image_ = QImage(QDir(folder_).filePath(files_[index]));
     if (image_.isNull()) {
-        error_->setText("The image " + files_[index] + " cannot be read.");
+        error_->setText(tr("The image %1 cannot be read.").arg(files_[index]));
         error_->show();
         canvas_->SetImage(QImage());
         return;

@@ -19,12 +19,14 @@ struct TTexts {
 };
 
 const TTexts& Texts(TMarginWorkflow::TPosition position) {
-    static const TTexts firstDot = {"A range of input value is -56 to 56.",
-                                    "The first dot adjustment value has been written properly.",
-                                    "The first dot adjustment value has been read properly."};
-    static const TTexts topMargin = {"A range of input value is -128 to 127.",
-                                     "The top margin adjustment value has been written properly.",
-                                     "The top margin adjustment value has been read properly."};
+    static const TTexts firstDot = {
+        SVC_TRANSLATE_NOOP("Status", "A range of input value is -56 to 56."),
+        SVC_TRANSLATE_NOOP("Status", "The first dot adjustment value has been written properly."),
+        SVC_TRANSLATE_NOOP("Status", "The first dot adjustment value has been read properly.")};
+    static const TTexts topMargin = {
+        SVC_TRANSLATE_NOOP("Status", "A range of input value is -128 to 127."),
+        SVC_TRANSLATE_NOOP("Status", "The top margin adjustment value has been written properly."),
+        SVC_TRANSLATE_NOOP("Status", "The top margin adjustment value has been read properly.")};
     return position == TMarginWorkflow::TPosition::FirstDot ? firstDot : topMargin;
 }
 

@@ -92,8 +92,8 @@ bool TEepromCopyWorkflow::Confirmed(bool backUp) {
                          "version made it), so the source is unknown.\nWrite it into this "
                          "printer?";
     }
-    if (frontEnd_.MessageBox("Confirmation", question, TMsgIcon::Confirmation,
-                             TMsgButtons::OkCancel) == TMsgAnswer::Ok) {
+    if (frontEnd_.MessageBox(SVC_TRANSLATE_NOOP("Dialogs", "Confirmation"), question,
+                             TMsgIcon::Confirmation, TMsgButtons::OkCancel) == TMsgAnswer::Ok) {
         return true;
     }
     frontEnd_.ShowStatus(StatusInfo, CancelledText);
@@ -195,9 +195,9 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
 }
 
 ResultCode TEepromCopyWorkflow::EepDataCopyBackUpStartPnlClick() {
-    return Run("Reading now...", true);
+    return Run(SVC_TRANSLATE_NOOP("Status", "Reading now..."), true);
 }
 
 ResultCode TEepromCopyWorkflow::EepDataCopyLoadStartPnlClick() {
-    return Run("Writing now...", false);
+    return Run(SVC_TRANSLATE_NOOP("Status", "Writing now..."), false);
 }

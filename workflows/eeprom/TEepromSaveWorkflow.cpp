@@ -17,7 +17,7 @@ TEepromSaveWorkflow::TEepromSaveWorkflow(TWorkflowFrontEnd& frontEnd, TClock& cl
 ResultCode TEepromSaveWorkflow::EepromReadoutBtnClick() {
     TRecordScope scope(frontEnd_.Recorder(), "Save all EEPROM data");
     savedPath_.clear();
-    const char* busy = "Reading now...";
+    const char* busy = SVC_TRANSLATE_NOOP("Status", "Reading now...");
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, busy);
     if (r == ResultPrinterError) {
         r = frontEnd_.ShowStatus(StatusBusy, busy);
@@ -42,7 +42,8 @@ ResultCode TEepromSaveWorkflow::EepromReadoutBtnClick() {
     TFillerGenerator filler = TFillerGenerator::FromRandomDevice();
     const TDumpBytes file = TEepromDumpFile::Build(eeprom, filler);
 
-    const TSaveDialogRequest request{"Save As", "EEP files(*.eep)", "eep", ""};
+    const TSaveDialogRequest request{SVC_TRANSLATE_NOOP("Dialogs", "Save As"),
+                                     SVC_TRANSLATE_NOOP("Dialogs", "EEP files(*.eep)"), "eep", ""};
     for (;;) {
         std::string path;
         if (!frontEnd_.AskSaveFileName(request, path)) {

@@ -79,7 +79,8 @@ ResultCode TIdentityWorkflow::USBIDReadOutBtnClick() {
 ResultCode TIdentityWorkflow::WriteHeadId(const std::string& id, bool& refused) {
     TRecordScope scope(frontEnd_.Recorder(), "Head ID write");
     refused = false;
-    ResultCode r = BusyEvenInPrinterError(frontEnd_, "Writing now...");
+    ResultCode r =
+        BusyEvenInPrinterError(frontEnd_, SVC_TRANSLATE_NOOP("Status", "Writing now..."));
     if (Fails(frontEnd_, r)) {
         return r;
     }
@@ -96,7 +97,8 @@ ResultCode TIdentityWorkflow::WriteHeadId(const std::string& id, bool& refused) 
 
 ResultCode TIdentityWorkflow::HeadIDReadBtnClick() {
     TRecordScope scope(frontEnd_.Recorder(), "Head ID read");
-    ResultCode r = BusyEvenInPrinterError(frontEnd_, "Reading now...");
+    ResultCode r =
+        BusyEvenInPrinterError(frontEnd_, SVC_TRANSLATE_NOOP("Status", "Reading now..."));
     if (Fails(frontEnd_, r)) {
         return r;
     }

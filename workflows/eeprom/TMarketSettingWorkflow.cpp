@@ -43,7 +43,7 @@ bool TMarketSettingWorkflow::StartBusy(const char* text, ResultCode& r) {
 ResultCode TMarketSettingWorkflow::DefaultSetOKBtnClick() {
     TRecordScope scope(frontEnd_.Recorder(), "Market setting");
     ResultCode r = ResultOk;
-    if (!StartBusy("Writing now...", r)) {
+    if (!StartBusy(SVC_TRANSLATE_NOOP("Status", "Writing now..."), r)) {
         return r;
     }
     // The second write of 0x30 is part of the sequence the printer expects; keep the order.
@@ -85,7 +85,7 @@ ResultCode TMarketSettingWorkflow::DestCheckBtnClick() {
     TRecordScope scope(frontEnd_.Recorder(), "Market check");
     marketRight_ = false;
     ResultCode r = ResultOk;
-    if (!StartBusy("Reading now...", r)) {
+    if (!StartBusy(SVC_TRANSLATE_NOOP("Status", "Reading now..."), r)) {
         return r;
     }
     const TModelRow* model = TModelCatalogue::Find(frontEnd_.ModelIndex());
@@ -111,7 +111,7 @@ ResultCode TMarketSettingWorkflow::DestCheckBtnClick() {
     name.back() = '\0';
     const std::string modelName(name.data(), strnlen(name.data(), name.size()));
 
-    const char* nameLine = "The present model name is ";
+    const char* nameLine = SVC_TRANSLATE_NOOP("Status", "The present model name is ");
     if (known) {
         marketRight_ = destination == model->destination && market == model->marketCode;
         frontEnd_.Recorder().Read("Market", marketRight_ ? std::string(model->marketName)

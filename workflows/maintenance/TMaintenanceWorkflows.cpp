@@ -89,13 +89,15 @@ ResultCode TMaintenanceWorkflows::Sequence(const char* name, uint8_t sequence, c
 }
 
 ResultCode TMaintenanceWorkflows::CleaningOKBtnClick() {
-    return Sequence("Head cleaning", 2, "Cleaning now...", "The head cleaning has completed.",
+    return Sequence("Head cleaning", 2, SVC_TRANSLATE_NOOP("Status", "Cleaning now..."),
+                    SVC_TRANSLATE_NOOP("Status", "The head cleaning has completed."),
                     HeadCleaningMs);
 }
 
 ResultCode TMaintenanceWorkflows::InkChargeOKBtnClick() {
-    return Sequence("Ink charge", 7, "Charging now...", "The ink charge has completed.",
-                    InkChargeMs, true);
+    return Sequence("Ink charge", 7, SVC_TRANSLATE_NOOP("Status", "Charging now..."),
+                    SVC_TRANSLATE_NOOP("Status", "The ink charge has completed."), InkChargeMs,
+                    true);
 }
 
 bool TMaintenanceWorkflows::StartBusyEvenInError(const char* text, ResultCode& r) {
@@ -121,7 +123,7 @@ ResultCode TMaintenanceWorkflows::CounterCheck(int32_t shownLimit, int32_t& limi
     TRecordScope scope(frontEnd_.Recorder(), CounterRead);
     limit = shownLimit;
     ResultCode r = ResultOk;
-    if (!StartBusyEvenInError("Reading now...", r)) {
+    if (!StartBusyEvenInError(SVC_TRANSLATE_NOOP("Status", "Reading now..."), r)) {
         return r;
     }
     std::string counter;
@@ -153,7 +155,7 @@ ResultCode TMaintenanceWorkflows::CounterCheck(int32_t shownLimit, int32_t& limi
 ResultCode TMaintenanceWorkflows::ResetCounter() {
     TRecordScope scope(frontEnd_.Recorder(), CounterReset);
     ResultCode r = ResultOk;
-    if (!StartBusyEvenInError("Resetting now...", r)) {
+    if (!StartBusyEvenInError(SVC_TRANSLATE_NOOP("Status", "Resetting now..."), r)) {
         return r;
     }
     // What the reset throws away, for the record: a warranty claim asks for it.
@@ -342,13 +344,14 @@ ResultCode TMaintenanceWorkflows::APGCheckBtnClick() {
         return Failed(r);
     }
     static constexpr std::pair<const char*, uint8_t> Moves[] = {
-        {"Move to PG++ (4.2mm)", 4},
-        {"Move to PG+ (2.35mm)", 3},
-        {"Move to PG Typical (1.7mm)", 2},
-        {"Move to PG- (1.2mm)", 1},
+        {SVC_TRANSLATE_NOOP("Dialogs", "Move to PG++ (4.2mm)"), 4},
+        {SVC_TRANSLATE_NOOP("Dialogs", "Move to PG+ (2.35mm)"), 3},
+        {SVC_TRANSLATE_NOOP("Dialogs", "Move to PG Typical (1.7mm)"), 2},
+        {SVC_TRANSLATE_NOOP("Dialogs", "Move to PG- (1.2mm)"), 1},
     };
     for (const auto& [text, position] : Moves) {
-        frontEnd_.MessageBox("confirm", text, TMsgIcon::Information, TMsgButtons::Ok);
+        frontEnd_.MessageBox(SVC_TRANSLATE_NOOP("Dialogs", "confirm"), text, TMsgIcon::Information,
+                             TMsgButtons::Ok);
         if (const ResultCode r = modules_.factory.SetPlatenGap(position); r != ResultOk) {
             return Failed(r);
         }
@@ -373,12 +376,16 @@ ResultCode TMaintenanceWorkflows::CrHeatProtectOffset(const TReplacedParts& part
         return ResultOk;
     }
     const char* question =
-        shaft ? "Once you select OK button, the CR motor drive dispersion measurement sequence "
-                "will be run."
-              : "Once you select OK button, the offset for CR motor calorific limitation will "
-                "automatically be registered.";
-    if (frontEnd_.MessageBox("Confirm", question, TMsgIcon::Confirmation, TMsgButtons::OkCancel) !=
-        TMsgAnswer::Ok) {
+        shaft ? SVC_TRANSLATE_NOOP(
+                    "Dialogs",
+                    "Once you select OK button, the CR motor drive dispersion measurement sequence "
+                    "will be run.")
+              : SVC_TRANSLATE_NOOP(
+                    "Dialogs",
+                    "Once you select OK button, the offset for CR motor calorific limitation will "
+                    "automatically be registered.");
+    if (frontEnd_.MessageBox(SVC_TRANSLATE_NOOP("Dialogs", "Confirm"), question,
+                             TMsgIcon::Confirmation, TMsgButtons::OkCancel) != TMsgAnswer::Ok) {
         frontEnd_.ShowStatus(StatusInfo, CancelledText);
         return ResultNotDone;
     }

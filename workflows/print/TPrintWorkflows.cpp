@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* PrintingNow = "Printing now...";
+constexpr const char* PrintingNow = SVC_TRANSLATE_NOOP("Status", "Printing now...");
 
 }  // namespace
 
@@ -98,13 +98,16 @@ ResultCode TPrintWorkflows::SendWithProgress(TPage& page) {
 }
 
 ResultCode TPrintWorkflows::A4NormalPaperPrint() {
-    return Print("A4 normal paper print", "The A4 normal paper print has been completed.",
+    return Print("A4 normal paper print",
+                 SVC_TRANSLATE_NOOP("Status", "The A4 normal paper print has been completed."),
                  [&] { return check_.A4NormalPaperPrint(); });
 }
 
 ResultCode TPrintWorkflows::A4PhotoQualityPrint() {
     return Print("A4 photo quality ink jet paper print",
-                 "The A4 photo quality ink jet paper print has been completed.", [&] {
+                 SVC_TRANSLATE_NOOP("Status",
+                                    "The A4 photo quality ink jet paper print has been completed."),
+                 [&] {
                      SVC_TRY(modules_.remote.RemoteModeBlock(5));
                      SVC_TRY(modules_.raster.FlushSend());
                      return check_.A4PhotoQualityPrint();
@@ -113,7 +116,9 @@ ResultCode TPrintWorkflows::A4PhotoQualityPrint() {
 
 ResultCode TPrintWorkflows::A4PhotoPaperPrint() {
     return Print("A4 photo paper/glossy photo paper print",
-                 "The A4 photo paper/glossy photo paper print has been completed.", [&] {
+                 SVC_TRANSLATE_NOOP(
+                     "Status", "The A4 photo paper/glossy photo paper print has been completed."),
+                 [&] {
                      SVC_TRY(modules_.remote.RemoteModeBlock(6));
                      SVC_TRY(modules_.raster.FlushSend());
                      return check_.A4PhotoPaperPrint();
@@ -121,12 +126,13 @@ ResultCode TPrintWorkflows::A4PhotoPaperPrint() {
 }
 
 ResultCode TPrintWorkflows::CdrPrint() {
-    return Print("CD-R print", "The CD-R print has been completed.",
+    return Print("CD-R print", SVC_TRANSLATE_NOOP("Status", "The CD-R print has been completed."),
                  [&] { return check_.CdrPrint(); });
 }
 
 ResultCode TPrintWorkflows::NozzleCheckPrint() {
-    return Print("Nozzle check pattern print", "The nozzle check pattern print has been completed.",
+    return Print("Nozzle check pattern print",
+                 SVC_TRANSLATE_NOOP("Status", "The nozzle check pattern print has been completed."),
                  [&] {
                      SVC_TRY(modules_.remote.NozzleCheckPrint());
                      return modules_.raster.EjectSend();
@@ -134,12 +140,14 @@ ResultCode TPrintWorkflows::NozzleCheckPrint() {
 }
 
 ResultCode TPrintWorkflows::HeadCheckPrint() {
-    return Print("Head check pattern print", "The head check pattern print has completed.",
+    return Print("Head check pattern print",
+                 SVC_TRANSLATE_NOOP("Status", "The head check pattern print has completed."),
                  [&] { return check_.HeadCheckPrint(); });
 }
 
 ResultCode TPrintWorkflows::HeadAngularPrint() {
-    return Print("Head angular pattern print", "The head angular pattern print has been completed.",
+    return Print("Head angular pattern print",
+                 SVC_TRANSLATE_NOOP("Status", "The head angular pattern print has been completed."),
                  [&] {
                      SVC_TRY(modules_.remote.RemoteModeBlock(2));
                      SVC_TRY(adjust_.HeadAngularPatternPrint());
@@ -171,7 +179,7 @@ ResultCode TPrintWorkflows::BidPrint(bool typ, const TBidItems& items) {
         return ResultOk;
     }
     return Print(typ ? "Bi-D pattern print (Typ)" : "Bi-D pattern print (PG-)",
-                 "The Bi-D pattern print has been completed.", [&] {
+                 SVC_TRANSLATE_NOOP("Status", "The Bi-D pattern print has been completed."), [&] {
                      return bid_.PatternPrint(
                          typ ? TPBid::KindTyp : TPBid::KindPg,
                          TModelCatalogue::BidItems(frontEnd_.ModelIndex(), typ), items);
@@ -179,30 +187,35 @@ ResultCode TPrintWorkflows::BidPrint(bool typ, const TBidItems& items) {
 }
 
 ResultCode TPrintWorkflows::PwSensorPrint() {
-    return Print("PW sensor adjustment pattern print",
-                 "The PW sensor adjustment pattern print has been completed.",
-                 [&] { return pw_.PwSensorPatternPrint(); });
+    return Print(
+        "PW sensor adjustment pattern print",
+        SVC_TRANSLATE_NOOP("Status", "The PW sensor adjustment pattern print has been completed."),
+        [&] { return pw_.PwSensorPatternPrint(); });
 }
 
 ResultCode TPrintWorkflows::FirstDotPrint() {
-    return Print("First dot pattern print", "The first dot pattern print has been completed.",
+    return Print("First dot pattern print",
+                 SVC_TRANSLATE_NOOP("Status", "The first dot pattern print has been completed."),
                  [&] { return adjust_.FirstDotPatternPrint(); });
 }
 
 ResultCode TPrintWorkflows::TopMarginPrint() {
-    return Print("Top margin adjustment pattern print",
-                 "The top margin adjustment pattern print has been completed.", [&] {
-                     SVC_TRY(modules_.remote.RemoteModeBlock(4));
-                     SVC_TRY(adjust_.TopMarginPatternPrint());
-                     return modules_.raster.EjectSend();
-                 });
+    return Print(
+        "Top margin adjustment pattern print",
+        SVC_TRANSLATE_NOOP("Status", "The top margin adjustment pattern print has been completed."),
+        [&] {
+            SVC_TRY(modules_.remote.RemoteModeBlock(4));
+            SVC_TRY(adjust_.TopMarginPatternPrint());
+            return modules_.raster.EjectSend();
+        });
 }
 
 ResultCode TPrintWorkflows::FirmwareVersionPrint() {
-    return Print("Firmware version print", "The Firmware check print has been completed.", [&] {
-        SVC_TRY(modules_.remote.FirmwareVersionPrint());
-        return modules_.raster.EjectSend();
-    });
+    return Print("Firmware version print",
+                 SVC_TRANSLATE_NOOP("Status", "The Firmware check print has been completed."), [&] {
+                     SVC_TRY(modules_.remote.FirmwareVersionPrint());
+                     return modules_.raster.EjectSend();
+                 });
 }
 
 ResultCode TPrintWorkflows::PaperFeed(int lines) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "catalogue/TBidCatalogue.h"
+#include "catalogue/TModelCatalogue.h"
+#include "commands/TCountingPass.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
 #include "tests/commands/fake/TFakeLink.h"
@@ -283,10 +285,44 @@ TEST_F(PrintProgressTest, EachPrintShowsWhatOfItsJobHasGoneToThePrinter) {
                 EXPECT_GT(p[i].done, p[i - 1].done);
             }
         }
-        // Each hundredth at most once: the window is not redrawn for every kilobyte.
-        EXPECT_LE(p.size(), 102u);
+        // Each hundredth once: the window is not redrawn for every kilobyte. A job of 100 kB or
+        // more goes in sends of at most 1 kB, so none of its hundredths is passed over.
+        EXPECT_LE(p.size(), 101u);
+        if (job >= 100000) {
+            EXPECT_EQ(p.size(), 101u);
+        }
     }
     EXPECT_EQ(frontEnd.progress.back().total, 2500);  // the CD-R job file
+}
+
+// A counting pass makes no link call at all (no job byte, factory packet, EEPROM read or status
+// inquiry) and counts the bytes the same page then sends for real.
+TEST_F(PrintProgressTest, ACountingPassCallsNothingOfTheLinkAndCountsWhatThePageSends) {
+    using C = TBidCatalogue;
+    const std::vector<int> items = {C::Vsd1Black, C::Vsd2Color, C::EcoBlack};
+    const std::vector<std::pair<std::string, std::function<ResultCode()>>> pages = {
+        {"A4 normal", [&] { return prints.CheckPattern().A4NormalPaperPrint(); }},
+        {"Bi-D",
+         [&] {
+             return prints.Bid().PatternPrint(TPBid::KindTyp, TModelCatalogue::BidItems(1, true),
+                                              items);
+         }},
+        {"PW sensor", [&] { return prints.PwAdjust().PwSensorPatternPrint(); }},
+        {"CD-R", [&] { return prints.CheckPattern().CdrPrint(); }},
+    };
+    for (const auto& [name, page] : pages) {
+        SCOPED_TRACE(name);
+        fake.Reset();
+        int64_t counted = 0;
+        {
+            TCountingPass pass;
+            ASSERT_EQ(page(), ResultOk);
+            counted = pass.Bytes();
+        }
+        EXPECT_TRUE(fake.Calls().empty());
+        ASSERT_EQ(page(), ResultOk);
+        EXPECT_EQ(counted, JobBytes(fake));
+    }
 }
 
 // Values read from the printer fill the labels the counting pass filled with zeros: the job may
