@@ -7,9 +7,9 @@
 #include "app/TFormQuit.h"
 #include "app/TFormServiceRecord.h"
 #include "app/TQtMessageBoxes.h"
+#include "app/TSheetReadWiring.h"
 #include "console/TFormAdjust.h"
 #include "console/panels/TAdjustmentPanelWiring.h"
-#include "app/TSheetReadWiring.h"
 #include "console/panels/TEepromPanelWiring.h"
 #include "console/panels/TMaintenancePanelWiring.h"
 #include "console/panels/TPrintPanelWiring.h"
@@ -77,8 +77,8 @@ TApplicationWindows::TApplicationWindows(TMessageBoxes* boxes, TClock* clock)
                                                                  printPanels_->Workflows());
     maintenancePanels_ = std::make_unique<TMaintenancePanelWiring>(
         *formAdjust_, formAdjust_->Frame(), printPanels_->Workflows());
-    sheetReadPanels_ = std::make_unique<TSheetReadWiring>(*formAdjust_, formAdjust_->Frame(),
-                                                          formAdjust_->Frame().Recorder());
+    sheetReadPanels_ = std::make_unique<TSheetReadWiring>(
+        *formAdjust_, formAdjust_->Frame(), formAdjust_->Frame().Recorder(), *adjustmentPanels_);
     howToButtons_ = std::make_unique<THowToWiring>(
         *formAdjust_,
         THowToForms{*howToHdAngAdjustForm_, *howToBidAdjustForm_, *howToPWAdjustForm_,

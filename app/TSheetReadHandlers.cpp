@@ -1,10 +1,14 @@
 #include "app/TSheetReadHandlers.h"
 
 #include <cstdio>
-#include "app/TSheetSource.h"
-#include "catalogue/TBidCatalogue.h"
 
+#include "app/TSheetSource.h"
+#include "catalogue/ResultCodes.h"
+#include "catalogue/TBidCatalogue.h"
+#include "catalogue/TPwEdgeCatalogue.h"
 #include "console/TPanelControls.h"
+#include "console/handlers/TAdjustmentHandlers.h"
+#include "patterns/DecimalInput.h"
 #include "scan/TSheetReader.h"
 #include "workflows/TServiceRecorder.h"
 
@@ -27,11 +31,73 @@ std::string Proposed(const TSheetReading& reading) {
     return text;
 }
 
+bool BidTarget(const std::string& item, bool typ, TSheetReadHandlers::TTarget& target) {
+    const TBidItemRow* row = TBidCatalogue::FindName(item);
+    if (row == nullptr || (!typ && !row->HasPg())) {
+        return false;
+    }
+    target = {row->edit, row->inputBox};
+    return true;
+}
+
+bool PwTarget(const std::string& item, bool, TSheetReadHandlers::TTarget& target) {
+    for (const TPwEdgeRow& edge : TPwEdgeCatalogue::Rows()) {
+        if (item == edge.name) {
+            target = {edge.edit, edge.box};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HeadAngularTarget(const std::string& item, bool, TSheetReadHandlers::TTarget& target) {
+    target = {TAdjustmentHandlers::HeadAngularEdit, ""};
+    return item == "head-angular";
+}
+
+bool FirstDotTarget(const std::string& item, bool, TSheetReadHandlers::TTarget& target) {
+    target = {TMarginHandlers::FirstDot().edit, ""};
+    return item == "first-dot-change";
+}
+
+bool TopMarginTarget(const std::string& item, bool, TSheetReadHandlers::TTarget& target) {
+    target = {TMarginHandlers::TopMargin().edit, ""};
+    return item == "top-margin-change";
+}
+
+bool NoTarget(const std::string&, bool, TSheetReadHandlers::TTarget&) {
+    return false;
+}
+
 }  // namespace
 
+const std::vector<TSheetReadHandlers::TPanelRow>& TSheetReadHandlers::Panels() {
+    static const std::vector<TPanelRow> rows = {
+        {"BidInputReadSheetBtn", "bid", "BidInputOKBtn", BidTarget, nullptr},
+        {"NozzleCheckReadSheetBtn", "nozzle-check", "", NoTarget, nullptr},
+        {"HeadAngularReadSheetBtn", "head-angular", "HeadAngularInputBtn", HeadAngularTarget,
+         nullptr},
+        {"PWSensorReadSheetBtn", "pw-sensor", "PWSensorInputBtn", PwTarget, nullptr},
+        {"LandMarginReadSheetBtn", "first-dot", "LandMarginInputBtn", FirstDotTarget,
+         TMarginHandlers::FirstDot},
+        {"TopMarginReadSheetBtn", "top-margin", "TopMarginInputValueBtn", TopMarginTarget,
+         TMarginHandlers::TopMargin},
+    };
+    return rows;
+}
+
+const TSheetReadHandlers::TPanelRow* TSheetReadHandlers::FindPage(const std::string& page) {
+    for (const TPanelRow& row : Panels()) {
+        if (page == row.page) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 TSheetReadHandlers::TSheetReadHandlers(TPanelControls& window, TSheetSource& source,
-                                       TServiceRecorder& record)
-    : window_(window), source_(source), record_(record) {}
+                                       TServiceRecorder& record, TMarginHandlers* margins)
+    : window_(window), source_(source), record_(record), margins_(margins) {}
 
 std::string TSheetReadHandlers::RecordItem(const std::string& page, bool typ) {
     if (page == "bid") {
@@ -65,57 +131,164 @@ bool TSheetReadHandlers::ReadSheetBtnClick(const std::string& page, bool typ,
         source_.Refused(reading.error);
         return false;
     }
+    const TPanelRow* panel = FindPage(page);
+    std::map<std::string, int> changed;
+    const size_t warningsBefore = reading.warnings.size();
+    if (panel != nullptr && panel->bar != nullptr) {
+        Changes(*panel, reading, changed);
+    }
     if (!source_.Review(scan, reading)) {
         return false;
     }
-    Fill(reading, typ);
     TRecordEntry entry;
     entry.kind = TRecordKind::Reading;
     entry.item = RecordItem(page, typ);
     entry.value = "proposed";
     entry.message = Proposed(reading);
+    for (size_t i = warningsBefore; i < reading.warnings.size(); ++i) {
+        entry.message += "; " + reading.warnings[i];
+    }
     record_.Record(entry);
-    if (page == "bid") {
-        taken_ = reading;
-        takenTyp_ = typ;
+    if (panel != nullptr) {
+        TTaken taken;
+        taken.typ = typ;
+        taken.filled = Fill(*panel, reading, typ, changed);
+        if (panel->input[0] != '\0' && !taken.filled.empty()) {
+            taken_[page] = taken;
+        }
     }
     return true;
 }
 
-void TSheetReadHandlers::Fill(const TSheetReading& reading, bool typ) {
-    if (reading.page != "bid") {
-        return;  // a page without edits (the nozzle check): the review is the answer
+bool TSheetReadHandlers::CurrentValue(const TMarginHandlers::TBar& bar, int& value,
+                                      std::string& from) {
+    constexpr int Unknown = TMarginWorkflow::NotANumber;
+    const std::string before = window_.EditText(bar.edit);
+    if (margins_ != nullptr) {
+        ResultCode read = ResultNotDone;
+        const auto readStored = [this, &bar, &read] { read = margins_->Read(bar); };
+        if (run_) {
+            run_(readStored);
+        } else {
+            readStored();
+        }
+        if (read == ResultOk) {
+            value = DecimalOr(window_.EditText(bar.edit), Unknown);
+            from = "the printer holds " + std::to_string(value);
+            return value != Unknown;
+        }
+        // The failed read emptied the edit: what the technician had there stays.
+        const int kept = DecimalOr(before, Unknown);
+        if (kept == Unknown) {
+            window_.SetEditText(bar.edit, before);
+        } else {
+            margins_->SetPosition(bar, kept);
+        }
+        from = "the printer could not be read, so the value in the edit";
+    } else {
+        from = "the value in the edit";
     }
+    value = DecimalOr(before, Unknown);
+    if (value == Unknown) {
+        from += " is not known either: read the stored value, then enter it plus the change";
+        return false;
+    }
+    from += ", " + std::to_string(value) + ", is taken as the stored value (check it)";
+    return true;
+}
+
+void TSheetReadHandlers::Changes(const TPanelRow& panel, TSheetReading& reading,
+                                 std::map<std::string, int>& values) {
+    const TMarginHandlers::TBar& bar = panel.bar();
+    const std::string what = TMarginWorkflow::RecordItem(bar.position);
     for (const TSheetItem& item : reading.items) {
-        const TBidItemRow* row = TBidCatalogue::FindName(item.name);
-        if (row == nullptr || (!typ && !row->HasPg())) {
+        TTarget target;
+        if (!item.readable || !panel.target(item.name, true, target)) {
             continue;
         }
-        // An unreadable item is left empty and unticked, so Input cannot write a guess.
-        window_.SetEditText(row->edit, item.readable ? std::to_string(item.value) : "");
-        window_.SetChecked(row->inputBox, item.readable);
+        int current = 0;
+        std::string from;
+        std::string note = what + ": the sheet asks for a change of " + std::to_string(item.value) +
+                           " to the stored value; ";
+        if (!CurrentValue(bar, current, from)) {
+            reading.warnings.push_back(note + from + ".");
+            continue;
+        }
+        const int next = current + item.value;
+        note += from + ": " + std::to_string(current) + (item.value < 0 ? " - " : " + ") +
+                std::to_string(item.value < 0 ? -item.value : item.value) + " = " +
+                std::to_string(next);
+        if (next < TMarginHandlers::PositionMin || next > TMarginHandlers::PositionMax) {
+            note += " lies outside " + std::to_string(TMarginHandlers::PositionMin) + " to " +
+                    std::to_string(TMarginHandlers::PositionMax) +
+                    ": nothing goes into the edit; check how the sheet was printed and fed";
+        } else {
+            note += " goes into the edit";
+            values[item.name] = next;
+        }
+        reading.warnings.push_back(note + ".");
     }
 }
 
-void TSheetReadHandlers::BidInputOKBtnClick(bool typ) {
-    if (taken_.items.empty() || typ != takenTyp_) {
-        return;
-    }
-    std::string kept, changed;
-    for (const TSheetItem& item : taken_.items) {
-        const TBidItemRow* row = TBidCatalogue::FindName(item.name);
-        if (!item.readable || row == nullptr) {
+std::vector<TSheetReadHandlers::TFilled> TSheetReadHandlers::Fill(
+    const TPanelRow& panel, const TSheetReading& reading, bool typ,
+    const std::map<std::string, int>& changed) {
+    std::vector<TFilled> filled;
+    for (const TSheetItem& item : reading.items) {
+        TTarget target;
+        if (!panel.target(item.name, typ, target)) {
             continue;
         }
-        std::string& list = window_.IsChecked(row->inputBox) &&
-                                    window_.EditText(row->edit) == std::to_string(item.value)
-                                ? kept
-                                : changed;
-        list += (list.empty() ? "" : ", ") + item.name;
+        bool have = item.readable;
+        int value = item.value;
+        if (panel.bar != nullptr) {
+            const auto found = changed.find(item.name);
+            have = found != changed.end();
+            value = have ? found->second : 0;
+        }
+        if (!have) {
+            // Left empty and unticked, so Input cannot write a guess or an old value.
+            window_.SetEditText(target.edit, "");
+            if (!target.box.empty()) {
+                window_.SetChecked(target.box, false);
+            }
+            continue;
+        }
+        if (panel.bar != nullptr && margins_ != nullptr) {
+            margins_->SetPosition(panel.bar(), value);
+        } else {
+            window_.SetEditText(target.edit, std::to_string(value));
+        }
+        if (!target.box.empty()) {
+            window_.SetChecked(target.box, true);
+        }
+        filled.push_back({item.name, target, std::to_string(value)});
+    }
+    return filled;
+}
+
+void TSheetReadHandlers::InputBtnClick(const std::string& page, bool typ, ResultCode result) {
+    const auto found = taken_.find(page);
+    if (found == taken_.end() || (page == "bid" && typ != found->second.typ)) {
+        return;
     }
     TRecordEntry entry;
     entry.kind = TRecordKind::Reading;
-    entry.item = RecordItem("bid", typ);
+    entry.item = RecordItem(page, found->second.typ);
+    if (result != ResultOk) {
+        // Kept for the Input that follows once the printer takes it.
+        entry.value = "not written";
+        entry.message = "Input did not succeed";
+        record_.Record(entry);
+        return;
+    }
+    std::string kept, changed;
+    for (const TFilled& f : found->second.filled) {
+        const bool asFilled = window_.EditText(f.target.edit) == f.value &&
+                              (f.target.box.empty() || window_.IsChecked(f.target.box));
+        std::string& list = asFilled ? kept : changed;
+        list += (list.empty() ? "" : ", ") + f.item;
+    }
     entry.value = changed.empty() ? "written as proposed"
                   : kept.empty()  ? "not written"
                                   : "written in part";
@@ -123,5 +296,5 @@ void TSheetReadHandlers::BidInputOKBtnClick(bool typ) {
                     (kept.empty() || changed.empty() ? "" : "; ") +
                     (changed.empty() ? "" : "changed or unchecked: " + changed);
     record_.Record(entry);
-    taken_ = TSheetReading();
+    taken_.erase(found);
 }

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "app/TQtSheetSource.h"
+#include "console/TAdjustFrame.h"
+#include "console/panels/TAdjustmentPanelWiring.h"
 
 namespace {
 
@@ -19,45 +21,38 @@ TSheetSource& SourceFor(QWidget& window, TSheetSource* given, std::unique_ptr<TS
 
 }  // namespace
 
-const std::vector<TSheetReadWiring::TButtonRow>& TSheetReadWiring::Buttons() {
-    static const std::vector<TButtonRow> rows = {
-        {"BidInputReadSheetBtn", "bid"},
-        {"NozzleCheckReadSheetBtn", "nozzle-check"},
-        {"HeadAngularReadSheetBtn", "head-angular"},
-        {"PWSensorReadSheetBtn", "pw-sensor"},
-        {"LandMarginReadSheetBtn", "first-dot"},
-        {"TopMarginReadSheetBtn", "top-margin"},
-    };
-    return rows;
-}
-
-TSheetReadWiring::TSheetReadWiring(QWidget& window, TPanelControls& controls,
-                                   TServiceRecorder& record, TSheetSource* source)
-    : window_(window), handlers_(controls, SourceFor(window, source, own_), record) {
-    for (const TButtonRow& row : Buttons()) {
-        auto* button = window_.findChild<QPushButton*>(row.button);
-        if (button == nullptr) {
-            continue;
-        }
+TSheetReadWiring::TSheetReadWiring(QWidget& window, TAdjustFrame& frame, TServiceRecorder& record,
+                                   TAdjustmentPanelWiring& adjustment, TSheetSource* source)
+    : window_(window),
+      frame_(frame),
+      adjustment_(adjustment),
+      handlers_(frame, SourceFor(window, source, own_), record, &adjustment.Handlers().margins) {
+    handlers_.SetPrinterRun(
+        [this](const std::function<void()>& run) { return frame_.RunHandler(run); });
+    for (const TSheetReadHandlers::TPanelRow& row : TSheetReadHandlers::Panels()) {
         const std::string page = row.page;
-        button->setEnabled(TSheetReadHandlers::HasReader(page));
-        connect(button, &QPushButton::clicked, this, [this, page] {
-            TSheetReading reading;
-            handlers_.ReadSheetBtnClick(page, Typ(), reading);
-        });
+        if (auto* button = window_.findChild<QPushButton*>(row.button)) {
+            button->setEnabled(TSheetReadHandlers::HasReader(page));
+            connect(button, &QPushButton::clicked, this, [this, page] {
+                if (frame_.HandlerRunning()) {
+                    return;  // a workflow is waiting: its window events must not start this
+                }
+                TSheetReading reading;
+                handlers_.ReadSheetBtnClick(page, Typ(), reading);
+            });
+        }
+        // Connected after the panel's own Input, so it sees the rows as Input wrote them.
+        const std::string input = row.input;
+        auto* inputButton = input.empty() ? nullptr : window_.findChild<QPushButton*>(row.input);
+        if (inputButton != nullptr) {
+            connect(inputButton, &QPushButton::clicked, this, [this, page, input] {
+                handlers_.InputBtnClick(page, Typ(), adjustment_.TakeInputResult(input));
+            });
+        }
     }
-    WireInput();
 }
 
 TSheetReadWiring::~TSheetReadWiring() = default;
-
-void TSheetReadWiring::WireInput() {
-    // Connected after the panel's own Input, so it sees the rows as Input wrote them.
-    if (auto* input = window_.findChild<QPushButton*>("BidInputOKBtn")) {
-        connect(input, &QPushButton::clicked, this,
-                [this] { handlers_.BidInputOKBtnClick(Typ()); });
-    }
-}
 
 bool TSheetReadWiring::Typ() const {
     const auto* box = window_.findChild<QGroupBox*>("PGSelectInputRadioGrp");

@@ -2,37 +2,35 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <QObject>
 
 #include "app/TSheetReadHandlers.h"
 
 class QWidget;
-class TPanelControls;
+class TAdjustFrame;
+class TAdjustmentPanelWiring;
 class TServiceRecorder;
 class TSheetSource;
 
-// Connects each panel's "Read sheet..." button to the reading of its page; a button whose page
-// has no reader yet stays disabled. The source is the window's own unless one is given.
+// Connects each panel's "Read sheet..." button to the reading of its page, and its Input
+// button to the record of what was written; a button whose page has no reader yet stays
+// disabled. adjustment: the panels' wiring, for the stored positions and Input's outcome. The
+// source is the window's own unless one is given.
 class TSheetReadWiring : public QObject {
 public:
-    TSheetReadWiring(QWidget& window, TPanelControls& controls, TServiceRecorder& record,
-                     TSheetSource* source = nullptr);
+    TSheetReadWiring(QWidget& window, TAdjustFrame& frame, TServiceRecorder& record,
+                     TAdjustmentPanelWiring& adjustment, TSheetSource* source = nullptr);
     ~TSheetReadWiring() override;
 
-    // The panels' buttons and the pages they read.
-    struct TButtonRow {
-        const char* button;
-        const char* page;
-    };
-    static const std::vector<TButtonRow>& Buttons();
+    TSheetReadHandlers& Handlers() { return handlers_; }
 
 private:
     bool Typ() const;
-    void WireInput();
 
     QWidget& window_;
+    TAdjustFrame& frame_;
+    TAdjustmentPanelWiring& adjustment_;
     std::unique_ptr<TSheetSource> own_;
     TSheetReadHandlers handlers_;
 };

@@ -5,12 +5,6 @@
 #include "console/TPanelControls.h"
 #include "workflows/adjust/TAdjustmentWorkflows.h"
 
-namespace {
-
-constexpr const char* HeadAngularEdit = "HeadAngularInputEdit";
-
-}  // namespace
-
 TAdjustmentHandlers::TAdjustmentHandlers(TPanelControls& window, TAdjustmentWorkflows& workflows)
     : bid(window, workflows.bid),
       pwSensor(window, workflows.pwSensor),

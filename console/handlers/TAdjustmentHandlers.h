@@ -13,6 +13,8 @@ class TPanelControls;
 // and shows what they answer.
 class TAdjustmentHandlers {
 public:
+    static constexpr const char* HeadAngularEdit = "HeadAngularInputEdit";
+
     TAdjustmentHandlers(TPanelControls& window, TAdjustmentWorkflows& workflows);
 
     ResultCode HeadAngularPrintBtnClick();

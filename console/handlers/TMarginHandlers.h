@@ -66,13 +66,16 @@ public:
     ResultCode TopMarginPrintBtnClick() { return margins_.TopMarginPrint(); }
     ResultCode FirmCheckBtnClick() { return margins_.FirmwareVersionPrint(); }
 
-private:
+    // A bar's edit, gauges and millimetres at v (clamped to the range); the stored value read
+    // into them (emptied when the read fails). "Read sheet..." fills a bar with these.
     void SetPosition(const TBar& bar, int v);
+    ResultCode Read(const TBar& bar);
+
+private:
     void ShowPosition(const TBar& bar, int v);
     void UpDownClick(const TBar& bar);
     void Step(const TBar& bar, int delta);
     ResultCode Input(const TBar& bar);
-    ResultCode Read(const TBar& bar);
 
     TPanelControls& window_;
     TMarginWorkflow& margins_;

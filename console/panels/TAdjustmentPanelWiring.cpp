@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "catalogue/ResultCodes.h"
 #include "catalogue/TBidCatalogue.h"
 #include "catalogue/TPwEdgeCatalogue.h"
 #include "console/TAdjustFrame.h"
@@ -20,7 +21,7 @@ TAdjustmentPanelWiring::TAdjustmentPanelWiring(QWidget& window, TAdjustFrame& fr
     TAdjustmentHandlers& h = handlers_;
     Wire("HeadAngularPrintBtn", [&h] { h.HeadAngularPrintBtnClick(); });
     Wire("HeadAngularPaperFeedBtn", [&h] { h.HeadAngularPaperFeedBtnClick(); });
-    Wire("HeadAngularInputBtn", [&h] { h.HeadAngularInputBtnClick(); });
+    WireInput("HeadAngularInputBtn", [&h] { return h.HeadAngularInputBtnClick(); });
     Wire("HeadAngularReadBtn", [&h] { h.HeadAngularReadBtnClick(); });
 
     TBidHandlers& b = handlers_.bid;
@@ -29,7 +30,8 @@ TAdjustmentPanelWiring::TAdjustmentPanelWiring(QWidget& window, TAdjustFrame& fr
     Wire("BidPrintShowInputBtn",
          [this, &b] { b.BidPrintShowInputBtnClick(Typ("PGSelectInputRadioGrp")); });
     Wire("BidInputShowPrintBtn", [&b] { b.BidInputShowPrintBtnClick(); });
-    Wire("BidInputOKBtn", [this, &b] { b.BidInputOKBtnClick(Typ("PGSelectInputRadioGrp")); });
+    WireInput("BidInputOKBtn",
+              [this, &b] { return b.BidInputOKBtnClick(Typ("PGSelectInputRadioGrp")); });
     Wire("BidInputCheckBtn", [this, &b] { b.BidInputCheckBtnClick(Typ("PGSelectInputRadioGrp")); });
     WireRadioGroup("PGSelectInputRadioGrp", [&b](bool typ) { b.PGSelectInputRadioGrpClick(typ); });
     WireRadioGroup("PGSelectRadioGrp", [&b](bool typ) { b.PGSelectRadioGrpClick(typ); });
@@ -38,7 +40,7 @@ TAdjustmentPanelWiring::TAdjustmentPanelWiring(QWidget& window, TAdjustFrame& fr
     }
 
     TPWSensorHandlers& p = handlers_.pwSensor;
-    Wire("PWSensorInputBtn", [&p] { p.PWSensorInputBtnClick(); });
+    WireInput("PWSensorInputBtn", [&p] { return p.PWSensorInputBtnClick(); });
     Wire("PWSensorCheckBtn", [&p] { p.PWSensorCheckBtnClick(); });
     Wire("PWSensorPrintBtn", [&p] { p.PWSensorPrintBtnClick(); });
     for (const TPwEdgeRow& edge : TPwEdgeCatalogue::Rows()) {
@@ -52,7 +54,7 @@ TAdjustmentPanelWiring::TAdjustmentPanelWiring(QWidget& window, TAdjustFrame& fr
     Wire("CenteringBitBtn", [&m] { m.CenteringBitBtnClick(); });
     Wire("SteptoRightBitBtn", [&m] { m.SteptoRightBitBtnClick(); });
     Wire("GotoRightEdgeBitBtn", [&m] { m.GotoRightEdgeBitBtnClick(); });
-    Wire("LandMarginInputBtn", [&m] { m.LandMarginInputBtnClick(); });
+    WireInput("LandMarginInputBtn", [&m] { return m.LandMarginInputBtnClick(); });
     Wire("LandMarginCheckBtn", [&m] { m.LandMarginCheckBtnClick(); });
     Wire("LandMarginPrintBtn", [&m] { m.LandMarginPrintBtnClick(); });
     Wire("LandMarginFeedBtn", [&m] { m.LandMarginFeedBtnClick(); });
@@ -62,7 +64,7 @@ TAdjustmentPanelWiring::TAdjustmentPanelWiring(QWidget& window, TAdjustFrame& fr
     Wire("TopMarginCenteringBitBtn", [&m] { m.TopMarginCenteringBitBtnClick(); });
     Wire("SteptoBottomBitBtn", [&m] { m.SteptoBottomBitBtnClick(); });
     Wire("GotoBottomEdgeBitBtn", [&m] { m.GotoBottomEdgeBitBtnClick(); });
-    Wire("TopMarginInputValueBtn", [&m] { m.TopMarginInputValueBtnClick(); });
+    WireInput("TopMarginInputValueBtn", [&m] { return m.TopMarginInputValueBtnClick(); });
     Wire("TopMarginCheckValueBtn", [&m] { m.TopMarginCheckValueBtnClick(); });
     Wire("TopMarginPrintBtn", [&m] { m.TopMarginPrintBtnClick(); });
     Wire("FirmCheckBtn", [&m] { m.FirmCheckBtnClick(); });
@@ -79,6 +81,21 @@ void TAdjustmentPanelWiring::Wire(const char* button, std::function<void()> hand
     }
     connect(control, &QPushButton::clicked, this,
             [this, handler = std::move(handler)] { frame_.RunHandler(handler); });
+}
+
+void TAdjustmentPanelWiring::WireInput(const char* button, std::function<ResultCode()> handler) {
+    Wire(button,
+         [this, button, handler = std::move(handler)] { inputResults_[button] = handler(); });
+}
+
+ResultCode TAdjustmentPanelWiring::TakeInputResult(const std::string& button) {
+    const auto found = inputResults_.find(button);
+    if (found == inputResults_.end()) {
+        return ResultNotDone;
+    }
+    const ResultCode result = found->second;
+    inputResults_.erase(found);
+    return result;
 }
 
 void TAdjustmentPanelWiring::WireUpDown(const char* upDown, std::function<void()> handler) {

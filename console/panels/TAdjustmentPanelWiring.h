@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,14 @@ public:
     // The controls it was given to wire that the window does not have: empty unless a name is
     // wrong.
     const std::vector<std::string>& MissingControls() const { return missing_; }
+    // What the last click of an Input button ended with, once: ResultNotDone when none ran
+    // since (a click refused while another handler ran). "Read sheet..." records by it
+    // whether the values it filled were written.
+    ResultCode TakeInputResult(const std::string& button);
 
 private:
     void Wire(const char* button, std::function<void()> handler);
+    void WireInput(const char* button, std::function<ResultCode()> handler);
     void WireUpDown(const char* upDown, std::function<void()> handler);
     void WireRadioGroup(const char* group, std::function<void(bool typ)> handler);
     void WireEditChange(const char* edit, std::function<void()> handler);
@@ -43,4 +49,5 @@ private:
     TAdjustmentWorkflows workflows_;
     TAdjustmentHandlers handlers_;
     std::vector<std::string> missing_;
+    std::map<std::string, ResultCode> inputResults_;
 };

@@ -19,6 +19,7 @@ THeadAngAdjustPnl::THeadAngAdjustPnl(QWidget* parent) : TItemPanel("HeadAngAdjus
     BeginRow();
     Button("HeadAngularInputBtn", "Input");
     Button("HeadAngularReadBtn", "Read");
+    Button("HeadAngularReadSheetBtn", "Read sheet...");
     EndRow();
     EndGroup();
     BeginGroup("GroupBox4", "Paper feed");

@@ -32,6 +32,7 @@ TLandMarginAdjustPnl::TLandMarginAdjustPnl(QWidget* parent)
     BeginRow();
     Button("LandMarginInputBtn", "Input");
     Button("LandMarginCheckBtn", "Read");
+    Button("LandMarginReadSheetBtn", "Read sheet...");
     EndRow();
     EndGroup();
     BeginGroup("GroupBox11", "Paper feed");

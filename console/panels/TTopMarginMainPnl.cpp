@@ -24,6 +24,7 @@ TTopMarginMainPnl::TTopMarginMainPnl(QWidget* parent) : TItemPanel("TopMarginMai
     BeginRow();
     Button("TopMarginInputValueBtn", "Input");
     Button("TopMarginCheckValueBtn", "Read");
+    Button("TopMarginReadSheetBtn", "Read sheet...");
     EndRow();
     EndGroup();
     BeginGroup("GroupBox25", "Print");

@@ -5,7 +5,22 @@
 set -uo pipefail
 bin=$1 version=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The built-in printers the commands start outlive them: end each one (its lock file holds its
+# process id) before its folders go, or it lingers with no socket until its idle exit.
+cleanup() {
+    local lock pid
+    for lock in "$work"/run/svcadjust/*.lock; do
+        [ -f "$lock" ] || continue
+        pid=$(head -c 16 "$lock" | tr -dc 0-9)
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null
+        for _ in $(seq 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
 export QT_QPA_PLATFORM=offscreen HOME=$work XDG_RUNTIME_DIR=$work/run XDG_STATE_HOME=$work/state \
     XDG_DATA_HOME=$work/data
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

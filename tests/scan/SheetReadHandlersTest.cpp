@@ -1,15 +1,18 @@
 // "Read sheet..." in the window: the scan a source gives is read, the values the technician
-// takes fill the Bi-D edits and tick their boxes, and nothing reaches the printer until Input.
+// takes fill the panel's edits (and tick their boxes), a change to a stored position is added
+// to the value the printer holds, and nothing reaches the printer until Input.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <opencv2/imgproc.hpp>
 #include <string>
 #include <vector>
 
 #include "app/TSheetReadHandlers.h"
 #include "app/TSheetSource.h"
-#include "console/handlers/TBidHandlers.h"
+#include "console/handlers/TAdjustmentHandlers.h"
+#include "platform/portsel/TPortConnector.h"
 #include "scan/TSheetReader.h"
 #include "tests/scan/TScannedSheets.h"
 
@@ -70,8 +73,9 @@ protected:
 
     TScriptedSheetSource source_;
     TListedRecord record_;
-    TSheetReadHandlers read_{fe_, source_, record_};
-    TBidHandlers bid_{fe_, w_.bid};
+    TAdjustmentHandlers panels_{fe_, w_};
+    TBidHandlers& bid_ = panels_.bid;
+    TSheetReadHandlers read_{fe_, source_, record_, &panels_.margins};
 };
 
 TEST_F(SheetReadButton, TakenValuesFillTheEditsAndOnlyInputWritesThem) {
@@ -191,6 +195,149 @@ TEST_F(SheetReadButton, CancelledRefusedOrDeclinedReadingsFillNothing) {
             EXPECT_EQ(text, "") << edit;
         }
     }
+}
+
+// The head angular, first dot and top margin panels: the sheet of a printer out of
+// adjustment fills the edit with what brings it home, and their Input writes it.
+TEST_F(SheetReadButton, EachPanelsSheetFillsItsEditAndItsInputWritesIt) {
+    struct TCase {
+        const char* page;
+        int truth;  // the factory stores 0 (head angular), 12 (first dot), -6 (top margin)
+        int steps;  // how near the edit must come to it
+        const char* edit;
+        const char* stored;  // what the dialog says the printer holds, "" for a value page
+        ResultCode (*print)(TAdjustmentWorkflows&);
+        ResultCode (*input)(TAdjustmentHandlers&);
+    };
+    const TCase cases[] = {
+        {"head-angular", 3, 0, "HeadAngularInputEdit", "",
+         [](TAdjustmentWorkflows& w) { return w.headAngular.Print(); },
+         [](TAdjustmentHandlers& h) { return h.HeadAngularInputBtnClick(); }},
+        {"first-dot", 12 - 37, 2, "LandMarginInputEdit", "the printer holds 12",
+         [](TAdjustmentWorkflows& w) { return w.margins.FirstDotPrint(); },
+         [](TAdjustmentHandlers& h) { return h.margins.LandMarginInputBtnClick(); }},
+        {"top-margin", -6 + 27, 1, "TopMarginInputEdit", "the printer holds -6",
+         [](TAdjustmentWorkflows& w) { return w.margins.TopMarginPrint(); },
+         [](TAdjustmentHandlers& h) { return h.margins.TopMarginInputValueBtnClick(); }},
+    };
+    uint32_t seed = 70;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.page);
+        record_.entries.clear();
+        const int before = Stored(c.page);
+        Drift(c.page, c.truth);
+        ASSERT_EQ(c.print(w_), ResultOk) << fe_.statusText;
+        source_.scan = Scan(LastPage(), TScanConditions::Random(seed++, 600, false));
+        fe_.edits[c.edit] = "99";  // what the technician left there is no stored value
+        TSheetReading reading;
+        ASSERT_TRUE(read_.ReadSheetBtnClick(c.page, true, reading)) << reading.error;
+        const int filled = std::atoi(fe_.edits[c.edit].c_str());
+        EXPECT_LE(std::abs(filled - c.truth), c.steps) << fe_.edits[c.edit];
+        EXPECT_EQ(Stored(c.page), before);  // filled, not written
+        // The dialog says where the stored value came from and what goes into the edit.
+        ASSERT_EQ(source_.reviewed.size(), 1u);
+        const std::vector<std::string>& said = source_.reviewed[0].warnings;
+        if (*c.stored != '\0') {
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find(c.stored), std::string::npos) << said[0];
+            EXPECT_NE(said[0].find(" = " + fe_.edits[c.edit] + " goes into the edit"),
+                      std::string::npos)
+                << said[0];
+        }
+        source_ = TScriptedSheetSource();
+
+        const ResultCode r = c.input(panels_);
+        ASSERT_EQ(r, ResultOk) << fe_.statusText;
+        read_.InputBtnClick(c.page, true, r);
+        EXPECT_EQ(Stored(c.page), filled);
+        const std::vector<TRecordEntry> readings = record_.Readings();
+        ASSERT_EQ(readings.size(), 2u);
+        EXPECT_EQ(readings[0].item, std::string(c.page) + " sheet");
+        EXPECT_EQ(readings[0].value, "proposed");
+        EXPECT_NE(readings[0].message.find(c.stored), std::string::npos) << readings[0].message;
+        EXPECT_EQ(readings[1].value, "written as proposed");
+    }
+}
+
+// Without the printer's value the edit's is taken, said so; without either, or beyond the
+// range, nothing is filled and Input has no reading to record.
+TEST_F(SheetReadButton, AChangeWithoutTheStoredValueFillsOnlyFromANumberInTheEdit) {
+    Drift("first-dot", 12 - 37);
+    ASSERT_EQ(w_.margins.FirstDotPrint(), ResultOk) << fe_.statusText;
+    const cv::Mat scan = Scan(LastPage(), TScanConditions::Random(80, 600, false));
+    TSheetReadHandlers offline(fe_, source_, record_);
+    struct TCase {
+        const char* edit;
+        int filled;  // -1000: left empty
+        const char* said;
+    };
+    for (const TCase& c : {TCase{"", -1000, "is not known either"},
+                           TCase{"20", 20 - 37, "the value in the edit, 20, is taken"},
+                           TCase{"-100", -1000, "lies outside -128 to 127"}}) {
+        SCOPED_TRACE(c.edit);
+        source_ = TScriptedSheetSource();
+        source_.scan = scan;
+        record_.entries.clear();
+        fe_.edits["LandMarginInputEdit"] = c.edit;
+        TSheetReading reading;
+        ASSERT_TRUE(offline.ReadSheetBtnClick("first-dot", true, reading)) << reading.error;
+        ASSERT_EQ(source_.reviewed.size(), 1u);
+        ASSERT_EQ(source_.reviewed[0].warnings.size(), 1u);
+        EXPECT_NE(source_.reviewed[0].warnings[0].find(c.said), std::string::npos)
+            << source_.reviewed[0].warnings[0];
+        if (c.filled == -1000) {
+            EXPECT_EQ(fe_.edits["LandMarginInputEdit"], "");
+        } else {
+            EXPECT_LE(std::abs(std::atoi(fe_.edits["LandMarginInputEdit"].c_str()) - c.filled), 2)
+                << fe_.edits["LandMarginInputEdit"];
+        }
+        offline.InputBtnClick("first-dot", true, ResultOk);
+        EXPECT_EQ(record_.Readings().size(), c.filled == -1000 ? 1u : 2u);
+    }
+}
+
+// A printer that does not answer the read of its stored value: the technician's number in the
+// edit stays and is taken, said so.
+TEST_F(SheetReadButton, APrinterThatCannotBeReadLeavesTheEditsNumberAsTheStoredOne) {
+    Drift("top-margin", -6 + 27);
+    ASSERT_EQ(w_.margins.TopMarginPrint(), ResultOk) << fe_.statusText;
+    source_.scan = Scan(LastPage(), TScanConditions::Random(81, 600, false));
+    fe_.edits["TopMarginInputEdit"] = "-6";
+    Printer().SetPower(false);
+    // A printer switched off keeps silent: no need to wait long to know.
+    PortSetTimeouts(300, 300);
+    struct TDefaultTimeouts {
+        ~TDefaultTimeouts() { PortSetTimeouts(0, 0); }
+    } restore;
+    TSheetReading reading;
+    ASSERT_TRUE(read_.ReadSheetBtnClick("top-margin", true, reading)) << reading.error;
+    ASSERT_EQ(source_.reviewed.size(), 1u);
+    ASSERT_EQ(source_.reviewed[0].warnings.size(), 1u);
+    EXPECT_NE(source_.reviewed[0].warnings[0].find(
+                  "the printer could not be read, so the value in the edit, -6, is taken"),
+              std::string::npos)
+        << source_.reviewed[0].warnings[0];
+    EXPECT_LE(std::abs(std::atoi(fe_.edits["TopMarginInputEdit"].c_str()) - 21), 1)
+        << fe_.edits["TopMarginInputEdit"];
+}
+
+// An Input that failed wrote nothing: the record says so, and the Input that then succeeds
+// is the one that wrote the reading.
+TEST_F(SheetReadButton, AFailedInputIsRecordedAsNotWrittenAndTheNextOneCounts) {
+    Drift("head-angular", -3);
+    ASSERT_EQ(w_.headAngular.Print(), ResultOk) << fe_.statusText;
+    source_.scan = Scan(LastPage(), TScanConditions::Random(82, 600, true));
+    TSheetReading reading;
+    ASSERT_TRUE(read_.ReadSheetBtnClick("head-angular", true, reading)) << reading.error;
+    EXPECT_EQ(fe_.edits["HeadAngularInputEdit"], "-3");
+    read_.InputBtnClick("head-angular", true, ResultNotDone);
+    read_.InputBtnClick("head-angular", true, ResultOk);
+    read_.InputBtnClick("head-angular", true, ResultOk);
+    const std::vector<TRecordEntry> readings = record_.Readings();
+    ASSERT_EQ(readings.size(), 3u);
+    EXPECT_EQ(readings[1].value, "not written");
+    EXPECT_EQ(readings[1].message, "Input did not succeed");
+    EXPECT_EQ(readings[2].value, "written as proposed");
 }
 
 }  // namespace

@@ -45,14 +45,24 @@ public:
             }
         }
         ::chmod(root_.c_str(), 0755);
-        if (!As({bin_ + "/initdb", "-D", root_ + "/data", "-U", "svcadmin", "--auth=trust", "-E",
-                 "UTF8", "--no-sync"})) {
-            error_ = "initdb failed: " + LogTail();
-            return;
+        // On a loaded machine (the suite's other tests, other builds) initdb or the first
+        // start can fail for want of time or memory: once more before the tests fail on it.
+        for (int attempt = 0; attempt < Attempts && !started_; ++attempt) {
+            std::error_code ignored;
+            std::filesystem::remove_all(root_ + "/data", ignored);
+            if (!As({bin_ + "/initdb", "-D", root_ + "/data", "-U", "svcadmin", "--auth=trust",
+                     "-E", "UTF8", "--no-sync"})) {
+                error_ = "initdb failed: " + LogTail();
+                continue;
+            }
+            if (!Start()) {
+                error_ = "the server did not start: " + LogTail();
+                Run({bin_ + "/pg_ctl", "-D", root_ + "/data", "-m", "immediate", "-w", "stop"},
+                    true);
+            }
         }
-        started_ = Start();
-        if (!started_) {
-            error_ = "the server did not start: " + LogTail();
+        if (started_) {
+            error_.clear();
         }
     }
     ~TPgServer() {
@@ -75,9 +85,12 @@ public:
         return Run({bin_ + "/psql", "-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", Url(db), "-c", sql});
     }
 
+    // Only the Unix socket in this server's own folder, no TCP: two test programs' servers,
+    // or a system server on 5432, can never meet.
     bool Start() {
         return started_ =
-                   As({bin_ + "/pg_ctl", "-D", root_ + "/data", "-l", root_ + "/log", "-w", "-o",
+                   As({bin_ + "/pg_ctl", "-D", root_ + "/data", "-l", root_ + "/log", "-w", "-t",
+                       StartWaitSeconds, "-o",
                        "-k " + root_ + " -c listen_addresses= -p 5432 -c fsync=off", "start"});
     }
     bool Stop() {
@@ -85,10 +98,17 @@ public:
             return true;
         }
         started_ = false;
-        return As({bin_ + "/pg_ctl", "-D", root_ + "/data", "-m", "fast", "-w", "stop"});
+        // A server that does not end in time is ended at once: it must not outlive its folder.
+        return As({bin_ + "/pg_ctl", "-D", root_ + "/data", "-m", "fast", "-w", "-t",
+                   StartWaitSeconds, "stop"}) ||
+               As({bin_ + "/pg_ctl", "-D", root_ + "/data", "-m", "immediate", "-w", "stop"});
     }
 
 private:
+    static constexpr int Attempts = 2;
+    // pg_ctl's own default is 60 s; a start under load may take longer.
+    static constexpr const char* StartWaitSeconds = "180";
+
     // The end of what the server's programs said, kept for the message (the folder goes).
     std::string LogTail() const {
         std::string text;

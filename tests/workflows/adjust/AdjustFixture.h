@@ -11,7 +11,7 @@
 #include "patterns/TCheckPageTexts.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
-#include "tests/commands/fake/TFakeLink.h"
+#include "tests/support/TFakeLinkFixture.h"
 #include "tests/support/TScopedXdgHome.h"
 #include "tests/workflows/eeprom/TScriptedWorkflowFrontEnd.h"
 #include "workflows/adjust/TAdjustmentWorkflows.h"
@@ -60,56 +60,12 @@ public:
     }
 };
 
-// One factory packet as sent: its command byte and argument bytes.
-struct TFactorySend {
-    int command;
-    std::vector<int> args;
-    bool operator==(const TFactorySend&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const TFactorySend& send) {
-    out << "command 0x" << std::hex << send.command << " (";
-    for (int a : send.args) {
-        out << " 0x" << a;
-    }
-    return out << " )" << std::dec;
-}
-
 // The adjustment workflows over the recording fake of the link libraries.
-class AdjustFixture : public ::testing::Test {
+class AdjustFixture : public TFakeLinkFixture<> {
 protected:
-    void SetUp() override {
-        fake.Reset();
-        fake.SetClock(&clock);
-    }
-    void TearDown() override { fake.SetClock(nullptr); }
-
-    // The factory packets among the sends, in order.
-    std::vector<TFactorySend> FactorySends() const {
-        std::vector<TFactorySend> packets;
-        for (const std::vector<uint8_t>& s : fake.Sends()) {
-            if (s.size() >= 10 && s[0] == 0x1B && s[1] == 0x7C) {
-                packets.push_back({s[7], std::vector<int>(s.begin() + 10, s.end())});
-            }
-        }
-        return packets;
-    }
-    std::vector<int> ReadAddresses() const {
-        std::vector<int> reads;
-        for (const TFakeCall& call : fake.CallsOf(TFakeOp::ReadEeprom)) {
-            reads.push_back(call.args[0]);
-        }
-        return reads;
-    }
-    void ExpectHandled(ResultCode code, int kind) const {
-        ASSERT_EQ(fe.handled.size(), 1u);
-        EXPECT_EQ(fe.handled[0].code, code);
-        EXPECT_EQ(fe.handled[0].kind, kind);
-    }
+    void ExpectHandled(ResultCode code, int kind) const { ExpectHandledOnce(fe, code, kind); }
 
     TScopedXdgHome home;
-    TFakeLink& fake = TFakeLink::Instance();
-    TManualClock clock;
     TAdjustFrontEnd fe;
     TPrinterModules modules{fe, clock};
     TFixedPageTexts texts;

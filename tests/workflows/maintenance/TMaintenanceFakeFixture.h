@@ -11,7 +11,7 @@
 
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
-#include "tests/commands/fake/TFakeLink.h"
+#include "tests/support/TFakeLinkFixture.h"
 #include "tests/workflows/maintenance/TMaintenanceFrontEnd.h"
 #include "workflows/maintenance/TMaintenanceWorkflows.h"
 
@@ -50,45 +50,19 @@ public:
     std::function<void(int64_t)> onPause;
 };
 
-class TMaintenanceFakeFixture : public ::testing::Test {
+class TMaintenanceFakeFixture : public TFakeLinkFixture<TPausingClock> {
 protected:
-    void SetUp() override { ResetFake(); }
-    void TearDown() override { fake.SetClock(nullptr); }
-    void ResetFake() {
-        fake.Reset();
-        fake.SetClock(&clock);
-    }
-
-    // Every EEPROM write: address and value.
-    std::vector<std::vector<int>> Writes() const {
-        std::vector<std::vector<int>> writes;
-        for (const TFakeCall& call : fake.CallsOf(TFakeOp::WriteEeprom)) {
-            writes.push_back(call.args);
-        }
-        return writes;
-    }
-    std::vector<int> ReadAddresses() const {
-        std::vector<int> addresses;
-        for (const TFakeCall& call : fake.CallsOf(TFakeOp::ReadEeprom)) {
-            addresses.push_back(call.args[0]);
-        }
-        return addresses;
-    }
-    // Every factory packet sent: its command byte and arguments.
+    // Every factory packet sent: its command byte, then its arguments.
     std::vector<std::vector<int>> Packets() const {
         std::vector<std::vector<int>> packets;
-        for (const auto& send : fake.Sends()) {
-            if (send.size() >= 10 && send[0] == 0x1B && send[1] == 0x7C) {
-                std::vector<int> packet = {send[7]};
-                packet.insert(packet.end(), send.begin() + 10, send.end());
-                packets.push_back(packet);
-            }
+        for (const TFactorySend& send : FactorySends()) {
+            std::vector<int> packet = {send.command};
+            packet.insert(packet.end(), send.args.begin(), send.args.end());
+            packets.push_back(packet);
         }
         return packets;
     }
 
-    TFakeLink& fake = TFakeLink::Instance();
-    TPausingClock clock;
     TMaintenanceFrontEnd fe{clock};
     TPrinterModules modules{fe, clock};
     TMaintenanceWorkflows w{fe, modules, clock};
