@@ -37,7 +37,7 @@ QPixmap ProgramIcon(int size, qreal pixelRatio) {
     return pixmap;
 }
 
-QLabel* Line(QWidget* parent, const char* name, const char* text) {
+QLabel* Line(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
@@ -48,7 +48,7 @@ QLabel* Line(QWidget* parent, const char* name, const char* text) {
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("AboutBox");
-    setWindowTitle("Version");
+    setWindowTitle(tr("Version"));
     setModal(true);
 
     auto* panel = new QFrame(this);
@@ -64,8 +64,8 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     auto* lines = new QVBoxLayout;
     lines->addWidget(Line(panel, "ProductName", "Corvel Photo T500/T510"));
-    lines->addWidget(Line(panel, "Comments", "Adjustment Program"));
-    lines->addWidget(Line(panel, "Copyright", "for Linux"));
+    lines->addWidget(Line(panel, "Comments", tr("Adjustment Program")));
+    lines->addWidget(Line(panel, "Copyright", tr("for Linux")));
     lines->addWidget(Line(panel, "Version", "Version 1.1 "));
 
     auto* panelLayout = new QHBoxLayout(panel);
@@ -73,7 +73,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     panelLayout->addSpacing(8);
     panelLayout->addLayout(lines);
 
-    auto* okButton = new QPushButton("OK", this);
+    auto* okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName("OKButton");
     okButton->setDefault(true);
     okButton->setCursor(Qt::PointingHandCursor);

@@ -26,7 +26,7 @@
 
 namespace {
 
-QLabel* CaptionPanel(QWidget* parent, const char* name, const char* caption) {
+QLabel* CaptionPanel(QWidget* parent, const char* name, const QString& caption) {
     auto* panel = new QLabel(caption, parent);
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::StyledPanel);
@@ -65,13 +65,13 @@ TFormBoot::TFormBoot(TMessageBoxes& boxes, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       boxes_(boxes) {
     setObjectName("FormBoot");
-    setWindowTitle("Vantrel printer adjustment program");
+    setWindowTitle(tr("Vantrel printer adjustment program"));
     setModal(false);
     BuildControls();
 }
 
 void TFormBoot::BuildControls() {
-    label1_ = new QLabel("Vantrel printer adjustment program", this);
+    label1_ = new QLabel(tr("Vantrel printer adjustment program"), this);
     label1_->setObjectName("Label1");
     QFont titleFont = label1_->font();
     titleFont.setBold(true);
@@ -83,7 +83,7 @@ void TFormBoot::BuildControls() {
     label1_->setPalette(titlePalette);
     label1_->setAlignment(Qt::AlignCenter);
 
-    label2_ = new QLabel("for Linux ", this);
+    label2_ = new QLabel(tr("for Linux "), this);
     label2_->setObjectName("Label2");
     label2_->setAlignment(Qt::AlignRight);
 
@@ -99,23 +99,23 @@ void TFormBoot::BuildControls() {
     destinationCombo_ = ListCombo("DestinationCombo", markets);
     destinationCombo_->setEnabled(false);
     // Named as their captions, which sit in panels of their own rather than labels bound to them.
-    modelNameCombo_->setAccessibleName("Model Name");
-    interfaceCombo_->setAccessibleName("Port Selection");
-    destinationCombo_->setAccessibleName("Destination");
+    modelNameCombo_->setAccessibleName(tr("Model Name"));
+    interfaceCombo_->setAccessibleName(tr("Port Selection"));
+    destinationCombo_->setAccessibleName(tr("Destination"));
 
     auto* choices = new QGridLayout;
-    choices->addWidget(CaptionPanel(this, "Panel1", "Model Name"), 0, 0);
+    choices->addWidget(CaptionPanel(this, "Panel1", tr("Model Name")), 0, 0);
     choices->addWidget(HolderPanel(this, "Panel2", modelNameCombo_), 0, 1);
-    choices->addWidget(CaptionPanel(this, "Panel3", "Port Selection"), 1, 0);
+    choices->addWidget(CaptionPanel(this, "Panel3", tr("Port Selection")), 1, 0);
     choices->addWidget(HolderPanel(this, "Panel4", interfaceCombo_), 1, 1);
-    choices->addWidget(CaptionPanel(this, "Panel6", "Destination"), 2, 0);
+    choices->addWidget(CaptionPanel(this, "Panel6", tr("Destination")), 2, 0);
     choices->addWidget(HolderPanel(this, "Panel5", destinationCombo_), 2, 1);
     choices->setColumnStretch(1, 1);
 
-    portSelectOKBtn_ = new QPushButton("OK", this);
+    portSelectOKBtn_ = new QPushButton(tr("OK"), this);
     portSelectOKBtn_->setObjectName("PortSelectOKBtn");
     portSelectOKBtn_->setDefault(true);
-    endBtn_ = new QPushButton("Quit", this);
+    endBtn_ = new QPushButton(tr("Quit"), this);
     endBtn_->setObjectName("EndBtn");
     endBtn_->setAutoDefault(false);
 
@@ -136,11 +136,11 @@ void TFormBoot::BuildControls() {
 
     popupMenu1_ = new QMenu(this);
     popupMenu1_->setObjectName("PopupMenu1");
-    menuVersion_ = popupMenu1_->addAction("Version");
+    menuVersion_ = popupMenu1_->addAction(tr("Version"));
     menuVersion_->setObjectName("MenuVersion");
-    menuServiceRecord_ = popupMenu1_->addAction("Service record");
+    menuServiceRecord_ = popupMenu1_->addAction(tr("Service record"));
     menuServiceRecord_->setObjectName("MenuServiceRecord");
-    menuPrinterPanel_ = popupMenu1_->addAction("Printer panel");
+    menuPrinterPanel_ = popupMenu1_->addAction(tr("Printer panel"));
     menuPrinterPanel_->setObjectName("MenuPrinterPanel");
 
     connect(modelNameCombo_, &QComboBox::currentIndexChanged, this,

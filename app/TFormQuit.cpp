@@ -11,10 +11,10 @@
 TFormQuit::TFormQuit(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("FormQuit");
-    setWindowTitle("Adjustment program");
+    setWindowTitle(tr("Adjustment program"));
     setModal(false);
 
-    auto* label = new QLabel("Do you continue?", this);
+    auto* label = new QLabel(tr("Do you continue?"), this);
     label->setObjectName("Label1");
     QFont bold = label->font();
     bold.setBold(true);
@@ -24,11 +24,11 @@ TFormQuit::TFormQuit(QWidget* parent)
     label->setPalette(palette);
     label->setAlignment(Qt::AlignCenter);
 
-    nextBtn_ = new QPushButton("Continue", this);
+    nextBtn_ = new QPushButton(tr("Continue"), this);
     nextBtn_->setObjectName("NextBtn");
     nextBtn_->setDefault(true);
     nextBtn_->setCursor(Qt::PointingHandCursor);
-    quitBtn_ = new QPushButton("Quit", this);
+    quitBtn_ = new QPushButton(tr("Quit"), this);
     quitBtn_->setObjectName("QuitBtn");
     quitBtn_->setAutoDefault(false);
     quitBtn_->setCursor(Qt::PointingHandCursor);

@@ -70,23 +70,23 @@ TFormServiceRecord::TFormServiceRecord(TServiceRecord& record, TClock& clock, TM
                                        QWidget* parent)
     : QWidget(parent, Qt::Window), record_(record), clock_(clock), boxes_(boxes) {
     setObjectName("FormServiceRecord");
-    setWindowTitle("Service record");
+    setWindowTitle(tr("Service record"));
 
-    auto* filterLabel = new QLabel("USB ID", this);
+    auto* filterLabel = new QLabel(tr("USB ID"), this);
     filter_ = new QLineEdit(this);
     filter_->setObjectName("UsbIdFilterEdit");
-    filter_->setPlaceholderText("all printers");
+    filter_->setPlaceholderText(tr("all printers"));
     filter_->setMaxLength(18);
     filterLabel->setBuddy(filter_);
-    auto* benchLabel = new QLabel("Bench", this);
+    auto* benchLabel = new QLabel(tr("Bench"), this);
     bench_ = new QLineEdit(this);
     bench_->setObjectName("BenchFilterEdit");
-    bench_->setPlaceholderText("all benches");
+    bench_->setPlaceholderText(tr("all benches"));
     benchLabel->setBuddy(bench_);
-    auto* sinceLabel = new QLabel("Since", this);
+    auto* sinceLabel = new QLabel(tr("Since"), this);
     since_ = new QLineEdit(this);
     since_->setObjectName("SinceFilterEdit");
-    since_->setPlaceholderText("YYYY-MM-DD");
+    since_->setPlaceholderText(tr("YYYY-MM-DD"));
     since_->setMaxLength(19);
     sinceLabel->setBuddy(since_);
     auto* top = new QHBoxLayout;
@@ -100,9 +100,11 @@ TFormServiceRecord::TFormServiceRecord(TServiceRecord& record, TClock& clock, TM
     where_->setObjectName("RecordWhereLbl");
 
     sessions_ = Table(this, "SessionList",
-                      {"Session", "Started", "Ended", "Model", "Port", "USB ID", "Head ID", "Bench",
-                       "Technician"});
-    entries_ = Table(this, "EntryList", {"Time", "Kind", "Item", "Value", "Before", "Details"});
+                      {tr("Session"), tr("Started"), tr("Ended"), tr("Model"), tr("Port"),
+                       tr("USB ID"), tr("Head ID"), tr("Bench"), tr("Technician")});
+    entries_ =
+        Table(this, "EntryList",
+              {tr("Time"), tr("Kind"), tr("Item"), tr("Value"), tr("Before"), tr("Details")});
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(sessions_);
     split->addWidget(entries_);
@@ -111,15 +113,15 @@ TFormServiceRecord::TFormServiceRecord(TServiceRecord& record, TClock& clock, TM
     stats_->setReadOnly(true);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("ServiceRecordTabs");
-    tabs_->addTab(split, "Sessions");
-    tabs_->addTab(stats_, "Statistics");
+    tabs_->addTab(split, tr("Sessions"));
+    tabs_->addTab(stats_, tr("Statistics"));
 
     note_ = new QLabel(this);
     note_->setObjectName("RecordNoteLbl");
     note_->setWordWrap(true);
-    saveReport_ = new QPushButton("Save report...", this);
+    saveReport_ = new QPushButton(tr("Save report..."), this);
     saveReport_->setObjectName("SaveReportBtn");
-    auto* close = new QPushButton("Close", this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("ServiceRecordCloseBtn");
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(note_, 1);
@@ -154,8 +156,8 @@ void TFormServiceRecord::showEvent(QShowEvent* event) {
     }
 }
 
-void TFormServiceRecord::SetNote(const std::string& text, bool failure) {
-    note_->setText(QString::fromStdString(text));
+void TFormServiceRecord::SetNote(const QString& text, bool failure) {
+    note_->setText(text);
     QPalette palette = note_->palette();
     palette.setColor(QPalette::WindowText, failure ? Qt::red : Qt::black);
     note_->setPalette(palette);
@@ -168,23 +170,25 @@ void TFormServiceRecord::Refresh() {
     const std::string since = since_->text().trimmed().toStdString();
     std::vector<TRecordSession> sessions;
     if (!since.empty() && !TServiceRecord::IsDate(since)) {
-        SetNote("Since takes a date as YYYY-MM-DD or YYYY-MM-DD HH:MM:SS.", true);
+        SetNote(tr("Since takes a date as YYYY-MM-DD or YYYY-MM-DD HH:MM:SS."), true);
         return;
     }
     filter.since = since;
     const bool read = record_.Sessions(filter, sessions);
-    SetNote(record_.TakeNotice(), false);
+    SetNote(QString::fromStdString(record_.TakeNotice()), false);
     if (!read) {
-        SetNote("The service record cannot be read: " + record_.LastError() + ".", true);
+        SetNote(tr("The service record cannot be read: %1.")
+                    .arg(QString::fromStdString(record_.LastError())),
+                true);
     }
-    where_->setText(QString::fromStdString("Showing " + record_.Where() + "."));
+    where_->setText(tr("Showing %1.").arg(QString::fromStdString(record_.Where())));
     if (tabs_->currentWidget() == stats_) {
         TRecordStats stats;
         std::string error;
         stats_->setPlainText(
-            QString::fromStdString(TRecordStats::Gather(record_, since, stats, error)
-                                       ? stats.Text()
-                                       : "The statistics cannot be read: " + error + "."));
+            TRecordStats::Gather(record_, since, stats, error)
+                ? QString::fromStdString(stats.Text())
+                : tr("The statistics cannot be read: %1.").arg(QString::fromStdString(error)));
     }
     sessions_->setRowCount(static_cast<int>(sessions.size()));
     for (size_t i = 0; i < sessions.size(); ++i) {
@@ -216,7 +220,9 @@ void TFormServiceRecord::ShowEntries() {
     saveReport_->setEnabled(session != 0);
     std::vector<TRecordedEntry> entries;
     if (session != 0 && !record_.Entries(session, entries)) {
-        SetNote("The entries cannot be read: " + record_.LastError() + ".", true);
+        SetNote(
+            tr("The entries cannot be read: %1.").arg(QString::fromStdString(record_.LastError())),
+            true);
     }
     entries_->setRowCount(static_cast<int>(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -233,9 +239,9 @@ bool TFormServiceRecord::AskReportPath(std::string& path) {
         return reportPath_(path);
     }
     QFileDialog dialog(
-        this, "Save service report",
+        this, tr("Save service report"),
         QDir::home().filePath(QString("service-report-%1.pdf").arg(SelectedSession())),
-        "Service report (*.pdf *.html)");
+        tr("Service report (*.pdf *.html)"));
     dialog.setObjectName("ReportSaveDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
@@ -266,12 +272,15 @@ void TFormServiceRecord::SaveReportBtnClick() {
         TReportFile::Save(content, path, error);
     }
     if (!error.empty()) {
-        SetNote("No report was saved: " + error + ".", true);
-        boxes_.MessageBox("Error!", "The service report cannot be saved: " + error + ".",
+        SetNote(tr("No report was saved: %1.").arg(QString::fromStdString(error)), true);
+        boxes_.MessageBox("Error!",
+                          tr("The service report cannot be saved: %1.")
+                              .arg(QString::fromStdString(error))
+                              .toStdString(),
                           TMsgIcon::Error, TMsgButtons::Ok);
         return;
     }
-    SetNote("The service report of session " + std::to_string(session) + " has been saved to " +
-                path + ".",
+    SetNote(tr("The service report of session %1 has been saved to %2.")
+                .arg(QString::number(session), QString::fromStdString(path)),
             false);
 }

@@ -44,7 +44,7 @@ protected:
 
 private:
     void ShowEntries();
-    void SetNote(const std::string& text, bool failure);
+    void SetNote(const QString& text, bool failure);
     bool AskReportPath(std::string& path);
 
     TServiceRecord& record_;

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "console/TDisplayText.h"
+
 namespace {
 
 QMessageBox::Icon IconOf(TMsgIcon icon) {
@@ -66,7 +68,7 @@ TMsgAnswer AnswerOf(int button, TMsgButtons buttons) {
 
 TMsgAnswer TQtMessageBoxes::MessageBox(const std::string& caption, const std::string& text,
                                        TMsgIcon icon, TMsgButtons buttons) {
-    QMessageBox box(IconOf(icon), QString::fromStdString(caption), QString::fromStdString(text),
+    QMessageBox box(IconOf(icon), TDisplayText::Dialog(caption), TDisplayText::Dialog(text),
                     ButtonsOf(buttons), owner_.data());
     box.setDefaultButton(DefaultOf(buttons));
     return AnswerOf(box.exec(), buttons);

@@ -1,5 +1,6 @@
 #include "app/TQtSheetSource.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -9,8 +10,10 @@
 bool TQtSheetSource::Acquire(const std::string& page, cv::Mat& scan, std::string& error) {
     static_cast<void>(page);
     QFileDialog dialog(
-        &parent_, "Read sheet", QString(),
-        "Scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf *.pnm *.ppm *.pgm);;All files (*)");
+        &parent_, QCoreApplication::translate("TQtSheetSource", "Read sheet"), QString(),
+        QCoreApplication::translate(
+            "TQtSheetSource",
+            "Scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf *.pnm *.ppm *.pgm);;All files (*)"));
     dialog.setObjectName("ReadSheetFileDialog");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -27,5 +30,6 @@ bool TQtSheetSource::Review(const cv::Mat& scan, const TSheetReading& reading) {
 }
 
 void TQtSheetSource::Refused(const std::string& error) {
-    QMessageBox::warning(&parent_, "Read sheet", QString::fromStdString(error));
+    QMessageBox::warning(&parent_, QCoreApplication::translate("TQtSheetSource", "Read sheet"),
+                         QString::fromStdString(error));
 }

@@ -1,5 +1,6 @@
 #include "app/TSheetReviewDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -87,7 +88,7 @@ TSheetReviewDialog::TSheetReviewDialog(const cv::Mat& scan, const TSheetReading&
                                        QWidget* parent)
     : QDialog(parent) {
     setObjectName("SheetReviewDialog");
-    setWindowTitle("Read sheet");
+    setWindowTitle(QCoreApplication::translate("TSheetReviewDialog", "Read sheet"));
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     auto* sheet = new QLabel;
@@ -108,7 +109,9 @@ TSheetReviewDialog::TSheetReviewDialog(const cv::Mat& scan, const TSheetReading&
     row->addWidget(verdicts);
     layout->addLayout(row);
     auto* buttons = new QDialogButtonBox;
-    QPushButton* use = buttons->addButton("Use these values", QDialogButtonBox::AcceptRole);
+    QPushButton* use =
+        buttons->addButton(QCoreApplication::translate("TSheetReviewDialog", "Use these values"),
+                           QDialogButtonBox::AcceptRole);
     use->setObjectName("SheetReviewUseBtn");
     buttons->addButton(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -9,6 +9,7 @@
 
 #include "app/TApplication.h"
 #include "app/TApplicationWindows.h"
+#include "platform/translations/TTranslations.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     }
 
     TApplication application(argc, argv);
+    // Before any window: each takes its texts as it is made.
+    TTranslations::Install(application);
     // The desktop entry (and the Wayland app id) that the windows belong to.
     QGuiApplication::setDesktopFileName(SVC_APP_ID);
     try {

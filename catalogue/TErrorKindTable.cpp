@@ -5,37 +5,58 @@
 
 #include "catalogue/TBidCatalogue.h"
 #include "catalogue/TPwEdgeCatalogue.h"
+#include "catalogue/TranslatableText.h"
 
 namespace {
 
 const std::vector<TErrorKindRow>& OwnRows() {
     static const std::vector<TErrorKindRow> rows = {
-        {ResultHeadIdInput, 1, nullptr, "The read head ID is invalid.",
-         "Restart the printer and try again."},
-        {ResultHeadIdInput, 16, nullptr, "The number of digit is wrong.", nullptr},
-        {ResultHeadIdInput, 17, nullptr, "First and second digit are wrong.", nullptr},
-        {ResultHeadIdInput, 19, nullptr, "Third and fourth digit are wrong.", nullptr},
-        {ResultHeadIdInput, 21, nullptr, "Fifth and sixth digit are wrong.", nullptr},
-        {ResultHeadIdInput, 23, nullptr, "Seventh digit is wrong.", nullptr},
-        {ResultHeadIdInput, 24, nullptr, "Eighth digit is wrong.", nullptr},
-        {ResultHeadIdInput, 25, nullptr, "Ninth digit is wrong.", nullptr},
-        {ResultHeadIdInput, 26, nullptr, "Tenth digit is wrong.", nullptr},
-        {ResultHeadIdInput, 27, nullptr, "11th digit is wrong.", nullptr},
-        {ResultHeadIdInput, 28, nullptr, "12th digit is wrong.", nullptr},
-        {ResultHeadIdInput, 29, nullptr, "13th digit is wrong.", nullptr},
-        {ResultHeadIdInput, 30, nullptr, "14th digit is wrong.", nullptr},
-        {ResultHeadIdInput, 41, nullptr, "Check ID is wrong.", nullptr},
-
-        {ResultUsbIdInput, 1, nullptr, "The number of digit is wrong.", nullptr},
-        {ResultUsbIdInput, 2, nullptr, "Parameter is only number & alphabet.", nullptr},
-        {ResultUsbIdInput, 16, nullptr, "The USB ID is wrong.", nullptr},
-
-        {ResultHeadAngularInput, 1, "HeadAngularInputEdit", "Head angular value is wrong.",
+        {ResultHeadIdInput, 1, nullptr,
+         SVC_TRANSLATE_NOOP("Status", "The read head ID is invalid."),
+         SVC_TRANSLATE_NOOP("Status", "Restart the printer and try again.")},
+        {ResultHeadIdInput, 16, nullptr,
+         SVC_TRANSLATE_NOOP("Status", "The number of digit is wrong."), nullptr},
+        {ResultHeadIdInput, 17, nullptr,
+         SVC_TRANSLATE_NOOP("Status", "First and second digit are wrong."), nullptr},
+        {ResultHeadIdInput, 19, nullptr,
+         SVC_TRANSLATE_NOOP("Status", "Third and fourth digit are wrong."), nullptr},
+        {ResultHeadIdInput, 21, nullptr,
+         SVC_TRANSLATE_NOOP("Status", "Fifth and sixth digit are wrong."), nullptr},
+        {ResultHeadIdInput, 23, nullptr, SVC_TRANSLATE_NOOP("Status", "Seventh digit is wrong."),
          nullptr},
-        {ResultHeatProtectInput, 1, nullptr, "Ave_Ti value out of range.", nullptr},
+        {ResultHeadIdInput, 24, nullptr, SVC_TRANSLATE_NOOP("Status", "Eighth digit is wrong."),
+         nullptr},
+        {ResultHeadIdInput, 25, nullptr, SVC_TRANSLATE_NOOP("Status", "Ninth digit is wrong."),
+         nullptr},
+        {ResultHeadIdInput, 26, nullptr, SVC_TRANSLATE_NOOP("Status", "Tenth digit is wrong."),
+         nullptr},
+        {ResultHeadIdInput, 27, nullptr, SVC_TRANSLATE_NOOP("Status", "11th digit is wrong."),
+         nullptr},
+        {ResultHeadIdInput, 28, nullptr, SVC_TRANSLATE_NOOP("Status", "12th digit is wrong."),
+         nullptr},
+        {ResultHeadIdInput, 29, nullptr, SVC_TRANSLATE_NOOP("Status", "13th digit is wrong."),
+         nullptr},
+        {ResultHeadIdInput, 30, nullptr, SVC_TRANSLATE_NOOP("Status", "14th digit is wrong."),
+         nullptr},
+        {ResultHeadIdInput, 41, nullptr, SVC_TRANSLATE_NOOP("Status", "Check ID is wrong."),
+         nullptr},
 
-        {ResultEepromCopy, 2, nullptr, "Cannot create file.", nullptr},
-        {ResultEepromCopy, 3, nullptr, "Cannot read data from file.", nullptr},
+        {ResultUsbIdInput, 1, nullptr,
+         SVC_TRANSLATE_NOOP("Status", "The number of digit is wrong."), nullptr},
+        {ResultUsbIdInput, 2, nullptr,
+         SVC_TRANSLATE_NOOP("Status", "Parameter is only number & alphabet."), nullptr},
+        {ResultUsbIdInput, 16, nullptr, SVC_TRANSLATE_NOOP("Status", "The USB ID is wrong."),
+         nullptr},
+
+        {ResultHeadAngularInput, 1, "HeadAngularInputEdit",
+         SVC_TRANSLATE_NOOP("Status", "Head angular value is wrong."), nullptr},
+        {ResultHeatProtectInput, 1, nullptr,
+         SVC_TRANSLATE_NOOP("Status", "Ave_Ti value out of range."), nullptr},
+
+        {ResultEepromCopy, 2, nullptr, SVC_TRANSLATE_NOOP("Status", "Cannot create file."),
+         nullptr},
+        {ResultEepromCopy, 3, nullptr, SVC_TRANSLATE_NOOP("Status", "Cannot read data from file."),
+         nullptr},
     };
     return rows;
 }

@@ -2,32 +2,44 @@
 
 #include <array>
 
+#include "catalogue/TranslatableText.h"
+
 namespace {
 
 constexpr std::array<TPromptRow, 10> Rows = {{
-    {TPromptId::PaperReload, "Error",
-     "Paper not loaded correctly.\nReload the paper and press the Paper button on the "
-     "printer.\nThen click the [OK] button on the screen.",
+    {TPromptId::PaperReload, SVC_TRANSLATE_NOOP("Dialogs", "Error"),
+     SVC_TRANSLATE_NOOP(
+         "Dialogs",
+         "Paper not loaded correctly.\nReload the paper and press the Paper button on the "
+         "printer.\nThen click the [OK] button on the screen."),
      TMsgIcon::Error, TMsgButtons::Ok, true},
-    {TPromptId::RestartPrinter, "Information", "Click the [OK] button to restart the printer.",
+    {TPromptId::RestartPrinter, SVC_TRANSLATE_NOOP("Dialogs", "Information"),
+     SVC_TRANSLATE_NOOP("Dialogs", "Click the [OK] button to restart the printer."),
      TMsgIcon::Information, TMsgButtons::Ok},
-    {TPromptId::AbortFunction, "Confirm", "Do you abort this function?", TMsgIcon::Confirmation,
+    {TPromptId::AbortFunction, SVC_TRANSLATE_NOOP("Dialogs", "Confirm"),
+     SVC_TRANSLATE_NOOP("Dialogs", "Do you abort this function?"), TMsgIcon::Confirmation,
      TMsgButtons::OkCancel},
-    {TPromptId::CannotReadFile, "Error!", "Cannot read data from file.", TMsgIcon::Error,
+    {TPromptId::CannotReadFile, SVC_TRANSLATE_NOOP("Dialogs", "Error!"),
+     SVC_TRANSLATE_NOOP("Dialogs", "Cannot read data from file."), TMsgIcon::Error,
      TMsgButtons::Ok},
-    {TPromptId::JigRemoval, "Information", "Pull out the Shipment Liquid jig and continue!",
+    {TPromptId::JigRemoval, SVC_TRANSLATE_NOOP("Dialogs", "Information"),
+     SVC_TRANSLATE_NOOP("Dialogs", "Pull out the Shipment Liquid jig and continue!"),
      TMsgIcon::Information, TMsgButtons::Ok, true},
-    {TPromptId::PowerOff, "Information", "Trun off the printer. Don't disconnect AC cable.",
+    {TPromptId::PowerOff, SVC_TRANSLATE_NOOP("Dialogs", "Information"),
+     SVC_TRANSLATE_NOOP("Dialogs", "Trun off the printer. Don't disconnect AC cable."),
      TMsgIcon::Information, TMsgButtons::Ok, true},
     // The last word of the exchange: nothing follows it that could be held back.
-    {TPromptId::DisconnectAc, "Information", "Disconnect AC cable.", TMsgIcon::Information,
-     TMsgButtons::Ok},
-    {TPromptId::CrSpreadError, "Error!",
-     "CRばらつき実行時にエラーが発生しました。再度、実施してください。", TMsgIcon::Error,
-     TMsgButtons::Ok},
-    {TPromptId::CartridgesOut, "Information", "Pull out the ink cartrige and continue!",
+    {TPromptId::DisconnectAc, SVC_TRANSLATE_NOOP("Dialogs", "Information"),
+     SVC_TRANSLATE_NOOP("Dialogs", "Disconnect AC cable."), TMsgIcon::Information, TMsgButtons::Ok},
+    {TPromptId::CrSpreadError, SVC_TRANSLATE_NOOP("Dialogs", "Error!"),
+     SVC_TRANSLATE_NOOP("Dialogs",
+                        "CRばらつき実行時にエラーが発生しました。再度、実施してください。"),
+     TMsgIcon::Error, TMsgButtons::Ok},
+    {TPromptId::CartridgesOut, SVC_TRANSLATE_NOOP("Dialogs", "Information"),
+     SVC_TRANSLATE_NOOP("Dialogs", "Pull out the ink cartrige and continue!"),
      TMsgIcon::Information, TMsgButtons::Ok, true},
-    {TPromptId::JigOn, "Information", "Put on the Shipment Liquid jig and continue!",
+    {TPromptId::JigOn, SVC_TRANSLATE_NOOP("Dialogs", "Information"),
+     SVC_TRANSLATE_NOOP("Dialogs", "Put on the Shipment Liquid jig and continue!"),
      TMsgIcon::Information, TMsgButtons::Ok, true},
 }};
 

@@ -1,6 +1,7 @@
 #include "cli/TCliPrintCommand.h"
 
 #include <string>
+#include <vector>
 
 #include "catalogue/TBidCatalogue.h"
 #include "catalogue/TModelCatalogue.h"
@@ -121,6 +122,24 @@ ResultCode RunPrint(TCliContext& context) {
     return context.Usage("unknown page " + page + " (" + PageNames + ").");
 }
 
+// The pages, then after bid its items.
+std::vector<std::string> PrintWords(const std::vector<std::string>& before) {
+    std::vector<std::string> words;
+    if (before.empty()) {
+        std::string names = PageNames;
+        for (std::size_t at = 0; at != std::string::npos;) {
+            const std::size_t comma = names.find(", ", at);
+            words.push_back(names.substr(at, comma == std::string::npos ? comma : comma - at));
+            at = comma == std::string::npos ? comma : comma + 2;
+        }
+    } else if (before.front() == "bid") {
+        for (const TBidItemRow& row : TBidCatalogue::Rows()) {
+            words.emplace_back(row.name);
+        }
+    }
+    return words;
+}
+
 }  // namespace
 
 TCliCommand PrintCliCommand() {
@@ -133,5 +152,7 @@ TCliCommand PrintCliCommand() {
             1,
             10,
             true,
-            RunPrint};
+            RunPrint,
+            {{"--kind", "typ|pg-", "the Bi-D page's kind (default typ)", BidKinds}},
+            PrintWords};
 }

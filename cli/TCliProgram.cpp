@@ -7,6 +7,8 @@
 
 #include "catalogue/TModelCatalogue.h"
 #include "cli/TCliCommand.h"
+#include "cli/TCliCommandLine.h"
+#include "cli/TCliCompletion.h"
 #include "cli/TCliView.h"
 #include "console/TAdjustFrame.h"
 #include "console/TConnectSequence.h"
@@ -96,7 +98,7 @@ std::string TCliProgram::Usage() {
         std::to_string(TCliView::UnattendedPromptLimit) +
         " times in a row\n(the printer says it is still not done) stops the command too.\n"
         "Exit status: 0 success, 1 failure, cancelled or stopped (the result code is shown),\n"
-        "2 wrong command line.\n"
+        "2 wrong command line. \"svcadjust-cli COMMAND --help\" shows what COMMAND takes.\n"
         "\nOptions:\n";
     // The options' lines as the parser prints them, without its usage line and heading.
     const std::string generated = options.app.help();
@@ -125,8 +127,9 @@ std::string TCliProgram::CodeText(ResultCode code) {
     return text;
 }
 
-int TCliProgram::UsageError(const std::string& message) {
-    err_ << "svcadjust-cli: " << message << "\nTry 'svcadjust-cli --help'.\n";
+int TCliProgram::UsageError(const std::string& message, const std::string& command) {
+    err_ << "svcadjust-cli: " << message << "\nTry 'svcadjust-cli "
+         << (command.empty() ? "" : command + " ") << "--help'.\n";
     return ExitUsage;
 }
 
@@ -152,6 +155,21 @@ int TCliProgram::ListPorts() {
 
 int TCliProgram::Run(const std::vector<std::string>& arguments) {
     TGlobalOptions global;
+    // The shell's completion asks here (packaging/completion); not a command a person types.
+    if (!arguments.empty() && arguments.front() == "--complete") {
+        auto from = arguments.begin() + 1;
+        from += from != arguments.end() && *from == "--" ? 1 : 0;
+        bool files = false;
+        const std::vector<std::string> candidates = TCliCompletion::Candidates(
+            global.app, std::vector<std::string>(from, arguments.end()), files);
+        if (files) {
+            out_ << FileChoice << "\n";
+        }
+        for (const std::string& candidate : candidates) {
+            out_ << candidate << "\n";
+        }
+        return ExitOk;
+    }
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         global.app.parse(reversed);
@@ -181,23 +199,17 @@ int TCliProgram::Run(const std::vector<std::string>& arguments) {
     if (command == nullptr) {
         return UsageError("unknown command " + args.front() + ".");
     }
-    // A command's options take their values as --option=value too; "--" ends them.
     std::vector<std::string> commandArgs;
-    bool options = true;
-    for (auto word = args.begin() + 1; word != args.end(); ++word) {
-        const std::size_t equals = word->find('=');
-        if (options && *word == "--") {
-            options = false;
-        } else if (options && word->rfind("--", 0) == 0 && equals != std::string::npos) {
-            commandArgs.push_back(word->substr(0, equals));
-            commandArgs.push_back(word->substr(equals + 1));
-        } else {
-            commandArgs.push_back(*word);
-        }
-    }
-    const int count = static_cast<int>(commandArgs.size());
-    if (count < command->minArgs || count > command->maxArgs) {
-        return UsageError(std::string("wrong number of arguments for ") + command->name + ".");
+    std::string text;
+    const std::vector<std::string> words(args.begin() + 1, args.end());
+    switch (TCliCommandLine::Parse(*command, words, commandArgs, text)) {
+        case TCliCommandLine::TOutcome::Help:
+            out_ << text;
+            return ExitOk;
+        case TCliCommandLine::TOutcome::Wrong:
+            return UsageError(text, command->name);
+        case TCliCommandLine::TOutcome::Run:
+            break;
     }
     if (!command->needsPrinter) {
         if (command->run == nullptr) {
@@ -301,7 +313,7 @@ int TCliProgram::RunCommand(const TCliCommand& command, TAdjustFrame& frame, TCl
         return ExitFailed;
     }
     if (!context.usageError.empty()) {
-        return UsageError(context.usageError);
+        return UsageError(context.usageError, command.name);
     }
     if (context.exitStatus >= 0) {
         return context.exitStatus;

@@ -34,7 +34,8 @@ public:
 
 private:
     struct TGlobalOptions;
-    int UsageError(const std::string& message);
+    // command: the subcommand whose words are wrong, whose --help the message points to.
+    int UsageError(const std::string& message, const std::string& command = "");
     int ListPorts();
     // Runs a command and turns its result into the exit status; connected: the printer is let
     // go of afterwards.

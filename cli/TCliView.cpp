@@ -162,6 +162,32 @@ void TCliView::SetStatusColour(TStatusColour colour) {
     colour_ = colour;
 }
 
+void TCliView::SetStatusProgress(TProgressUnit unit, int64_t done, int64_t total) {
+    if (!showProgress_ || stopped_ || total == 0) {
+        return;
+    }
+    const bool time = unit == TProgressUnit::Milliseconds;
+    const bool known = total > 0;
+    const int64_t step = time ? done / 10000 : known ? done * 10 / total : done / 100000;
+    const bool sameWait = unit == progressUnit_ && total == progressTotal_;
+    if (sameWait && step == progressStep_) {
+        return;
+    }
+    progressUnit_ = unit;
+    progressTotal_ = total;
+    progressStep_ = step;
+    EndLine();  // the text the progress stands beside comes first
+    const int64_t shown = done / 1000;
+    err_ << "  " << shown << (time ? " s" : " kB");
+    if (known) {
+        err_ << " of " << (total + 999) / 1000 << (time ? " s" : " kB");
+    } else {
+        err_ << (time ? " so far" : " sent so far");
+    }
+    err_ << '\n';
+    err_.flush();
+}
+
 void TCliView::ResetStatusArea() {
     StartBlock();
     colour_ = TStatusColour::Black;

@@ -48,6 +48,9 @@ public:
     void AppendStatusText(const std::string& text) override;
     void AddStatusLine(const std::string& text) override;
     void SetStatusColour(TStatusColour colour) override;
+    // A line on standard error each 10 s of a wait or each tenth of a job (each 100 kB of one
+    // of unknown size), only where the percentages go: never into a pipe.
+    void SetStatusProgress(TProgressUnit unit, int64_t done, int64_t total) override;
     void ResetStatusArea() override;
 
     void SetBusyCursor(bool) override {}
@@ -116,6 +119,9 @@ private:
     static bool IsBusy(const std::string& text);
     bool reportToOutput_ = true;
     bool showProgress_ = false;
+    TProgressUnit progressUnit_ = TProgressUnit::Milliseconds;
+    int64_t progressTotal_ = 0;
+    int64_t progressStep_ = -1;
 
     TStatusColour colour_ = TStatusColour::Black;
     bool lineOpen_ = false;

@@ -34,6 +34,14 @@ constexpr std::array<std::pair<const char*, bool TParts::*>, 4> Parts = {{
 
 }  // namespace
 
+std::vector<std::string> TMaintenanceCliCommands::PartNames() {
+    std::vector<std::string> names;
+    for (const auto& part : Parts) {
+        names.emplace_back(part.first);
+    }
+    return names;
+}
+
 ResultCode TMaintenanceCliCommands::HeadCleaning(TCliContext& context) {
     return TRun(context).workflows.CleaningOKBtnClick();
 }

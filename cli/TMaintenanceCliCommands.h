@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "commands/ResultCode.h"
 
 struct TCliContext;
@@ -19,4 +22,6 @@ public:
     static ResultCode Exchange(TCliContext& context);
     static ResultCode ApgCheck(TCliContext& context);
     static ResultCode CrOffset(TCliContext& context);
+    // The parts --replaced names.
+    static std::vector<std::string> PartNames();
 };

@@ -332,6 +332,10 @@ ResultCode RunRecord(TCliContext& context) {
     return ResultOk;
 }
 
+std::vector<std::string> FileChoices() {
+    return {FileChoice};
+}
+
 }  // namespace
 
 TCliCommand TRecordCliCommands::Stats() {
@@ -340,9 +344,11 @@ TCliCommand TRecordCliCommands::Stats() {
             "what the service record says a shop manager asks: printers per week, boards "
             "replaced, pads reset, adjustments and their drift, repeat visits",
             0,
-            3,
+            0,
             false,
-            RunStats};
+            RunStats,
+            {{"--since", "DATE", "only what was done from DATE on (YYYY-MM-DD)"},
+             {"--json", nullptr, "as JSON"}}};
 }
 
 TCliCommand TRecordCliCommands::Record() {
@@ -350,10 +356,12 @@ TCliCommand TRecordCliCommands::Record() {
             "init URL | copy --to URL",
             "set up the shop's service record on a PostgreSQL server, or copy this bench's "
             "record into it (again: nothing twice)",
+            1,
             2,
-            3,
             false,
-            RunRecord};
+            RunRecord,
+            {{"--to", "URL", "copy: the shop's server (a libpq connection string)"}},
+            FirstWordOf("init copy")};
 }
 
 TCliCommand TRecordCliCommands::History() {
@@ -361,9 +369,13 @@ TCliCommand TRecordCliCommands::History() {
             "[--printer USBID] [--bench NAME] [--since DATE] [--json]",
             "the service record: repair sessions (newest first) and their entries",
             0,
-            7,
+            0,
             false,
-            RunHistory};
+            RunHistory,
+            {{"--printer", "USBID", "only the sessions of the printer with this USB ID"},
+             {"--bench", "NAME", "only the sessions of this bench"},
+             {"--since", "DATE", "only the sessions from DATE on (YYYY-MM-DD)"},
+             {"--json", nullptr, "as JSON"}}};
 }
 
 TCliCommand TRecordCliCommands::Report() {
@@ -372,7 +384,10 @@ TCliCommand TRecordCliCommands::Report() {
             "write the service report (FILE.html or FILE.pdf) of a session, a printer's "
             "sessions, or the newest session",
             0,
-            6,
+            0,
             false,
-            RunReport};
+            RunReport,
+            {{"--session", "N", "the session numbered N (see history)"},
+             {"--printer", "USBID", "the sessions of the printer with this USB ID"},
+             {"--output", "FILE", "the report file, FILE.html or FILE.pdf", FileChoices}}};
 }

@@ -213,6 +213,19 @@ ResultCode RunScanners(TCliContext& context) {
     return ResultOk;
 }
 
+// The page, then the scan's file.
+std::vector<std::string> ReadSheetWords(const std::vector<std::string>& before) {
+    std::vector<std::string> words;
+    if (before.empty()) {
+        for (const TSheetReader::TPage& p : TSheetReader::Pages()) {
+            words.emplace_back(p.name);
+        }
+    } else if (before.size() == 1) {
+        words.emplace_back(FileChoice);
+    }
+    return words;
+}
+
 }  // namespace
 
 TCliCommand TScanCliCommands::ReadSheet() {
@@ -224,7 +237,13 @@ TCliCommand TScanCliCommands::ReadSheet() {
             1,
             12,
             false,
-            RunReadSheet};
+            RunReadSheet,
+            {{"--kind", "typ|pg-", "the Bi-D page's kind (default typ)", BidKinds},
+             {"--scanner", "DEVICE", "scan the sheet on this SANE device (see scanners)"},
+             {"--dpi", "N", "the scan's resolution (default 600)"},
+             {"--option", "NAME=VALUE", "a SANE option of the scanner (again for more)"},
+             {"--json", nullptr, "as JSON"}},
+            ReadSheetWords};
 }
 
 TCliCommand TScanCliCommands::Scanners() {

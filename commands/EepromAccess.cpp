@@ -1,6 +1,7 @@
 #include "commands/EepromAccess.h"
 
 #include "commands/EepromMap.h"
+#include "commands/TCountingPass.h"
 #include "platform/pktlink/pktlink.h"
 
 namespace Eeprom {
@@ -8,6 +9,10 @@ namespace Eeprom {
 ResultCode ReadByte(uint8_t address, uint8_t& value) {
     uint8_t flag = 0;
     uint8_t fresh = 0;
+    if (TCountingPass::Active()) {
+        value = 0;
+        return ResultOk;
+    }
     const ResultCode r = FromLink(LinkReadEeprom(address, &fresh, &flag));
     if (r == ResultOk) {
         value = fresh;
@@ -16,6 +21,9 @@ ResultCode ReadByte(uint8_t address, uint8_t& value) {
 }
 
 ResultCode WriteByte(uint8_t address, uint8_t value) {
+    if (TCountingPass::Active()) {
+        return ResultOk;
+    }
     uint8_t flag = 0;
     return FromLink(LinkWriteEeprom(address, value, &flag));
 }

@@ -1,5 +1,6 @@
 #include "commands/StatusReply.h"
 
+#include "commands/TCountingPass.h"
 #include "platform/pktlink/pktlink.h"
 
 static_assert(StatusReplyBytes == LinkStatusReplySize);
@@ -31,6 +32,9 @@ void StatusReply::DecodeInk() {
 }
 
 ResultCode InquireStatusBytes(StatusReply& reply) {
+    if (TCountingPass::Active()) {
+        return ResultOk;
+    }
     // A failed call may leave anything in its area; only a fresh reply reaches the record.
     std::array<uint8_t, StatusReplyBytes> fresh{};
     uint8_t flag = 0;

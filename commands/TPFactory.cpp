@@ -2,6 +2,7 @@
 
 #include "catalogue/TBidCatalogue.h"
 #include "commands/CommandCodePair.h"
+#include "commands/TCountingPass.h"
 #include "platform/pktlink/pktlink.h"
 
 namespace {
@@ -46,6 +47,9 @@ ResultCode TPFactory::Send(uint8_t command, std::initializer_list<uint8_t> argum
     std::size_t i = 10;
     for (uint8_t a : arguments) {
         packet_[i++] = a;
+    }
+    if (TCountingPass::Active()) {
+        return ResultOk;  // not part of the job stream
     }
     uint8_t flag = 0;
     return FromLink(LinkSendData(packet_.data(), static_cast<uint16_t>(total), &flag));

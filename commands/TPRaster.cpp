@@ -1,6 +1,9 @@
 #include "commands/TPRaster.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include "commands/StatusReply.h"
+#include "commands/TCountingPass.h"
 #include "platform/frontend/TMessageBoxes.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/time/TClock.h"
@@ -30,8 +33,10 @@ ResultCode TPRaster::SendPath() {
         const ResultCode r =
             FromLink(LinkSendData(data_.data(), static_cast<uint16_t>(count_), &flag));
         if (r == ResultOk) {
+            const int32_t sent = count_;
             data_.fill(0);
             count_ = 0;
+            NoteSent(sent);
             return ResultOk;
         }
         if (r != ResultLinkError) {
@@ -58,6 +63,10 @@ ResultCode TPRaster::DataSend(const uint8_t* bytes, std::size_t n) {
     if (n > static_cast<std::size_t>(SendThreshold) || (n > 0 && bytes == nullptr)) {
         return ResultBadRequest;
     }
+    if (TCountingPass::Active()) {
+        TCountingPass::Count(n);
+        return ResultOk;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         if (count_ >= SendThreshold) {
             // Still full after a failed send: offer it again before taking more.
@@ -78,11 +87,21 @@ ResultCode TPRaster::DataSend(const uint8_t* bytes, std::size_t n) {
 }
 
 ResultCode TPRaster::FlushSend() {
+    if (TCountingPass::Active()) {
+        return ResultOk;
+    }
     return SendPath();
 }
 
+void TPRaster::NoteSent(int64_t bytes) {
+    sentBytes_ += bytes;
+    if (sentObserver_) {
+        sentObserver_(sentBytes_);
+    }
+}
+
 ResultCode TPRaster::AbandonJob() {
-    if (count_ == 0) {
+    if (count_ == 0 || TCountingPass::Active()) {
         return ResultOk;
     }
     data_.fill(0);
@@ -120,7 +139,8 @@ ResultCode TPRaster::RepeatSend(int count, uint8_t value) {
     if (count < 1 || count > MaxRunCount) {
         // Count 0 would ask the printer for two literal bytes; above 129 the counter byte cannot
         // say it. Either would corrupt the rest of the raster block.
-        boxes_.MessageBox("Error", "RepeatSend() error", TMsgIcon::Error, TMsgButtons::Ok);
+        boxes_.MessageBox(SVC_TRANSLATE_NOOP("Dialogs", "Error"), "RepeatSend() error",
+                          TMsgIcon::Error, TMsgButtons::Ok);
         return ResultBadRequest;
     }
     const auto counter = static_cast<uint8_t>(count == 1 ? 0 : (1 - count) & 0xFF);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "commands/ResultCode.h"
@@ -88,6 +89,14 @@ public:
     ResultCode TextModeSend();
     ResultCode PaperFeedSend(uint16_t n);
 
+    // Every byte of a job that has gone to the printer so far in this run, through here or (the
+    // ready CD-R job) beside the buffer; the observer is told the new total after each send.
+    int64_t SentBytes() const { return sentBytes_; }
+    void NoteSent(int64_t bytes);
+    void SetSentObserver(std::function<void(int64_t)> observer) {
+        sentObserver_ = std::move(observer);
+    }
+
     const uint8_t* Data() const { return data_.data(); }
     int32_t Count() const { return count_; }
 
@@ -99,4 +108,6 @@ private:
     TClock& clock_;
     std::array<uint8_t, JobBufferCapacity> data_{};
     int32_t count_ = 0;
+    int64_t sentBytes_ = 0;
+    std::function<void(int64_t)> sentObserver_;
 };

@@ -1,8 +1,11 @@
 #include "commands/TPStatus.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include <string>
 
 #include "commands/PrinterMessages.h"
+#include "commands/TCountingPass.h"
 #include "commands/TJobSink.h"
 #include "commands/TStatusFrontEnd.h"
 #include "platform/time/TClock.h"
@@ -13,6 +16,9 @@ TPStatus::TPStatus(StatusReply& reply, TJobSink& jobs, TStatusFrontEnd& frontEnd
 ResultCode TPStatus::WaitUntilReady(StatusReply& reply, bool showWaiting, bool promptPaperOut) {
     // No round limit: a printer that stays busy, or a paper prompt that keeps being answered,
     // keeps the technician waiting rather than failing a page halfway.
+    if (TCountingPass::Active()) {
+        return ResultOk;
+    }
     for (;;) {
         ResultCode r = InquireStatusBytes(reply);
         if (r != ResultOk) {
@@ -33,16 +39,22 @@ ResultCode TPStatus::WaitUntilReady(StatusReply& reply, bool showWaiting, bool p
             case PrinterStatePrinting:
             case PrinterStateCleaning:
                 if (showWaiting) {
-                    const char* text = reply.State() == PrinterStateBusy ? "Printer is busy."
+                    const char* text = reply.State() == PrinterStateBusy
+                                           ? SVC_TRANSLATE_NOOP("Status", "Printer is busy.")
                                        : reply.State() == PrinterStatePrinting
-                                           ? "Printer is printing."
-                                           : "Printer is cleaning.";
+                                           ? SVC_TRANSLATE_NOOP("Status", "Printer is printing.")
+                                           : SVC_TRANSLATE_NOOP("Status", "Printer is cleaning.");
                     frontEnd_.ShowStatus(StatusBusy, text);
-                    frontEnd_.ShowStatus(StatusNewLine, "Please wait..");
+                    frontEnd_.ShowStatus(StatusNewLine,
+                                         SVC_TRANSLATE_NOOP("Status", "Please wait.."));
                 }
                 break;
             default:
                 break;
+        }
+        if (timedStartMs_ >= 0) {
+            frontEnd_.ShowProgress(TProgressUnit::Milliseconds, clock_.NowMs() - timedStartMs_,
+                                   timedExpectedMs_);
         }
         frontEnd_.Repaint();
         // An initialise command through the job buffer; whatever is still buffered leaves with it.
@@ -58,6 +70,16 @@ ResultCode TPStatus::WaitUntilReady(StatusReply& reply, bool showWaiting, bool p
     }
 }
 
+TPStatus::TTimedWait::TTimedWait(TPStatus& status, int64_t startMs, int64_t expectedMs)
+    : status_(status) {
+    status_.timedStartMs_ = startMs;
+    status_.timedExpectedMs_ = expectedMs;
+}
+
+TPStatus::TTimedWait::~TTimedWait() {
+    status_.timedStartMs_ = -1;
+}
+
 void TPStatus::ReportPrinterError() {
     const TPrinterErrorText text = PrinterErrorText(reply_.ErrorCode());
     if (text.message != nullptr) {
@@ -71,7 +93,8 @@ void TPStatus::ReportPrinterError() {
 
 ResultCode TPStatus::ReportStatus() {
     if (const ResultCode r = QueryStatus(reply_); r != ResultOk) {
-        frontEnd_.ShowStatus(StatusError, "Communication error occurred.");
+        frontEnd_.ShowStatus(StatusError,
+                             SVC_TRANSLATE_NOOP("Status", "Communication error occurred."));
         frontEnd_.SetItemAvailability(ItemsNoLink);
         return r;
     }
@@ -80,19 +103,20 @@ ResultCode TPStatus::ReportStatus() {
             ReportPrinterError();
             return ResultOk;
         case PrinterStateBusy:
-            frontEnd_.ShowStatus(StatusInfo, "Printer is busy.");
+            frontEnd_.ShowStatus(StatusInfo, SVC_TRANSLATE_NOOP("Status", "Printer is busy."));
             break;
         case PrinterStatePrinting:
-            frontEnd_.ShowStatus(StatusInfo, "Printer is printing.");
+            frontEnd_.ShowStatus(StatusInfo, SVC_TRANSLATE_NOOP("Status", "Printer is printing."));
             break;
         case PrinterStateCleaning:
-            frontEnd_.ShowStatus(StatusInfo, "Printer is cleaning.");
+            frontEnd_.ShowStatus(StatusInfo, SVC_TRANSLATE_NOOP("Status", "Printer is cleaning."));
             break;
         case PrinterStateBeforeInkCharge:
-            frontEnd_.ShowStatus(StatusError, "Printer is before initial ink charge.");
+            frontEnd_.ShowStatus(
+                StatusError, SVC_TRANSLATE_NOOP("Status", "Printer is before initial ink charge."));
             break;
         case PrinterStateReady:
-            frontEnd_.ShowStatus(StatusInfo, "Printer is ready.");
+            frontEnd_.ShowStatus(StatusInfo, SVC_TRANSLATE_NOOP("Status", "Printer is ready."));
             ReportInk();
             break;
         default:
@@ -111,17 +135,17 @@ void TPStatus::ReportInk() {
         append(std::to_string(value));
         append("%");
     };
-    frontEnd_.ShowStatus(StatusNewLine, "Ink remaining amount;");
-    frontEnd_.ShowStatus(StatusNewLine, " Black:");
+    frontEnd_.ShowStatus(StatusNewLine, SVC_TRANSLATE_NOOP("Status", "Ink remaining amount;"));
+    frontEnd_.ShowStatus(StatusNewLine, SVC_TRANSLATE_NOOP("Status", " Black:"));
     percent(level[InkBlack]);
-    append(", Cyan:");
+    append(SVC_TRANSLATE_NOOP("Status", ", Cyan:"));
     percent(level[InkCyan]);
-    append(", Magenta:");
+    append(SVC_TRANSLATE_NOOP("Status", ", Magenta:"));
     percent(level[InkMagenta]);
-    append(", Yellow:");
+    append(SVC_TRANSLATE_NOOP("Status", ", Yellow:"));
     percent(level[InkYellow]);
-    frontEnd_.ShowStatus(StatusNewLine, " Light Cyan:");
+    frontEnd_.ShowStatus(StatusNewLine, SVC_TRANSLATE_NOOP("Status", " Light Cyan:"));
     percent(level[InkLightCyan]);
-    append(", Light Magenta:");
+    append(SVC_TRANSLATE_NOOP("Status", ", Light Magenta:"));
     percent(level[InkLightMagenta]);
 }

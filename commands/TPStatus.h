@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "commands/ResultCode.h"
 #include "commands/StatusReply.h"
 
@@ -32,6 +34,20 @@ public:
 
     StatusReply& Reply() { return reply_; }
 
+    // While one lives, each round of the waits that finds the printer not yet ready reports the
+    // time gone since startMs of expectedMs (ProgressTotalUnknown when nobody knows how long it
+    // takes) beside the status text.
+    class TTimedWait {
+    public:
+        TTimedWait(TPStatus& status, int64_t startMs, int64_t expectedMs);
+        ~TTimedWait();
+        TTimedWait(const TTimedWait&) = delete;
+        TTimedWait& operator=(const TTimedWait&) = delete;
+
+    private:
+        TPStatus& status_;
+    };
+
 private:
     void ReportInk();
 
@@ -39,4 +55,6 @@ private:
     TJobSink& jobs_;
     TStatusFrontEnd& frontEnd_;
     TClock& clock_;
+    int64_t timedStartMs_ = -1;
+    int64_t timedExpectedMs_ = 0;
 };

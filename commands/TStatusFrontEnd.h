@@ -23,6 +23,8 @@ inline constexpr int ItemsNoLink = 3;        // nothing until Get Status succeed
 
 // What a long wait's progress counts.
 enum class TProgressUnit { Milliseconds, Bytes };
+// The total of a progress that nobody knows in advance: only what is done so far is shown.
+inline constexpr int64_t ProgressTotalUnknown = -1;
 
 // What the printer modules need of the window a workflow runs in: the status area, message
 // boxes, repaint and the item availability. The main window frame implements it, the terminal
@@ -39,6 +41,7 @@ public:
     // A sign of life beside the status text of a long wait: done of total (the time gone of the
     // time expected, or what has gone to the printer of the job). The status text stays as it
     // is; the next text that replaces it ends the indication. A front end without one ignores it.
+    // total ProgressTotalUnknown: done alone.
     virtual void ShowProgress(TProgressUnit unit, int64_t done, int64_t total) {
         static_cast<void>(unit);
         static_cast<void>(done);

@@ -1,5 +1,7 @@
 #include "console/TAdjustFrame.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include "catalogue/TErrorKindTable.h"
 #include "catalogue/TModelCatalogue.h"
 #include "catalogue/TPwEdgeCatalogue.h"
@@ -11,8 +13,10 @@
 
 namespace {
 
-constexpr const char* CommunicationErrorText = "Communication error occurred.";
-constexpr const char* CheckConnectionText = "Check the I/F cable connection and power of printer.";
+constexpr const char* CommunicationErrorText =
+    SVC_TRANSLATE_NOOP("Status", "Communication error occurred.");
+constexpr const char* CheckConnectionText =
+    SVC_TRANSLATE_NOOP("Status", "Check the I/F cable connection and power of printer.");
 
 // I/O error codes of a port that is there but does not get through to the printer.
 bool IsPortIoError(int16_t io) {
@@ -216,7 +220,9 @@ void TAdjustFrame::SetItemAvailability(int level) {
         view_.SetControlEnabled(memo.name, level == ItemsAll);
     }
     if (level == ItemsNoLink) {
-        ShowStatus(StatusNewLine, "Restart the printer and click the [Get Status] button.");
+        ShowStatus(
+            StatusNewLine,
+            SVC_TRANSLATE_NOOP("Status", "Restart the printer and click the [Get Status] button."));
     }
 }
 
@@ -250,8 +256,9 @@ void TAdjustFrame::ReportResultCode(ResultCode code) {
         case ResultPortError: {
             int16_t io = 0;
             PortGetIoErrorCode(&io);
-            ShowStatus(StatusError,
-                       IsPortIoError(io) ? "Communication error." : CommunicationErrorText);
+            ShowStatus(StatusError, IsPortIoError(io)
+                                        ? SVC_TRANSLATE_NOOP("Status", "Communication error.")
+                                        : CommunicationErrorText);
             SetItemAvailability(ItemsNoLink);
             break;
         }
@@ -272,23 +279,30 @@ void TAdjustFrame::ReportResultCode(ResultCode code) {
             SetItemAvailability(ItemsNoLink);
             break;
         case ResultFileOpenError:
-            ShowStatus(StatusError, "Cannot file open.");
+            ShowStatus(StatusError, SVC_TRANSLATE_NOOP("Status", "Cannot file open."));
             break;
         case ResultPrinterError:
             modules_.statusWait.ReportPrinterError();
             break;
         case ResultBadRequest:
             // A code of this program's own: a job or packet it built wrongly.
-            ShowStatus(StatusError, "Print job error.");
-            ShowStatus(StatusNewLine,
-                       "The program built a command the printer cannot take; nothing was sent.");
+            ShowStatus(StatusError, SVC_TRANSLATE_NOOP("Status", "Print job error."));
+            ShowStatus(
+                StatusNewLine,
+                SVC_TRANSLATE_NOOP(
+                    "Status",
+                    "The program built a command the printer cannot take; nothing was sent."));
             break;
         case ResultNoLibraries:
-            ShowStatus(StatusError, "Cannot found the DLL files.");
+            ShowStatus(StatusError, SVC_TRANSLATE_NOOP("Status", "Cannot found the DLL files."));
             break;
         case ResultNoMemory:
-            ShowStatus(StatusError, "There is not enough free memory to run this program.");
-            ShowStatus(StatusError, "Quit one or more programs, and then try again.");
+            ShowStatus(StatusError,
+                       SVC_TRANSLATE_NOOP("Status",
+                                          "There is not enough free memory to run this program."));
+            ShowStatus(
+                StatusError,
+                SVC_TRANSLATE_NOOP("Status", "Quit one or more programs, and then try again."));
             break;
         default:
             break;

@@ -20,7 +20,8 @@ public:
     virtual void AppendStatusText(const std::string& text) = 0;
     virtual void AddStatusLine(const std::string& text) = 0;
     virtual void SetStatusColour(TStatusColour colour) = 0;
-    // The progress beside the status text; total 0 takes it away. A view without one ignores it.
+    // The progress beside the status text; total 0 takes it away, ProgressTotalUnknown shows done
+    // alone. A view without one ignores it.
     virtual void SetStatusProgress(TProgressUnit unit, int64_t done, int64_t total) {
         static_cast<void>(unit);
         static_cast<void>(done);

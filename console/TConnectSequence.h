@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/TModelCatalogue.h"
+#include "catalogue/TranslatableText.h"
 #include "commands/ResultCode.h"
 
 // The boot window's connection to the printer, without the window: the terminal front end
@@ -11,12 +12,15 @@
 class TConnectSequence {
 public:
     static constexpr uint8_t NoModel = TModelCatalogue::NoModel;
-    static constexpr const char* NoPrinterText =
+    static constexpr const char* NoPrinterText = SVC_TRANSLATE_NOOP(
+        "Dialogs",
         "Communication error occurred.\nPlease confirm the power for printer and I/F cable "
-        "connection.";
-    static constexpr const char* NoChannelText = "Communication error occurred.";
+        "connection.");
+    static constexpr const char* NoChannelText =
+        SVC_TRANSLATE_NOOP("Dialogs", "Communication error occurred.");
     // The line added to either when the printer's link is held by another program.
-    static constexpr const char* InUseText = "The printer is in use by another program.";
+    static constexpr const char* InUseText =
+        SVC_TRANSLATE_NOOP("Dialogs", "The printer is in use by another program.");
 
     struct TOutcome {
         ResultCode result = ResultOk;  // ResultOk when the packet channel is open

@@ -28,6 +28,7 @@
 #include <algorithm>
 
 #include "catalogue/TBidCatalogue.h"
+#include "console/TDisplayText.h"
 #include "console/TPendingInput.h"
 #include "console/TScreenCursor.h"
 #include "console/TStatusLayout.h"
@@ -70,7 +71,7 @@ QLabel* ValuePanel(QWidget* parent, const std::string& name) {
     return panel;
 }
 
-QLabel* Caption(QWidget* parent, const char* text, bool bold = false) {
+QLabel* Caption(QWidget* parent, const QString& text, bool bold = false) {
     auto* label = new QLabel(text, parent);
     if (bold) {
         QFont font = label->font();
@@ -102,7 +103,7 @@ TFormAdjust::TFormAdjust(TMessageBoxes& boxes, QWidget* parent, TClock* clock)
       clock_(clock != nullptr ? *clock : TSystemClock::Default()),
       frame_(*this, clock_) {
     setObjectName("FormAdjust");
-    setWindowTitle("Adjustment program");
+    setWindowTitle(tr("Adjustment program"));
     frame_.SetBootChoice(
         [this] { return modelIndexSource_ ? modelIndexSource_() : TAdjustFrame::NoModel; },
         [this] { return portCodeSource_ ? portCodeSource_() : uint16_t{0}; });
@@ -127,7 +128,7 @@ void TFormAdjust::BuildControls() {
     statusMemo_ = new QPlainTextEdit(this);
     statusMemo_->setObjectName("StatusMemo");
     statusMemo_->setReadOnly(true);
-    statusMemo_->setAccessibleName("Status");
+    statusMemo_->setAccessibleName(tr("Status"));
     statusMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont bold = statusMemo_->font();
     bold.setBold(true);
@@ -151,6 +152,14 @@ void TFormAdjust::BuildControls() {
     QSizePolicy keepPlace = statusProgress_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     statusProgress_->setSizePolicy(keepPlace);
+    // Drawn as when enabled: it only shows anything while the window is disabled for a wait.
+    QPalette barPalette = statusProgress_->palette();
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText,
+          QPalette::Base, QPalette::Button, QPalette::ButtonText, QPalette::Window}) {
+        barPalette.setColor(QPalette::Disabled, role, barPalette.color(QPalette::Active, role));
+    }
+    statusProgress_->setPalette(barPalette);
     statusProgress_->hide();
     middle->addWidget(statusProgress_);
 
@@ -167,7 +176,7 @@ QWidget* TFormAdjust::BuildItemLists() {
     tabPanel->setObjectName("TabPanel");
     adjustmentTab_ = new QTabWidget(tabPanel);
     adjustmentTab_->setObjectName("AdjustmentTab");
-    adjustmentTab_->setAccessibleName("Item lists");
+    adjustmentTab_->setAccessibleName(tr("Item lists"));
     // All four pages' tabs in sight: the tab panel grows to hold them.
     adjustmentTab_->setUsesScrollButtons(false);
     auto* tabLayout = new QVBoxLayout(tabPanel);
@@ -181,13 +190,14 @@ QWidget* TFormAdjust::BuildItemLists() {
         const TItemListInfo& info = TItemCatalogue::List(id);
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
-        auto* group = new QGroupBox(info.caption, page);
+        auto* group = new QGroupBox(TDisplayText::Catalogue(info.caption), page);
         group->setObjectName(info.name);
         auto* grid = new QGridLayout(group);
         auto* buttons = new QButtonGroup(group);
         buttons->setExclusive(true);
         for (size_t index = 0; index < info.items.size(); ++index) {
-            auto* radio = new QRadioButton(info.items[index].caption, group);
+            auto* radio =
+                new QRadioButton(TDisplayText::Catalogue(info.items[index].caption), group);
             const int row = static_cast<int>(index);
             grid->addWidget(radio, row, 0);
             buttons->addButton(radio, row);
@@ -212,7 +222,7 @@ QWidget* TFormAdjust::BuildItemLists() {
                 [this, id](int) { Handle([this, id] { frame_.ItemChosen(id); }); });
         pageLayout->addWidget(group);
         pageLayout->addStretch(1);
-        adjustmentTab_->addTab(page, info.page);
+        adjustmentTab_->addTab(page, TDisplayText::Catalogue(info.page));
     }
     connect(adjustmentTab_, &QTabWidget::currentChanged, this,
             [this](int) { Handle([this] { frame_.AdjustmentTabChange(); }); });
@@ -238,10 +248,10 @@ QWidget* TFormAdjust::BuildReturnPanel() {
     }
     modelNameLbl_->setMinimumWidth(widest + 16);
 
-    adjustQuitBtn_ = new QPushButton("Quit", returnPnl);
+    adjustQuitBtn_ = new QPushButton(tr("Quit"), returnPnl);
     adjustQuitBtn_->setObjectName("AdjustQuitBtn");
     connect(adjustQuitBtn_, &QPushButton::clicked, this, &TFormAdjust::AdjustQuitBtnClick);
-    getStatusBtn_ = new QPushButton("Get Status", returnPnl);
+    getStatusBtn_ = new QPushButton(tr("Get Status"), returnPnl);
     getStatusBtn_->setObjectName("GetStatusBtn");
     connect(getStatusBtn_, &QPushButton::clicked, this,
             [this] { Handle([this] { frame_.GetStatusBtnClick(); }); });
@@ -307,36 +317,36 @@ QWidget* TFormAdjust::BuildSummary() {
     summary->setFrameShadow(QFrame::Raised);
     auto* grid = new QGridLayout(summary);
     int row = 0;
-    grid->addWidget(Caption(summary, "Adjusted items", true), row++, 0, 1, 5);
+    grid->addWidget(Caption(summary, tr("Adjusted items"), true), row++, 0, 1, 5);
     const std::pair<const char*, const char*> singles[] = {
-        {"Head ID", "ShowHeadIDPnl"},
-        {"USB ID", "ShowUSBIDPnl"},
-        {"Waste ink pad counter", "ShowProCounterPnl"},
-        {"Head angular", "ShowHeadAngularAdjustValuePnl"},
-        {"First dot", "ShowFirstDotPnl"},
-        {"Top margin", "ShowTopMarginPnl"},
+        {QT_TR_NOOP("Head ID"), "ShowHeadIDPnl"},
+        {QT_TR_NOOP("USB ID"), "ShowUSBIDPnl"},
+        {QT_TR_NOOP("Waste ink pad counter"), "ShowProCounterPnl"},
+        {QT_TR_NOOP("Head angular"), "ShowHeadAngularAdjustValuePnl"},
+        {QT_TR_NOOP("First dot"), "ShowFirstDotPnl"},
+        {QT_TR_NOOP("Top margin"), "ShowTopMarginPnl"},
     };
     for (const auto& [caption, panel] : singles) {
-        grid->addWidget(Caption(summary, caption), row, 0);
+        grid->addWidget(Caption(summary, tr(caption)), row, 0);
         QLabel* value = ValuePanel(summary, panel);
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance("WWWWWWWWWWWWWWW") + 8);
         grid->addWidget(value, row++, 1, 1, 4);
     }
-    grid->addWidget(Caption(summary, "PW sensor"), row++, 0);
-    const std::pair<const char*, const char*> pw[] = {{"Top", "ShowPWHMYUPnl"},
-                                                      {"Left", "ShowPWHMXDPnl"},
-                                                      {"Bottom", "ShowPWHMYDPnl"},
-                                                      {"Right", "ShowPWHMXUPnl"}};
+    grid->addWidget(Caption(summary, tr("PW sensor")), row++, 0);
+    const std::pair<const char*, const char*> pw[] = {{QT_TR_NOOP("Top"), "ShowPWHMYUPnl"},
+                                                      {QT_TR_NOOP("Left"), "ShowPWHMXDPnl"},
+                                                      {QT_TR_NOOP("Bottom"), "ShowPWHMYDPnl"},
+                                                      {QT_TR_NOOP("Right"), "ShowPWHMXUPnl"}};
     for (int i = 0; i < 4; ++i) {
-        grid->addWidget(Caption(summary, pw[i].first), row + i / 2, 1 + (i % 2) * 2);
+        grid->addWidget(Caption(summary, tr(pw[i].first)), row + i / 2, 1 + (i % 2) * 2);
         grid->addWidget(ValuePanel(summary, pw[i].second), row + i / 2, 2 + (i % 2) * 2);
     }
     row += 2;
-    grid->addWidget(Caption(summary, "Typ"), row, 1, 1, 2, Qt::AlignCenter);
-    grid->addWidget(Caption(summary, "PG-"), row++, 3, 1, 2, Qt::AlignCenter);
+    grid->addWidget(Caption(summary, tr("Typ")), row, 1, 1, 2, Qt::AlignCenter);
+    grid->addWidget(Caption(summary, tr("PG-")), row++, 3, 1, 2, Qt::AlignCenter);
     for (int column = 0; column < 4; ++column) {
-        grid->addWidget(Caption(summary, column % 2 == 0 ? "Black" : "Color"), row, 1 + column,
-                        Qt::AlignCenter);
+        grid->addWidget(Caption(summary, column % 2 == 0 ? tr("Black") : tr("Color")), row,
+                        1 + column, Qt::AlignCenter);
     }
     ++row;
     // A row per dot kind: its black and colour items at both gaps (ECO has no PG- values).
@@ -435,19 +445,19 @@ bool TFormAdjust::eventFilter(QObject* watched, QEvent* event) {
 // ---- The status area ------------------------------------------------------------------
 
 void TFormAdjust::SetStatusText(const std::string& text) {
-    statusMemo_->setPlainText(QString::fromStdString(text));
+    statusMemo_->setPlainText(TDisplayText::Status(text));
 }
 
 void TFormAdjust::AppendStatusText(const std::string& text) {
     QTextCursor cursor = statusMemo_->textCursor();
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QString::fromStdString(text));
+    cursor.insertText(TDisplayText::Status(text));
     statusMemo_->setTextCursor(cursor);
 }
 
 void TFormAdjust::AddStatusLine(const std::string& text) {
     // appendPlainText starts a new paragraph, except in an empty memo.
-    statusMemo_->appendPlainText(QString::fromStdString(text));
+    statusMemo_->appendPlainText(TDisplayText::Status(text));
 }
 
 void TFormAdjust::SetStatusColour(TStatusColour colour) {
@@ -466,6 +476,16 @@ void TFormAdjust::RefreshStatusColour() {
 }
 
 void TFormAdjust::SetStatusProgress(TProgressUnit unit, int64_t done, int64_t total) {
+    const int64_t scale = 1000;
+    if (total == ProgressTotalUnknown) {
+        // An empty bar: how much is left is not known, only what is done.
+        statusProgress_->setValue(0);
+        const QString format =
+            unit == TProgressUnit::Milliseconds ? tr("%1 s so far") : tr("%1 kB sent so far");
+        statusProgress_->setFormat(format.arg(std::max<int64_t>(done, 0) / scale));
+        statusProgress_->show();
+        return;
+    }
     if (total <= 0) {
         statusProgress_->hide();
         return;
@@ -474,7 +494,6 @@ void TFormAdjust::SetStatusProgress(TProgressUnit unit, int64_t done, int64_t to
     statusProgress_->setValue(static_cast<int>(shown * 1000 / total));
     const QString format =
         unit == TProgressUnit::Milliseconds ? tr("%1 s of %2 s") : tr("%1 kB of %2 kB");
-    const int64_t scale = 1000;
     statusProgress_->setFormat(format.arg(shown / scale).arg((total + scale - 1) / scale));
     statusProgress_->show();
 }
@@ -592,7 +611,7 @@ void TFormAdjust::SetModelName(const std::string& text) {
 
 void TFormAdjust::SetMemoText(const std::string& memo, const std::string& text) {
     if (const auto it = memos_.find(memo); it != memos_.end()) {
-        it->second->setText(QString::fromStdString(text));
+        it->second->setText(TDisplayText::Catalogue(text.c_str()));
     }
 }
 
@@ -637,9 +656,9 @@ void TFormAdjust::SetLabelText(const std::string& label, const std::string& text
 }
 
 bool TFormAdjust::AskSaveFileName(const TSaveDialogRequest& request, std::string& path) {
-    QFileDialog dialog(this, QString::fromStdString(request.title),
+    QFileDialog dialog(this, TDisplayText::Dialog(request.title),
                        QString::fromStdString(request.initialName),
-                       QString::fromStdString(request.filter));
+                       TDisplayText::Dialog(request.filter));
     dialog.setObjectName("EepSaveDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));

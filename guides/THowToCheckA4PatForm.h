@@ -14,9 +14,9 @@ class THowToCheckA4PatForm : public THowToForm {
 
 public:
     static constexpr const char* PhotoQualityCaption =
-        "How to check the A4 photo quality ink jet paper print (1/2)";
+        QT_TR_NOOP("How to check the A4 photo quality ink jet paper print (1/2)");
     static constexpr const char* PhotoPaperCaption =
-        "How to check the A4 photo paper/glossy photo paper print (1/2)";
+        QT_TR_NOOP("How to check the A4 photo paper/glossy photo paper print (1/2)");
 
     enum class TItem { PhotoQuality, PhotoPaper };
 
@@ -30,6 +30,8 @@ public:
     void A4SFCheckNextBtnClick();
 
 private:
+    // The item the page is set up for: the caption is in the technician's language.
+    TItem item_ = TItem::PhotoQuality;
     THowToCheckA4Pad2Form* secondPage_ = nullptr;
     QLabel* title_;
     QLabel* closeBracket_;

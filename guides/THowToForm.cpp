@@ -1,5 +1,7 @@
 #include "guides/THowToForm.h"
 
+#include <QCoreApplication>
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,7 +11,7 @@
 
 #include "guides/THowToExample.h"
 
-THowToForm::THowToForm(const char* objectName, const char* caption, QWidget* parent)
+THowToForm::THowToForm(const char* objectName, const QString& caption, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(objectName);
@@ -43,7 +45,7 @@ void THowToForm::ShowInFront() {
     activateWindow();
 }
 
-QLabel* THowToForm::Line(const char* number, const char* text) {
+QLabel* THowToForm::Line(const char* number, const QString& text) {
     // Consecutive lines share one grid, so their texts start in one column.
     if (lines_ == nullptr) {
         lines_ = new QGridLayout;
@@ -63,7 +65,7 @@ QLabel* THowToForm::Line(const char* number, const char* text) {
     return textLabel;
 }
 
-QLabel* THowToForm::Text(const char* text, const char* name) {
+QLabel* THowToForm::Text(const QString& text, const char* name) {
     auto* label = new QLabel(text, this);
     if (name != nullptr) {
         label->setObjectName(name);
@@ -99,7 +101,9 @@ void THowToForm::MarkedExamples(const std::vector<TMarkedExample>& examples) {
         bold.setBold(true);
         mark->setFont(bold);
         if (e.explanation != nullptr) {
-            QLabel* below = example->Beside(THowToExample::TSide::Below, e.explanation);
+            QLabel* below = example->Beside(
+                THowToExample::TSide::Below,
+                QCoreApplication::translate(metaObject()->className(), e.explanation));
             below->setWordWrap(true);
             // Equal widths: the examples stand side by side as one row.
             below->setFixedWidth(below->fontMetrics().averageCharWidth() * 24);

@@ -18,7 +18,7 @@ class THowToForm : public QDialog {
     Q_OBJECT
 
 public:
-    THowToForm(const char* objectName, const char* caption, QWidget* parent = nullptr);
+    THowToForm(const char* objectName, const QString& caption, QWidget* parent = nullptr);
 
     // Shows the window centred, or brings it to the front when it is already open.
     void ShowInFront();
@@ -26,9 +26,9 @@ public:
 protected:
     // A numbered line: the number label ("1.") and its text. More text for the same number
     // follows with Text().
-    QLabel* Line(const char* number, const char* text);
+    QLabel* Line(const char* number, const QString& text);
     // A text under the last numbered line, in line with its text.
-    QLabel* Text(const char* text, const char* name = nullptr);
+    QLabel* Text(const QString& text, const char* name = nullptr);
     THowToExample* Example(const char* name);
     // Examples side by side, under the last line; each marked above its picture ("o", "x")
     // and explained below it.
@@ -36,7 +36,8 @@ protected:
         const char* name;
         const char* mark;
         const char* picture;
-        const char* explanation;  // null for none
+        const char*
+            explanation;  // null for none; marked with QT_TR_NOOP by the window that gives it
     };
     void MarkedExamples(const std::vector<TMarkedExample>& examples);
     QVBoxLayout* Content() const { return content_; }

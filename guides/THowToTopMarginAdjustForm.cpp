@@ -1,17 +1,17 @@
 #include "guides/THowToTopMarginAdjustForm.h"
 
 THowToTopMarginAdjustForm::THowToTopMarginAdjustForm(QWidget* parent)
-    : THowToForm("HowToTopMarginAdjustForm", "How to top margin adjustment", parent) {
-    Line("1.", "Please perform the firm version print and confirm it.");
+    : THowToForm("HowToTopMarginAdjustForm", tr("How to top margin adjustment"), parent) {
+    Line("1.", tr("Please perform the firm version print and confirm it."));
     Text(
-        "When RV1146 and RV3702 is printed, the adjustment value is not reflected, even if this "
-        "adjustment is performed. Please adjust again after exchanging the main board. Please "
-        "keep adjusting in the case of version except for the above.");
-    Line("2.", "Please adjust value to 3mm from top edge.");
-    Text("Standard : 3\u00b11.0mm from top edge", "TopMarginStandardLbl");
-    MarkedExamples({{"TopMarginGoodExamplePnl", "o", "topmargin-good", "No adjustment"},
+        tr("When RV1146 and RV3702 is printed, the adjustment value is not reflected, even if this "
+           "adjustment is performed. Please adjust again after exchanging the main board. Please "
+           "keep adjusting in the case of version except for the above."));
+    Line("2.", tr("Please adjust value to 3mm from top edge."));
+    Text(tr("Standard : 3±1.0mm from top edge"), "TopMarginStandardLbl");
+    MarkedExamples({{"TopMarginGoodExamplePnl", "o", "topmargin-good", QT_TR_NOOP("No adjustment")},
                     {"TopMarginNearExamplePnl", "x", "topmargin-near",
-                     "Input the higher value than current one."},
+                     QT_TR_NOOP("Input the higher value than current one.")},
                     {"TopMarginFarExamplePnl", "x", "topmargin-far",
-                     "Input the lower value than current one."}});
+                     QT_TR_NOOP("Input the lower value than current one.")}});
 }

@@ -12,6 +12,7 @@
 #include "commands/EepromAccess.h"
 #include "commands/EepromMap.h"
 #include "commands/StatusReply.h"
+#include "commands/TCountingPass.h"
 #include "commands/TPFactory.h"
 #include "commands/TPRaster.h"
 #include "commands/TPRemoteComm.h"
@@ -821,11 +822,16 @@ std::string TPCheckPattern::CdrJobPath() const {
 }
 
 ResultCode TPCheckPattern::SendCdrPiece(const uint8_t* bytes, std::size_t n) {
+    if (TCountingPass::Active()) {
+        TCountingPass::Count(n);
+        return ResultOk;
+    }
     StatusReply& reply = status_.Reply();
     for (;;) {
         uint8_t flag = 0;
         const ResultCode r = FromLink(LinkSendData(bytes, static_cast<uint16_t>(n), &flag));
         if (r == ResultOk) {
+            raster_.NoteSent(static_cast<int64_t>(n));
             return ResultOk;
         }
         if (r != ResultLinkError) {

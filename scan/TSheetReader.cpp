@@ -7,6 +7,7 @@
 #include "scan/TMarginSheetReader.h"
 #include "scan/TNozzleSheetReader.h"
 #include "scan/TPhotoCheckSheetReader.h"
+#include "scan/TPwSensorSheetReader.h"
 #include "scan/TSheetFinder.h"
 
 namespace {
@@ -37,6 +38,7 @@ const std::vector<TSheetReader::TPage>& TSheetReader::Pages() {
         {"photo-quality",
          "A4 photo quality check: Bi-D and head angular, X or the better neighbour"},
         {"photo-paper", "A4 photo paper check: PG- Bi-D, X or the better neighbour"},
+        {"pw-sensor", "PW sensor adjustment: for each edge the row or step 5 mm inside it"},
     };
     return pages;
 }
@@ -64,6 +66,9 @@ TSheetReading TSheetReader::Read(const cv::Mat& scan, const std::string& page, b
     }
     if (page == "first-dot" || page == "top-margin") {
         return TMarginSheetReader::Read(frame, page == "first-dot");
+    }
+    if (page == "pw-sensor") {
+        return TPwSensorSheetReader::Read(frame);
     }
     if (page == "nozzle-check") {
         return TNozzleSheetReader::Read(frame);

@@ -25,6 +25,8 @@ packages=(
     libcli11-dev
     # the package's checks, its manual pages, icons and the translations
     lintian appstream desktop-file-utils help2man librsvg2-bin qt6-l10n-tools
+    # Qt's own texts (standard buttons) in the technician's language
+    qt6-translations-l10n
 )
 
 missing=()

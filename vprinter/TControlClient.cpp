@@ -16,6 +16,10 @@
 #include "vprinter/TMechanism.h"
 #include "vprinter/TVirtualPrinter.h"
 #include "vprinter/body/TNozzles.h"
+#include "vprinter/scanner/TScanRequest.h"
+#include "vprinter/scanner/TSheetScanClient.h"
+
+#include <CLI/CLI.hpp>
 
 namespace {
 
@@ -330,6 +334,108 @@ bool Build(const std::vector<std::string>& c, TMsgType& type, std::vector<uint8_
     return false;
 }
 
+std::string Sentence(const std::string& text) {
+    return !text.empty() && text.back() == '.' ? text : text + ".";
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// scan SHEET --out FILE [--dpi N] [conditions]: the scan goes into a file this side makes.
+int RunScan(const std::string& port, const std::vector<std::string>& command) {
+    CLI::App app(
+        "Scans sheet SHEET of the printer's pages folder (the number its file name begins\n"
+        "with) through the virtual scanner, from the sheet's page model, into FILE: PNG, JPEG,\n"
+        "TIFF or PNM by its extension. Without options the scan is clean, the sheet laid\n"
+        "square in the middle of the glass; --random SEED gives a day's spread of skew,\n"
+        "placement, blur, noise, light, JPEG and paper, which the options given beside it\n"
+        "override. The file is made by this command, with your rights, and appears whole.",
+        "vprinter --port NAME --control scan");
+    app.set_help_flag("-h,--help", "show this help on standard output and exit");
+    const TScanConditions defaults;
+    uint32_t sheet = 0;
+    std::string out;
+    int dpi = defaults.dpi;
+    bool grey = false;
+    bool headFirst = false;
+    int jpeg = 0;
+    uint32_t seed = 0;
+    uint32_t randomSeed = 0;
+    app.add_option("SHEET", sheet, "the sheet's number in the pages folder")->required();
+    app.add_option("--out", out, "the image file to write")->required()->type_name("FILE");
+    app.add_option("--dpi", dpi, "the resolution, 75 to 1200 (a divisor of 28800)")
+        ->type_name("N")
+        ->default_str(std::to_string(defaults.dpi));
+    app.add_flag("--grey", grey, "scan in grey instead of colour");
+    app.add_flag("--head-first", headFirst, "the sheet laid head first (upside down)");
+    app.add_option("--jpeg", jpeg, "JPEG artefacts of this quality, 1 to 100 (0: none)")
+        ->type_name("QUALITY");
+    app.add_option("--seed", seed, "the seed of the noise and the light")->type_name("N");
+    app.add_option("--random", randomSeed, "random scan conditions from SEED")->type_name("SEED");
+    std::vector<double> values(TScanRequest::Options().size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        const TScanRequest::TOption& o = TScanRequest::Options()[i];
+        app.add_option(std::string("--") + o.name, values[i],
+                       std::string(o.help) + ", " + Number(o.low) + " to " + Number(o.high))
+            ->type_name(o.unit)
+            ->default_str(Number(defaults.*o.value));
+    }
+    std::vector<std::string> args(command.rbegin(), command.rend() - 1);
+    try {
+        app.parse(args);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) {
+            return app.exit(e);
+        }
+        std::fprintf(stderr,
+                     "vprinter: scan: %s\nvprinter --port NAME --control scan --help tells "
+                     "the options.\n",
+                     e.what());
+        return 2;
+    }
+    TScanRequest request;
+    request.sheet = sheet;
+    TScanConditions& c = request.conditions;
+    if (app.count("--random") > 0) {
+        c = TScanConditions::Random(randomSeed, dpi, !grey);
+    }
+    c.dpi = dpi;
+    c.colour = !grey;
+    c.upsideDown = c.upsideDown || headFirst;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const TScanRequest::TOption& o = TScanRequest::Options()[i];
+        if (app.count(std::string("--") + o.name) > 0) {
+            c.*o.value = values[i];
+        }
+    }
+    if (app.count("--jpeg") > 0) {
+        c.jpegQuality = jpeg;
+    }
+    if (app.count("--seed") > 0) {
+        c.seed = seed;
+    }
+    std::string error;
+    if (!request.Valid(error) || !TScanRequest::FormatOf(out, request.format, error)) {
+        std::fprintf(stderr, "vprinter: scan: %s\n", Sentence(error).c_str());
+        return 2;
+    }
+    if (!TPortDirectory::IsValidName(port) || !TPortDirectory::IsLive(port)) {
+        std::fprintf(stderr, "vprinter: no virtual printer is serving port %s.\n", port.c_str());
+        return 1;
+    }
+    TControlConnection connection(port, TSheetScanClient::TimeoutMs);
+    std::string summary;
+    if (!TSheetScanClient::ScanInto(connection, request, out, summary, error)) {
+        std::fprintf(stderr, "vprinter: %s\n", Sentence(error).c_str());
+        return 1;
+    }
+    std::printf("vprinter: sheet %u scanned into %s (%s).\n", sheet, out.c_str(), summary.c_str());
+    return 0;
+}
+
 }  // namespace
 
 const char* TControlClient::Usage() {
@@ -370,13 +476,22 @@ const char* TControlClient::Usage() {
            "                              nozzles N (0 to 89) of COLOUR (BK C LC M LM Y) print\n"
            "                              nothing, or a broken line; a head cleaning may clear\n"
            "                              them\n"
-           "  nozzles clear [COLOUR]      every nozzle (of COLOUR) prints again\n";
+           "  nozzles clear [COLOUR]      every nozzle (of COLOUR) prints again\n"
+           "  scan SHEET --out FILE [--dpi N] [OPTIONS]\n"
+           "                              sheet SHEET of the pages folder through the virtual\n"
+           "                              scanner into FILE (.png .jpg .tif .pnm), 75 to 1200\n"
+           "                              dpi (600); --grey, --head-first, --skew, --noise,\n"
+           "                              --blur, --light, --offset-x/-y, --jpeg, --paper-white,\n"
+           "                              --seed, --random SEED (\"scan --help\" tells them)\n";
 }
 
 int TControlClient::Run(const std::string& port, const std::vector<std::string>& command) {
     if (command.empty()) {
         std::fputs(Usage(), stderr);
         return 2;
+    }
+    if (command[0] == "scan") {
+        return RunScan(port, command);
     }
     TMsgType type{};
     std::vector<uint8_t> payload;

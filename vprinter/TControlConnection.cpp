@@ -79,7 +79,7 @@ bool TControlConnection::RefusedBusy(std::string& error) {
 }
 
 bool TControlConnection::Exchange(TMsgType type, const std::vector<uint8_t>& payload,
-                                  std::vector<uint8_t>& data, std::string& error) {
+                                  std::vector<uint8_t>& data, std::string& error, int passFd) {
     data.clear();
     if (!stream_ && !Connect(error)) {
         return false;
@@ -98,7 +98,10 @@ bool TControlConnection::Exchange(TMsgType type, const std::vector<uint8_t>& pay
         }
     }
     const TWireFrame request{static_cast<uint8_t>(type), sequence_, payload};
-    const bool sent = TWireCodec::Write(*stream_, request, timeoutMs_) == TStreamResult::Ok;
+    const TStreamResult written =
+        passFd >= 0 ? TWireCodec::WritePassing(*stream_, request, passFd, timeoutMs_)
+                    : TWireCodec::Write(*stream_, request, timeoutMs_);
+    const bool sent = written == TStreamResult::Ok;
     // Refused at once, the printer has closed the connection: its refusal may still be there.
     const TFrameRead read = TWireCodec::Read(*stream_, reply, sent ? timeoutMs_ : 0, timeoutMs_);
     if (read == TFrameRead::Ok && IsBusyRefusal(reply)) {

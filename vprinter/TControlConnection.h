@@ -24,9 +24,10 @@ public:
     // Whether the next exchange may start the port's printer (built-in ports only).
     void SetStartBuiltIn(bool start) { startBuiltIn_ = start; }
     // One control message and its reply data; false with a sentence for the person when the
-    // printer cannot be reached, did not answer or refused.
+    // printer cannot be reached, did not answer or refused. passFd, when given, is an open
+    // file handed to the printer with the request (TByteStream::WriteAllPassing).
     bool Exchange(TMsgType type, const std::vector<uint8_t>& payload, std::vector<uint8_t>& data,
-                  std::string& error);
+                  std::string& error, int passFd = -1);
     bool Connected() const { return stream_ != nullptr; }
     void Close() { stream_.reset(); }
 

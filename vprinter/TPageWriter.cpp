@@ -94,6 +94,11 @@ void TPageWriter::Write(TJob& job) {
     std::vector<std::string> paths;
     std::string error;
     const bool ok = output_.WritePage(page, job.time, kind, paths, error);
+    if (!paths.empty()) {
+        held_.Hold(
+            TPageOutput::SequenceOf(std::filesystem::path(paths.front()).filename().string()),
+            std::move(page));
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         written_.insert(written_.end(), paths.begin(), paths.end());

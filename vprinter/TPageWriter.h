@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/time/TClock.h"
+#include "vprinter/THeldSheets.h"
 #include "vprinter/TPrintedPage.h"
 #include "vprinter/render/TPageOutput.h"
 
@@ -39,6 +40,9 @@ public:
     void Flush();
     std::vector<std::string> Written() const;
     size_t Failures() const;
+    const std::string& Folder() const { return output_.Folder(); }
+    // The sheets written, by their numbers in the folder, for the virtual scanner.
+    const THeldSheets& Held() const { return held_; }
 
 private:
     struct TJob {
@@ -49,6 +53,7 @@ private:
     void Write(TJob& job);
 
     TPageOutput output_;
+    THeldSheets held_;
     TClock& clock_;
     TMessage message_;
     mutable std::mutex mutex_;

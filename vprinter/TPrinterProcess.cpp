@@ -76,6 +76,8 @@ void TPrinterProcess::Accept(int listenFd, bool control) {
         return;
     }
     auto stream = std::make_unique<TFdStream>(fd);
+    // A scan request comes with the client's file to write into.
+    stream->SetTakesFiles(control);
     const auto open = std::count_if(connections_.begin(), connections_.end(),
                                     [&](const auto& c) { return c->control == control; });
     if (open >= MaxConnections) {

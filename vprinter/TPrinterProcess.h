@@ -28,6 +28,10 @@ public:
     TPrinterProcess(const TPrinterProcess&) = delete;
     TPrinterProcess& operator=(const TPrinterProcess&) = delete;
 
+    // Who scans sheets for the control channel's scan requests (none: they are answered that
+    // there are no sheets to scan). Set before Run.
+    void SetScanHandler(TScanHandler* handler) { control_.SetScanHandler(handler); }
+
     // Serves until stop becomes non-zero, or until no connection has been open for
     // idleExitSeconds (0: never). Returns the exit status.
     int Run(const volatile std::sig_atomic_t& stop, int idleExitSeconds);

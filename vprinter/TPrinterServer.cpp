@@ -1,5 +1,7 @@
 #include "vprinter/TPrinterServer.h"
 
+#include <unistd.h>
+
 #include <string>
 
 #include "platform/wire/TWireCodec.h"
@@ -17,6 +19,22 @@ void TPrinterServer::RefuseBusy(TByteStream& stream) {
                        0,
                        {static_cast<uint8_t>(TRefuseReason::PortBusy), 0}};
     TWireCodec::Write(stream, refusal, ReplyWriteMs);
+}
+
+TLinkAnswer TPrinterServer::Scan(const std::vector<uint8_t>& payload, int fd) {
+    std::string message;
+    bool badPayload = false;
+    bool done = false;
+    if (scanHandler_ == nullptr) {
+        message = "this printer keeps no sheets to scan: it was started without --pages";
+    } else {
+        done = scanHandler_->Scan(payload, fd, message, badPayload);
+    }
+    TLinkAnswer a;
+    a.badPayload = badPayload;
+    a.data.push_back(done ? WireScanDone : WireScanFailed);
+    a.data.insert(a.data.end(), message.begin(), message.end());
+    return a;
 }
 
 TServeStep TPrinterServer::ServeNext(TByteStream& stream, int idleMs, bool linkAllowed,
@@ -64,8 +82,20 @@ TServeStep TPrinterServer::ServeNext(TByteStream& stream, int idleMs,
             return TServeStep::Served;
     }
 
+    // Only a scan request takes a file; any other that came is closed unused.
+    struct TPassed {
+        int fd;
+        ~TPassed() {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    } passed{stream.TakePassedFd()};
     TLinkAnswer answer;
-    if (channel_ == TServerChannel::Link && IsLinkType(frame.type)) {
+    if (channel_ == TServerChannel::Control &&
+        frame.type == static_cast<uint8_t>(TMsgType::ScanSheet)) {
+        answer = Scan(frame.payload, passed.fd);
+    } else if (channel_ == TServerChannel::Link && IsLinkType(frame.type)) {
         if (!holdLink(frame.type)) {
             Refuse(stream, frame.seq, frame.type, static_cast<uint8_t>(TRefuseReason::PortBusy));
             return TServeStep::Served;

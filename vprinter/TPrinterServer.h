@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "platform/wire/TByteStream.h"
+#include "vprinter/TScanHandler.h"
 #include "vprinter/TVirtualPrinter.h"
+#include "vprinter/protocol/TLinkAnswer.h"
 
 enum class TServeStep {
     Idle,    // nothing arrived within the wait
@@ -32,6 +34,9 @@ public:
 
     // Tests shorten the bound so a cut-off frame costs them little time.
     void SetFrameRestMs(int ms) { frameRestMs_ = ms > 0 ? ms : FrameRestMs; }
+    // Who serves scan requests on the control channel; none: they are answered that this
+    // printer keeps no sheets to scan.
+    void SetScanHandler(TScanHandler* handler) { scanHandler_ = handler; }
 
     // Waits up to idleMs for a frame on stream and handles it. With linkAllowed false (another
     // connection holds the link) link requests are refused as "port busy".
@@ -49,8 +54,10 @@ public:
 
 private:
     void Refuse(TByteStream& stream, uint16_t seq, uint8_t type, uint8_t reason);
+    TLinkAnswer Scan(const std::vector<uint8_t>& payload, int fd);
 
     TVirtualPrinter& printer_;
     TServerChannel channel_;
+    TScanHandler* scanHandler_ = nullptr;
     int frameRestMs_ = FrameRestMs;
 };

@@ -16,6 +16,7 @@
 #include "vprinter/TControlClient.h"
 #if SVC_VPRINTER_PAGES
 #include "vprinter/TPageWriter.h"
+#include "vprinter/scanner/TSheetScanService.h"
 #endif
 #include "vprinter/TPrinterProcess.h"
 #include "vprinter/TPrinterServer.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
 
 #if SVC_VPRINTER_PAGES
     std::unique_ptr<TPageWriter> pages;
+    std::unique_ptr<TSheetScanService> scanner;
     if (!pagesFolder.empty()) {
         pages = std::make_unique<TPageWriter>(
             pagesFolder, TSystemClock::Default(), [](const std::string& text, bool failure) {
@@ -175,6 +177,7 @@ int main(int argc, char** argv) {
                 std::fflush(failure ? stderr : stdout);
             });
         pages->Attach(printer);
+        scanner = std::make_unique<TSheetScanService>(*pages);
         printer.SetPagesFolder(pagesFolder);
         std::printf("vprinter: sheets are drawn into %s.\n", pagesFolder.c_str());
     }
@@ -187,6 +190,9 @@ int main(int argc, char** argv) {
 
     TPrinterServer server(printer);
     TPrinterProcess process(server, claim.ListenFd(), claim.ControlFd());
+#if SVC_VPRINTER_PAGES
+    process.SetScanHandler(scanner.get());
+#endif
     const int status = process.Run(stopRequested, idleExit);
     claim.Release();
 #if SVC_VPRINTER_PAGES

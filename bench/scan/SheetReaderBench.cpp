@@ -27,6 +27,7 @@
 #include "patterns/TPAdjustPattern.h"
 #include "patterns/TPBid.h"
 #include "patterns/TPCheckPattern.h"
+#include "patterns/TPPWAdjust.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/pktlink/pktlink.h"
 #include "platform/portsel/portsel.h"
@@ -63,7 +64,6 @@ struct TTally {
     std::vector<double> seconds;
 };
 
-
 std::vector<int> Numbers(const std::string& list) {
     std::vector<int> v;
     size_t at = 0;
@@ -79,7 +79,7 @@ std::vector<int> Numbers(const std::string& list) {
 
 int main(int argc, char** argv) {
     int printers = 200;
-    int threads = 4;
+    int threads = 3;
     uint32_t seed = 1;
     std::vector<int> resolutions = {300, 600, 1200};
     bool verbose = false;
@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
     TPrinterModules modules(frontEnd, clock);
     TPBid bid(modules.raster, modules.factory, modules.statusWait);
     TPAdjustPattern adjust(modules.raster, modules.factory);
+    TPPWAdjust pw(modules.raster, modules.factory, modules.remote);
     TFixedTexts texts;  // the photo check pages print none of them
     TPCheckPattern checkPages(modules.raster, modules.factory, modules.remote, modules.statusWait,
                               frontEnd, clock, texts);
@@ -238,6 +239,33 @@ int main(int argc, char** argv) {
         headAngular.expected["head-angular"] =
             std::to_string(mechanism.TrueValue(TMechanism::Find("head-angular")->address));
         sheets.push_back(std::move(headAngular));
+        // The PW sensor page: each edge's true value (the page clears the stored ones). It
+        // ejects itself; the sheet comes out through the link.
+        {
+            const size_t before = vp.Execution().Pages().size();
+            if (pw.PwSensorPatternPrint() != ResultOk) {
+                std::fprintf(stderr, "printer %d: the PW sensor page failed\n", p);
+                return 1;
+            }
+            for (int wait = 0; wait < 500 && vp.Execution().Pages().size() == before; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (vp.Execution().Pages().size() == before) {
+                std::fprintf(stderr, "printer %d: the PW sensor page did not come out\n", p);
+                return 1;
+            }
+            TSheet sheet;
+            sheet.page = "pw-sensor";
+            sheet.model = vp.Execution().Pages().back().page;
+            sheet.seed = board;
+            for (const char* edge : {"right", "left", "top", "bottom"}) {
+                const TMechanism::TValue* v = TMechanism::Find(std::string("pw-") + edge);
+                sheet.expected[edge] = std::to_string(mechanism.TrueValue(v->address));
+            }
+            sheets.push_back(std::move(sheet));
+            // The page left the PW bytes cleared: the board's own again for the pages after.
+            vp.SetEepromImage(factory);
+        }
         // The photo check pages: a verdict per item, X or the neighbour toward the truth.
         for (const bool quality : {true, false}) {
             if (!only.empty() && only != (quality ? "photo-quality" : "photo-paper")) {
@@ -301,10 +329,14 @@ int main(int argc, char** argv) {
             for (size_t i = next++; i < sheets.size(); i = next++) {
                 const TSheet& sheet = sheets[i];
                 const bool nozzleCheck = sheet.page == "nozzle-check";
-                // Colour for the nozzle check (its yellow), grey for the Bi-D pages; grey at
-                // 1200 dpi keeps four scans of a glass in memory.
+                // Colour for the nozzle check (its yellow), grey for the Bi-D pages, either for
+                // the PW sensor page (its cyan labels show in grey); grey at 1200 dpi keeps
+                // three scans of a glass in memory.
+                const bool colour =
+                    (nozzleCheck || (sheet.page == "pw-sensor" && sheet.seed % 2 == 1)) &&
+                    dpi < 1200;
                 const TScanConditions conditions = TScanConditions::Random(
-                    sheet.seed * 7 + static_cast<uint32_t>(dpi), dpi, nozzleCheck && dpi < 1200);
+                    sheet.seed * 7 + static_cast<uint32_t>(dpi), dpi, colour);
                 cv::Mat scan;
                 std::string error;
                 if (!TVirtualScanner::Scan(sheet.model, conditions, scan, error)) {

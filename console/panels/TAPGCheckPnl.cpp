@@ -1,8 +1,8 @@
 #include "console/panels/TAPGCheckPnl.h"
 
 TAPGCheckPnl::TAPGCheckPnl(QWidget* parent) : TItemPanel("APGCheckPnl", parent) {
-    Title("Label6", "APG check ");
-    Text("Label136", "Click the [OK] button to perform APG check.");
-    Button("APGCheckBtn", "OK");
+    Title("Label6", tr("APG check "));
+    Text("Label136", tr("Click the [OK] button to perform APG check."));
+    Button("APGCheckBtn", tr("OK"));
     Stretch();
 }

@@ -4,6 +4,8 @@
 
 // The panel of APG check.
 class TAPGCheckPnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit TAPGCheckPnl(QWidget* parent = nullptr);
 };

@@ -4,6 +4,8 @@
 
 // The panel of the input page of the Bi-D adjustment.
 class TBidInputPnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit TBidInputPnl(QWidget* parent = nullptr);
 };

@@ -4,6 +4,8 @@
 
 // The panel of head cleaning.
 class TCleaningPnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit TCleaningPnl(QWidget* parent = nullptr);
 };

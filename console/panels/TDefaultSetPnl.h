@@ -4,6 +4,8 @@
 
 // The panel of market setting: writes the market data, checks market and model name.
 class TDefaultSetPnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit TDefaultSetPnl(QWidget* parent = nullptr);
 };

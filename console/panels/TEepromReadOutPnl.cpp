@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 TEepromReadOutPnl::TEepromReadOutPnl(QWidget* parent) : TItemPanel("EepromReadOutPnl", parent) {
-    Title(nullptr, "Save all EEPROM data ");
-    Text(nullptr, "Click the [OK] button to save all EEPROM data to file.");
-    Button("EepromReadoutBtn", "OK")->setDefault(true);
+    Title(nullptr, tr("Save all EEPROM data "));
+    Text(nullptr, tr("Click the [OK] button to save all EEPROM data to file."));
+    Button("EepromReadoutBtn", tr("OK"))->setDefault(true);
     Stretch();
 }

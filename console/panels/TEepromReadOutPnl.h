@@ -4,6 +4,8 @@
 
 // The panel of save all EEPROM data to a file.
 class TEepromReadOutPnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit TEepromReadOutPnl(QWidget* parent = nullptr);
 };

@@ -4,6 +4,8 @@
 
 // The panel of head angular adjustment: pattern print, input of the best column, paper feed.
 class THeadAngAdjustPnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit THeadAngAdjustPnl(QWidget* parent = nullptr);
 };

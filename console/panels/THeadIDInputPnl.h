@@ -4,6 +4,8 @@
 
 // The panel of head ID input: writes and reads the head ID; its print page is HeadCheckPrintPnl.
 class THeadIDInputPnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit THeadIDInputPnl(QWidget* parent = nullptr);
 };

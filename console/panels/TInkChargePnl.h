@@ -4,6 +4,8 @@
 
 // The panel of ink charge.
 class TInkChargePnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit TInkChargePnl(QWidget* parent = nullptr);
 };

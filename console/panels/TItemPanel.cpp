@@ -41,7 +41,7 @@ T* TItemPanel::Add(T* widget, const char* name) {
     return widget;
 }
 
-QLabel* TItemPanel::Title(const char* name, const char* text) {
+QLabel* TItemPanel::Title(const char* name, const QString& text) {
     QLabel* label = Add(new QLabel(text, CurrentParent()), name);
     QFont font = label->font();
     font.setBold(true);
@@ -50,16 +50,16 @@ QLabel* TItemPanel::Title(const char* name, const char* text) {
     return label;
 }
 
-QLabel* TItemPanel::Text(const char* name, const char* text) {
+QLabel* TItemPanel::Text(const char* name, const QString& text) {
     QLabel* label = Add(new QLabel(text, CurrentParent()), name);
     label->setWordWrap(true);
     Caption(label->text());
     return label;
 }
 
-QLabel* TItemPanel::BrokenText(const char* name, const char* text) {
+QLabel* TItemPanel::BrokenText(const char* name, const QString& text) {
     QLabel* label = Text(name, text);
-    const QString all = QString::fromUtf8(text);
+    const QString& all = text;
     const QFontMetrics metrics(label->font());
     int widest = 0;
     for (const QString& part : all.split(QRegularExpression(" {3,}"), Qt::SkipEmptyParts)) {
@@ -70,11 +70,11 @@ QLabel* TItemPanel::BrokenText(const char* name, const char* text) {
     return label;
 }
 
-QPushButton* TItemPanel::Button(const char* name, const char* caption, const char* hint) {
+QPushButton* TItemPanel::Button(const char* name, const QString& caption, const QString& hint) {
     QPushButton* button = Add(new QPushButton(caption, CurrentParent()), name);
     button->setAutoDefault(false);
-    if (hint != nullptr) {
-        button->setToolTip(QString::fromUtf8(hint));
+    if (!hint.isNull()) {
+        button->setToolTip(hint);
     }
     return button;
 }
@@ -109,7 +109,7 @@ void TItemPanel::UpDown(const char* name, QLineEdit* buddy, int minimum, int max
     }
 }
 
-QCheckBox* TItemPanel::Check(const char* name, const char* caption, bool checked) {
+QCheckBox* TItemPanel::Check(const char* name, const QString& caption, bool checked) {
     QCheckBox* box = Add(new QCheckBox(caption, CurrentParent()), name);
     box->setChecked(checked);
     Caption(box->text());
@@ -124,7 +124,7 @@ QProgressBar* TItemPanel::Gauge(const char* name, bool vertical) {
     return gauge;
 }
 
-QGroupBox* TItemPanel::RadioGroup(const char* name, const char* title,
+QGroupBox* TItemPanel::RadioGroup(const char* name, const QString& title,
                                   const std::vector<const char*>& items) {
     QGroupBox* group = Add(new QGroupBox(title, CurrentParent()), name);
     auto* layout = new QHBoxLayout(group);
@@ -137,7 +137,7 @@ QGroupBox* TItemPanel::RadioGroup(const char* name, const char* title,
     return group;
 }
 
-QGroupBox* TItemPanel::BeginGroup(const char* name, const char* title) {
+QGroupBox* TItemPanel::BeginGroup(const char* name, const QString& title) {
     QGroupBox* group = Add(new QGroupBox(title, CurrentParent()), name);
     layouts_.push_back(new QVBoxLayout(group));
     parents_.push_back(group);

@@ -20,32 +20,34 @@ class QRadioButton;
 // these pieces, top to bottom; groups and rows nest. Every control that has a name in the
 // program gets it as its objectName.
 class TItemPanel : public QFrame {
+    Q_OBJECT
+
 public:
     explicit TItemPanel(const char* name, QWidget* parent = nullptr);
 
 protected:
-    QLabel* Title(const char* name, const char* text);
-    QLabel* Text(const char* name, const char* text);
+    QLabel* Title(const char* name, const QString& text);
+    QLabel* Text(const char* name, const QString& text);
     // A text whose long run of blanks stood for a line break in a narrow label: kept as it is,
     // the label no wider than its longest part, so the blanks end the first line.
-    QLabel* BrokenText(const char* name, const char* text);
-    QPushButton* Button(const char* name, const char* caption, const char* hint = nullptr);
+    QLabel* BrokenText(const char* name, const QString& text);
+    QPushButton* Button(const char* name, const QString& caption, const QString& hint = QString());
     // An edit; upperCase turns what is typed into capitals.
     QLineEdit* Edit(const char* name, int maxLength, bool readOnly = false, const char* text = "",
                     bool upperCase = false);
     // Up-down arrows bound to buddy, placed after it.
     void UpDown(const char* name, QLineEdit* buddy, int minimum, int maximum, int step = 1);
-    QCheckBox* Check(const char* name, const char* caption, bool checked = false);
+    QCheckBox* Check(const char* name, const QString& caption, bool checked = false);
     QProgressBar* Gauge(const char* name, bool vertical);
     // A radio group of items side by side, the first one selected.
-    QGroupBox* RadioGroup(const char* name, const char* title,
+    QGroupBox* RadioGroup(const char* name, const QString& title,
                           const std::vector<const char*>& items);
 
     // What a screen reader calls the edits and arrows that follow ("<caption> value", "<caption>
     // up"): the latest text, check box or group caption, unless a panel names them so.
     void Caption(const QString& text);
 
-    QGroupBox* BeginGroup(const char* name, const char* title);
+    QGroupBox* BeginGroup(const char* name, const QString& title);
     void EndGroup();
     void BeginRow();
     void EndRow();

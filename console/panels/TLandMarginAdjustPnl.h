@@ -4,6 +4,8 @@
 
 // The panel of first dot adjustment: pattern print and the position bar.
 class TLandMarginAdjustPnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit TLandMarginAdjustPnl(QWidget* parent = nullptr);
 };

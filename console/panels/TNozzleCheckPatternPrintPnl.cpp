@@ -2,13 +2,13 @@
 
 TNozzleCheckPatternPrintPnl::TNozzleCheckPatternPrintPnl(QWidget* parent)
     : TItemPanel("NozzleCheckPatternPrintPnl", parent) {
-    Title("Label28", "Nozzle check pattern print ");
-    Text("Label15", "Click the [Print] button to print nozzle check pattern.");
-    Text("Label12", "Use Nomal Paper (A4/Letter size)");
+    Title("Label28", tr("Nozzle check pattern print "));
+    Text("Label15", tr("Click the [Print] button to print nozzle check pattern."));
+    Text("Label12", tr("Use Nomal Paper (A4/Letter size)"));
     BeginRow();
-    Button("NozzleCheckPatternPrintBtn", "Print ");
-    Button("NozzleCheckPaperFeedBtn", "Paper feed");
-    Button("NozzleCheckReadSheetBtn", "Read sheet...");
+    Button("NozzleCheckPatternPrintBtn", tr("Print "));
+    Button("NozzleCheckPaperFeedBtn", tr("Paper feed"));
+    Button("NozzleCheckReadSheetBtn", tr("Read sheet..."));
     EndRow();
     Stretch();
 }

@@ -4,6 +4,8 @@
 
 // The panel of nozzle check pattern print.
 class TNozzleCheckPatternPrintPnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit TNozzleCheckPatternPrintPnl(QWidget* parent = nullptr);
 };

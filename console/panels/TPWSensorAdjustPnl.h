@@ -4,6 +4,8 @@
 
 // The panel of PW sensor adjustment: the four paper-edge corrections.
 class TPWSensorAdjustPnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit TPWSensorAdjustPnl(QWidget* parent = nullptr);
 };

@@ -5,6 +5,8 @@
 // The panel of top margin adjustment: pattern print, the position bar and the firmware version
 // print.
 class TTopMarginMainPnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit TTopMarginMainPnl(QWidget* parent = nullptr);
 };

@@ -4,6 +4,8 @@
 
 // The panel of USB ID input: writes and reads the USB ID.
 class TUSBIDInputPnl : public TItemPanel {
+    Q_OBJECT
+
 public:
     explicit TUSBIDInputPnl(QWidget* parent = nullptr);
 };

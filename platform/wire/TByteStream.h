@@ -23,4 +23,13 @@ public:
     // Bytes that can be read now without waiting (0 when unknown); used to drop noise.
     virtual size_t Pending() = 0;
     virtual void Close() = 0;
+
+    // An open file handed to the peer with the bytes (Unix-domain sockets only): the peer
+    // writes into what the sender opened with its own rights, and never sees a path.
+    virtual TStreamResult WriteAllPassing(const uint8_t* /*buffer*/, size_t /*count*/, int /*fd*/,
+                                          int /*timeoutMs*/) {
+        return TStreamResult::Error;
+    }
+    // The file that came with the bytes read so far, or -1; the caller owns it from then on.
+    virtual int TakePassedFd() { return -1; }
 };

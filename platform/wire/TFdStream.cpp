@@ -64,6 +64,52 @@ void TFdStream::Close() {
         ::close(fd_);
         fd_ = -1;
     }
+    KeepPassed(-1);
+}
+
+void TFdStream::KeepPassed(int fd) {
+    if (passedFd_ >= 0) {
+        ::close(passedFd_);
+    }
+    passedFd_ = fd;
+}
+
+int TFdStream::TakePassedFd() {
+    const int fd = passedFd_;
+    passedFd_ = -1;
+    return fd;
+}
+
+ssize_t TFdStream::ReceiveSome(uint8_t* buffer, size_t count) {
+    if (!isSocket_) {
+        return ::read(fd_, buffer, count);
+    }
+    if (!takesFiles_) {
+        return ::recv(fd_, buffer, count, MSG_DONTWAIT);
+    }
+    iovec io{buffer, count};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)];
+    msghdr message{};
+    message.msg_iov = &io;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t n = ::recvmsg(fd_, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+    if (n < 0) {
+        return n;
+    }
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS) {
+            continue;
+        }
+        const size_t fds = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (size_t i = 0; i < fds; ++i) {
+            int passed = -1;
+            std::memcpy(&passed, CMSG_DATA(c) + i * sizeof(int), sizeof passed);
+            KeepPassed(passed);  // the last one counts; the others are closed
+        }
+    }
+    return n;
 }
 
 TStreamResult TFdStream::ReadExact(uint8_t* buffer, size_t count, int timeoutMs, size_t* got) {
@@ -94,8 +140,7 @@ TStreamResult TFdStream::ReadExact(uint8_t* buffer, size_t count, int timeoutMs,
             }
         }
         tryFirst = false;
-        ssize_t n = isSocket_ ? ::recv(fd_, buffer + done, count - done, MSG_DONTWAIT)
-                              : ::read(fd_, buffer + done, count - done);
+        ssize_t n = ReceiveSome(buffer + done, count - done);
         if (n == 0) {
             lastErrno_ = 0;
             return TStreamResult::Closed;
@@ -160,6 +205,56 @@ TStreamResult TFdStream::WriteAll(const uint8_t* buffer, size_t count, int timeo
         done += static_cast<size_t>(n);
     }
     return TStreamResult::Ok;
+}
+
+TStreamResult TFdStream::WriteAllPassing(const uint8_t* buffer, size_t count, int fd,
+                                         int timeoutMs) {
+    if (fd_ < 0) {
+        lastErrno_ = EBADF;
+        return TStreamResult::Closed;
+    }
+    if (!isSocket_ || fd < 0 || count == 0) {
+        lastErrno_ = EINVAL;
+        return TStreamResult::Error;
+    }
+    const int64_t deadline = NowMs() + (timeoutMs < 0 ? 0 : timeoutMs);
+    // The file goes with the first bytes that leave; the rest follows as any write does.
+    for (;;) {
+        iovec io{const_cast<uint8_t*>(buffer), count};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        msghdr message{};
+        message.msg_iov = &io;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* c = CMSG_FIRSTHDR(&message);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
+        const ssize_t n = ::sendmsg(fd_, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            const int64_t left = deadline - NowMs();
+            return static_cast<size_t>(n) == count
+                       ? TStreamResult::Ok
+                       : WriteAll(buffer + n, count - static_cast<size_t>(n),
+                                  static_cast<int>(left < 0 ? 0 : left));
+        }
+        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+            lastErrno_ = n == 0 ? EIO : errno;
+            return IsClosedErrno(errno) ? TStreamResult::Closed : TStreamResult::Error;
+        }
+        if (n < 0 && errno != EINTR) {
+            const int ready = WaitFor(fd_, POLLOUT, deadline);
+            if (ready == 0) {
+                return TStreamResult::Timeout;
+            }
+            if (ready < 0) {
+                lastErrno_ = errno;
+                return TStreamResult::Error;
+            }
+        }
+    }
 }
 
 size_t TFdStream::Pending() {

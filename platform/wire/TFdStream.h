@@ -19,6 +19,13 @@ public:
     TStreamResult WriteAll(const uint8_t* buffer, size_t count, int timeoutMs) override;
     size_t Pending() override;
     void Close() override;
+    TStreamResult WriteAllPassing(const uint8_t* buffer, size_t count, int fd,
+                                  int timeoutMs) override;
+    int TakePassedFd() override;
+
+    // Whether files passed by the peer are kept for TakePassedFd (off: the system closes them).
+    // One is kept at a time; a later one replaces it.
+    void SetTakesFiles(bool takes) { takesFiles_ = takes && isSocket_; }
 
     int Fd() const { return fd_; }
     int LastErrno() const { return lastErrno_; }
@@ -31,8 +38,12 @@ public:
 
 private:
     void CloseFd();  // not virtual: the destructor uses it
+    ssize_t ReceiveSome(uint8_t* buffer, size_t count);
+    void KeepPassed(int fd);
 
     int fd_;
     bool isSocket_ = false;
+    bool takesFiles_ = false;
+    int passedFd_ = -1;
     int lastErrno_ = 0;
 };

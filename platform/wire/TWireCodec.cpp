@@ -45,6 +45,15 @@ TStreamResult TWireCodec::Write(TByteStream& stream, const TWireFrame& frame, in
     return stream.WriteAll(bytes.data(), bytes.size(), timeoutMs);
 }
 
+TStreamResult TWireCodec::WritePassing(TByteStream& stream, const TWireFrame& frame, int fd,
+                                       int timeoutMs) {
+    std::vector<uint8_t> bytes = Encode(frame);
+    if (bytes.empty()) {
+        return TStreamResult::Error;
+    }
+    return stream.WriteAllPassing(bytes.data(), bytes.size(), fd, timeoutMs);
+}
+
 namespace {
 
 TFrameRead FromStream(TStreamResult r) {

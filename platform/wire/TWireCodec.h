@@ -24,6 +24,9 @@ public:
     // Empty when the payload is above the limit.
     static std::vector<uint8_t> Encode(const TWireFrame& frame);
     static TStreamResult Write(TByteStream& stream, const TWireFrame& frame, int timeoutMs);
+    // The same with an open file handed over beside the frame (TByteStream::WriteAllPassing).
+    static TStreamResult WritePassing(TByteStream& stream, const TWireFrame& frame, int fd,
+                                      int timeoutMs);
     // Waits up to firstByteMs for a frame to begin, then up to restMs for the rest of it.
     // On BadCrc the frame's type and seq are filled, so the refusal can name the request.
     static TFrameRead Read(TByteStream& stream, TWireFrame& frame, int firstByteMs, int restMs);

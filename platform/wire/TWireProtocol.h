@@ -100,9 +100,16 @@ enum class TMsgType : uint8_t {
     MotionControl = 0x60,
     // The print head's nozzles that print badly
     Nozzles = 0x61,
+    // A sheet it printed, through the virtual scanner beside it, into a file the client opened
+    // and passed with the request
+    ScanSheet = 0x62,
     // Sent by the printer instead of a response when it cannot take a frame
     Refused = 0x7F,
 };
+
+// The reply data of a scan request: one of these, then what was done or why not, in words.
+inline constexpr uint8_t WireScanDone = 0;
+inline constexpr uint8_t WireScanFailed = 1;
 
 inline constexpr bool IsControlType(uint8_t type) {
     return type >= 0x40 && type < 0x7F;

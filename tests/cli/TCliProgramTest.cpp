@@ -128,6 +128,113 @@ TEST_F(CliProgramTest, CommandLineMistakesAreUsageErrors) {
     EXPECT_TRUE(Printer().ReceivedData().empty());
 }
 
+// A subcommand's own words through the parser: its --help, --opt=value, "--" before an
+// operand that starts with a dash, and a word it does not take.
+TEST_F(CliProgramTest, SubcommandWordsGoThroughTheParser) {
+    for (uint8_t a : {0xD4, 0xD5, 0xD6, 0xD7, 0xD9}) {
+        Printer().SetEeprom(a, 0);
+    }
+    Printer().SetEeprom(0xD8, 0xF9);  // PG- VSD3 black -7
+    const struct {
+        std::vector<std::string> args;
+        int exit;
+        std::string out;  // what standard output starts with
+        std::string err;  // what standard error holds
+    } cases[] = {
+        {{"bid", "--help"},
+         0,
+         "Usage: svcadjust-cli --model MODEL --port NAME [--yes] bid read|write [--kind typ|pg-] "
+         "[ITEM=VALUE ...]\nread the Bi-D values of a kind (default typ), or write ITEM=VALUE "
+         "(-35 to 35)\n",
+         ""},
+        {{"history", "-h"}, 0, "Usage: svcadjust-cli history [--printer USBID] [--bench NAME]", ""},
+        {{"--model", "t500", "--port", "USB001", "bid", "read", "--kind=pg-"},
+         0,
+         "vsd1-black=0\nvsd1-color=0\nvsd2-black=0\nvsd2-color=0\nvsd3-black=-7\nvsd3-color=0\n",
+         "Reading now...\n"},
+        {{"--model", "t500", "--port", "USB001", "--yes", "head-angular", "write", "--", "-3"},
+         0,
+         "",
+         ""},
+        {{"status", "--verbose"},
+         2,
+         "",
+         "svcadjust-cli: unknown option --verbose for status.\n"
+         "Try 'svcadjust-cli status --help'.\n"},
+        {{"history", "--json", "--", "--since"},
+         2,
+         "",
+         "svcadjust-cli: wrong number of arguments for history.\n"
+         "Try 'svcadjust-cli history --help'.\n"},
+        // Refused before the printer is connected: no session for a command that cannot run.
+        {{"--model", "t500", "--port", "USB001", "cr-offset", "--", "--replaced"},
+         2,
+         "",
+         "svcadjust-cli: cr-offset needs --replaced PART[,PART...].\n"
+         "Try 'svcadjust-cli cr-offset --help'.\n"},
+        {{"history", "--printer=", "T5C0107342"},
+         2,
+         "",
+         "svcadjust-cli: wrong number of arguments for history.\n"},
+        {{"record", "init"},
+         2,
+         "",
+         "svcadjust-cli: record takes 'init URL' or 'copy --to URL'.\n"
+         "Try 'svcadjust-cli record --help'.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(Run(c.args), c.exit) << err.str();
+        EXPECT_EQ(out.str().substr(0, c.out.size()), c.out) << out.str();
+        if (c.out.empty() && c.exit != 0) {
+            EXPECT_EQ(out.str(), "");
+        }
+        if (!c.err.empty()) {
+            EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
+        }
+    }
+    EXPECT_EQ(Printer().Eeprom(0x75), 0xFD);
+}
+
+// What the shell's completion is offered after the words typed so far (the last one is being
+// typed); "@file": file names fit there too.
+TEST_F(CliProgramTest, CompletionOffersTheWordsThatFitWhereTheCursorIs) {
+    const struct {
+        std::vector<std::string> words;
+        std::string offered;
+    } cases[] = {
+        {{"he"}, "headid\nhead-angular\nhead-cleaning\n"},
+        {{"--m"}, "--model\n"},
+        {{"--model", ""}, "t500\nt510\n"},
+        {{"--model=t5"}, "--model=t500\n--model=t510\n"},
+        {{"--model", "t500", "--port", "USB00"}, "USB001\nUSB002\n"},
+        {{"--model", "t500", "--port=USB001", "first"}, "first-dot\n"},
+        {{"--model", "t500", "bid", "write", "vsd1-b"}, "vsd1-black=\n"},
+        {{"bid", "read", "--kind", ""}, "typ\npg-\n"},
+        {{"bid", "write", "--"}, "--kind\n--help\n"},
+        {{"print", "--kind=p"}, "--kind=pg-\n"},
+        {{"print", "bid", "--kind", "pg-", "eco"}, "eco-black\neco-color\n"},
+        {{"pw-sensor", "write", "top=1", "b"}, "bottom=\n"},
+        {{"cr-offset", "--replaced", "main-board,cr-"},
+         "main-board,cr-motor\nmain-board,cr-guide-shaft\n"},
+        {{"history", "--"}, "--printer\n--bench\n--since\n--json\n--help\n"},
+        {{"eeprom", "s"}, "save\n"},
+        {{"eeprom", "save", ""}, "@file\n"},
+        {{"report", "--output", "r"}, "@file\n"},
+        {{"status", ""}, ""},
+        {{"frobnicate", ""}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.back());
+        std::vector<std::string> args = {"--complete", "--"};
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        EXPECT_EQ(Run(args), 0);
+        EXPECT_EQ(out.str(), c.offered);
+        EXPECT_EQ(err.str(), "");
+    }
+    EXPECT_TRUE(Printer().ReceivedData().empty());
+}
+
 TEST_F(CliProgramTest, HelpListsTheCommandsAndPortsTheCodes) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.str().find("\n  status "), std::string::npos) << out.str();

@@ -248,6 +248,36 @@ TEST_F(FormAdjustTest, ProgressOfALongWaitMovesBesideItsTextAndGoesWithTheNextTe
     EXPECT_EQ(form->size(), size);
 }
 
+// What a print has sent of its job, and a wait nobody knows the length of: done alone, with an
+// empty bar rather than a guess.
+TEST_F(FormAdjustTest, ProgressSaysWhatIsKnownOfAJobOrAWait) {
+    struct TCase {
+        TProgressUnit unit;
+        int64_t done;
+        int64_t total;
+        std::string text;
+        bool empty;
+    };
+    const TCase cases[] = {
+        {TProgressUnit::Bytes, 0, 177011, "0 kB of 178 kB", true},
+        {TProgressUnit::Bytes, 120000, 400000, "120 kB of 400 kB", false},
+        {TProgressUnit::Bytes, 400000, 400000, "400 kB of 400 kB", false},
+        {TProgressUnit::Milliseconds, 12000, ProgressTotalUnknown, "12 s so far", true},
+        {TProgressUnit::Bytes, 300000, ProgressTotalUnknown, "300 kB sent so far", true},
+    };
+    TAdjustFrame& frame = form->Frame();
+    auto& bar = Child<QProgressBar>(*form, "StatusProgress");
+    frame.ShowStatus(StatusBusy, "Printing now...");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        frame.ShowProgress(c.unit, c.done, c.total);
+        EXPECT_TRUE(bar.isVisible());
+        EXPECT_EQ(bar.text().toStdString(), c.text);
+        EXPECT_EQ(bar.value() == bar.minimum(), c.empty);
+        EXPECT_EQ(StatusText(), "Printing now...");
+    }
+}
+
 TEST_F(FormAdjustTest, APauseOfAWorkflowKeepsTheWindowAlive) {
     bool ticked = false;
     QTimer::singleShot(0, [&] { ticked = true; });

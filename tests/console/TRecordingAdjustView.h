@@ -28,6 +28,9 @@ public:
         Log("line:" + text);
     }
     void SetStatusColour(TStatusColour c) override { colour = c; }
+    void SetStatusProgress(TProgressUnit unit, int64_t done, int64_t total) override {
+        progress.push_back({unit, done, total, statusText});
+    }
     void ResetStatusArea() override {
         statusText.clear();
         colour = TStatusColour::Black;
@@ -117,7 +120,15 @@ public:
         }
     }
 
+    struct TProgressCall {
+        TProgressUnit unit;
+        int64_t done;
+        int64_t total;           // 0: taken away
+        std::string statusText;  // beside which it stood
+    };
+
     std::string statusText;
+    std::vector<TProgressCall> progress;
     TStatusColour colour = TStatusColour::Black;
     int statusResets = 0;
     bool busyCursor = false;

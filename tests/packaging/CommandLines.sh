@@ -65,8 +65,35 @@ run 0 svcadjust-cli --model t500 --port USB001 --yes eeprom save "$work/x.eep"
 run 0 vprinter --model=t510 --port=USB009 --state="$work/u9.state" --idle-exit=1 \
     --capture="$work/u9.cap"
 run 0 vprinter-capture --summary -- "$work/u9.cap"
+run 0 svcadjust-cli bid --help
+grep -q "^Usage: svcadjust-cli .* bid " "$work/out.txt" || fail "svcadjust-cli bid --help"
+run 2 svcadjust-cli status --no-such-option
+grep -q "^svcadjust-cli: unknown option --no-such-option for status" "$work/err.txt" ||
+    fail "svcadjust-cli status --no-such-option"
+run 0 svcadjust-cli --model t500 --port USB001 bid read --kind=pg-
+grep -q "^vsd3-color=" "$work/out.txt" || fail "svcadjust-cli bid read --kind=pg-"
 run 2 eepdump "$work/bkupdata.eep" "$work/bkupdata.eep"
 run 1 eepdump -- "$work/missing.eep"
+
+# The installed bash completion of svcadjust-cli, as bash calls it. Each row: the line typed up
+# to the cursor | the words offered, in order.
+# shellcheck disable=SC1091
+source "$(dirname "$0")/../../packaging/completion/svcadjust-cli"
+compopt() { :; }
+COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
+while IFS='|' read -r typed offered; do
+    COMP_LINE="$bin/$typed"
+    COMP_POINT=${#COMP_LINE}
+    _svcadjust_cli
+    [ "${COMPREPLY[*]}" = "$offered" ] || fail "completion of \"$typed\": ${COMPREPLY[*]}"
+done <<'TABLE'
+svcadjust-cli --model t500 --port USB00|USB001 USB002
+svcadjust-cli --model=t5|t500 t510
+svcadjust-cli sta|status stats
+svcadjust-cli --model t500 --port USB001 bid write --kind=p|pg-
+svcadjust-cli --model t500 --port USB001 bid write vsd3|vsd3-black= vsd3-color=
+svcadjust-cli history --s|--since
+TABLE
 
 # Streams, both piped: what the command exists to show on standard output, its messages on
 # standard error, no percentages into a pipe. Each row: the command | a line on standard output

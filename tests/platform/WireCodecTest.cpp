@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <future>
 #include <string>
 #include <thread>
@@ -187,6 +189,54 @@ TEST_F(WireStreams, WriteToAPeerThatStopsReadingEndsAtItsBound) {
     writer.join();
     ASSERT_TRUE(returned) << "the write ignored its bound";
     EXPECT_EQ(result.get(), TStreamResult::Timeout);
+}
+
+}  // namespace
+
+namespace {
+
+// A file the sender opened reaches a receiver that takes files, with the frame it came with;
+// one that does not take them never holds it.
+TEST_F(WireStreams, AFilePassedWithAFrameIsTheSendersOwn) {
+    TScopedXdgHome home;
+    const std::string path = home.Root() + "/passed.bin";
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    const TWireFrame sent{0x62, 9, {1, 2, 3}};
+    b_->SetTakesFiles(true);
+    ASSERT_EQ(TWireCodec::WritePassing(*a_, sent, file, 100), TStreamResult::Ok);
+    ::close(file);
+    EXPECT_EQ(b_->TakePassedFd(), -1);  // nothing read yet
+    TWireFrame got;
+    ASSERT_EQ(TWireCodec::Read(*b_, got, 100, 100), TFrameRead::Ok);
+    EXPECT_EQ(got.payload, sent.payload);
+    const int passed = b_->TakePassedFd();
+    ASSERT_GE(passed, 0);
+    EXPECT_EQ(b_->TakePassedFd(), -1);  // taken once
+    ASSERT_EQ(::write(passed, "scan", 4), 4);
+    ::close(passed);
+    std::ifstream in(path);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "scan");
+
+    // Without SetTakesFiles the frame arrives and the file is dropped by the system.
+    std::unique_ptr<TFdStream> c;
+    std::unique_ptr<TFdStream> d;
+    ASSERT_TRUE(TFdStream::Pair(c, d));
+    const int again = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(again, 0);
+    ASSERT_EQ(TWireCodec::WritePassing(*c, sent, again, 100), TStreamResult::Ok);
+    ::close(again);
+    ASSERT_EQ(TWireCodec::Read(*d, got, 100, 100), TFrameRead::Ok);
+    EXPECT_EQ(got.payload, sent.payload);
+    EXPECT_EQ(d->TakePassedFd(), -1);
+    // A stream that is no socket cannot pass one.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    TFdStream pipeEnd(pipeFds[1]);
+    EXPECT_EQ(TWireCodec::WritePassing(pipeEnd, sent, pipeFds[0], 100), TStreamResult::Error);
+    ::close(pipeFds[0]);
 }
 
 }  // namespace

@@ -423,7 +423,7 @@ TEST_F(ServiceRecordCliTest, WrongArgumentsAreUsageErrors) {
         {{"history", "--since", "20/12/2026"}, "--since takes a date"},
         {{"history", "--printer"}, "--printer needs a value."},
         {{"history", "--verbose"},
-         "history takes --printer USBID, --bench NAME, --since DATE and --json."},
+         "unknown option --verbose for history.\nTry 'svcadjust-cli history --help'."},
         {{"report", "--session", "x1", "--output", "r.pdf"}, "--session takes a session number"},
         {{"report", "--session", "1", "--printer", "AB", "--output", "r.pdf"}, "not both"},
         {{"report", "--session", "1"}, "report needs --output FILE.html or FILE.pdf."},

@@ -123,6 +123,20 @@ TEST_F(ReadSheet, EachFileKindGivesTheLinesTheBidWriteTakes) {
     }
 }
 
+TEST_F(ReadSheet, ThePwSensorPageGivesTheLinesThePwSensorWriteTakes) {
+    for (const auto& [name, truth] : std::map<std::string, int>{
+             {"pw-right", 11}, {"pw-left", -4}, {"pw-top", 6}, {"pw-bottom", -2}}) {
+        Drift(name, truth);
+    }
+    ASSERT_EQ(w_.pwSensor.Print(), ResultOk) << fe_.statusText;
+    const cv::Mat scan = Scan(LastPage(), TScanConditions::Random(21, 600, true));
+    EXPECT_EQ(Cli({"read-sheet", "pw-sensor", Save(scan, "pw.png")}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "right=11\nleft=-4\ntop=6\nbottom=-2\n");
+    EXPECT_NE(err_.str().find("right: 11 (clarity "), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("the row 11 stands 5 mm inside the right edge"), std::string::npos)
+        << err_.str();
+}
+
 TEST_F(ReadSheet, JsonHasEveryItemWithItsVerdict) {
     ASSERT_EQ(Cli({"read-sheet", "bid", "--json", Save(BidScan(), "sheet.png")}), 0) << err_.str();
     const nlohmann::json j = nlohmann::json::parse(out_.str());

@@ -36,6 +36,7 @@
 #include "platform/portsel/TPortConnector.h"
 #include "platform/portsel/portsel.h"
 #include "platform/time/TManualClock.h"
+#include "platform/translations/TTranslations.h"
 #include "vprinter/TInProcessPrinter.h"
 #include "vprinter/TPrinterExecution.h"
 #include "vprinter/body/TNozzles.h"
@@ -141,6 +142,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Adjustment program");
+    // The windows in the language of the locale, as the program shows them (LANGUAGE=de for the
+    // German screenshots).
+    TTranslations::Install(app);
     TManualClock clock;
     int result = 0;
     {

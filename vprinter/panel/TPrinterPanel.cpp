@@ -27,8 +27,12 @@
 
 namespace {
 
-const char* const InkNames[6] = {"Black",   "Cyan",          "Light cyan",
-                                 "Magenta", "Light magenta", "Yellow"};
+const char* const InkNames[6] = {QT_TRANSLATE_NOOP("TPrinterPanel", "Black"),
+                                 QT_TRANSLATE_NOOP("TPrinterPanel", "Cyan"),
+                                 QT_TRANSLATE_NOOP("TPrinterPanel", "Light cyan"),
+                                 QT_TRANSLATE_NOOP("TPrinterPanel", "Magenta"),
+                                 QT_TRANSLATE_NOOP("TPrinterPanel", "Light magenta"),
+                                 QT_TRANSLATE_NOOP("TPrinterPanel", "Yellow")};
 const char* const InkKeys[6] = {"Bk", "C", "LC", "M", "LM", "Y"};
 
 std::vector<uint8_t> Bytes32(uint32_t v) {
@@ -47,19 +51,19 @@ QPushButton* Button(const QString& text, const QString& name, QWidget* parent) {
 TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QWidget* parent)
     : QWidget(parent), connection_(port.toStdString(), 1000), pagesOverride_(pagesFolder) {
     setObjectName("printerPanel");
-    setWindowTitle("Virtual printer " + port);
+    setWindowTitle(tr("Virtual printer ") + port);
     connection_.SetStartBuiltIn(true);
 
     // The front: power, paper, state and errors.
-    auto* front = new QGroupBox("Front", this);
+    auto* front = new QGroupBox(tr("Front"), this);
     lamp_ = new QLabel(front);
     lamp_->setObjectName("powerLamp");
     lamp_->setFixedSize(18, 18);
-    power_ = Button("Power", "powerButton", front);
-    power_->setToolTip("Switch the printer on or off");
-    paperButton_ = Button("Paper", "paperButton", front);
-    paperButton_->setToolTip("Load paper: ends a paper out error and goes on printing");
-    paperOut_ = Button("Take paper out", "paperOutButton", front);
+    power_ = Button(tr("Power"), "powerButton", front);
+    power_->setToolTip(tr("Switch the printer on or off"));
+    paperButton_ = Button(tr("Paper"), "paperButton", front);
+    paperButton_->setToolTip(tr("Load paper: ends a paper out error and goes on printing"));
+    paperOut_ = Button(tr("Take paper out"), "paperOutButton", front);
     paper_ = new QLabel(front);
     paper_->setObjectName("paperLabel");
     state_ = new QLabel(front);
@@ -72,23 +76,23 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
         errorCodes_->addItem(QString("%1 %2").arg(code).arg(WirePrinterErrorName(code)), code);
     }
     errorCodes_->setCurrentIndex(errorCodes_->findData(4));
-    auto* raise = Button("Raise error", "raiseErrorButton", front);
-    auto* clear = Button("Clear error", "clearErrorButton", front);
+    auto* raise = Button(tr("Raise error"), "raiseErrorButton", front);
+    auto* clear = Button(tr("Clear error"), "clearErrorButton", front);
     auto* frontLayout = new QGridLayout(front);
     auto* powerRow = new QHBoxLayout;
     powerRow->addWidget(lamp_);
     powerRow->addWidget(power_);
     powerRow->addStretch();
     frontLayout->addLayout(powerRow, 0, 0, 1, 3);
-    frontLayout->addWidget(new QLabel("Paper:", front), 1, 0);
+    frontLayout->addWidget(new QLabel(tr("Paper:"), front), 1, 0);
     frontLayout->addWidget(paper_, 1, 1);
     auto* paperRow = new QHBoxLayout;
     paperRow->addWidget(paperButton_);
     paperRow->addWidget(paperOut_);
     frontLayout->addLayout(paperRow, 2, 0, 1, 3);
-    frontLayout->addWidget(new QLabel("State:", front), 3, 0);
+    frontLayout->addWidget(new QLabel(tr("State:"), front), 3, 0);
     frontLayout->addWidget(state_, 3, 1, 1, 2);
-    frontLayout->addWidget(new QLabel("Error:", front), 4, 0);
+    frontLayout->addWidget(new QLabel(tr("Error:"), front), 4, 0);
     frontLayout->addWidget(error_, 4, 1, 1, 2);
     frontLayout->addWidget(errorCodes_, 5, 0, 1, 3);
     auto* errorRow = new QHBoxLayout;
@@ -97,87 +101,88 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
     frontLayout->addLayout(errorRow, 6, 0, 1, 3);
 
     // Inks, the waste ink pad and the initial charge.
-    auto* inkBox = new QGroupBox("Ink and waste ink pad", this);
+    auto* inkBox = new QGroupBox(tr("Ink and waste ink pad"), this);
     auto* inkForm = new QFormLayout(inkBox);
     for (size_t i = 0; i < inks_.size(); ++i) {
         inks_[i] = new QSpinBox(inkBox);
         inks_[i]->setObjectName(QString("ink") + InkKeys[i]);
         inks_[i]->setRange(0, 100);
         inks_[i]->setSuffix(" %");
-        inkForm->addRow(InkNames[i], inks_[i]);
+        inkForm->addRow(tr(InkNames[i]), inks_[i]);
         connect(inks_[i], &QSpinBox::valueChanged, this, [this] {
             if (!filling_) {
                 inksEdited_ = true;
             }
         });
     }
-    auto* setInks = Button("Set ink levels", "setInksButton", inkBox);
+    auto* setInks = Button(tr("Set ink levels"), "setInksButton", inkBox);
     inkForm->addRow(setInks);
     waste_ = new QProgressBar(inkBox);
     waste_->setObjectName("wasteBar");
     waste_->setTextVisible(false);
     wasteText_ = new QLabel(inkBox);
     wasteText_->setObjectName("wasteLabel");
-    inkForm->addRow("Waste ink pad", waste_);
+    inkForm->addRow(tr("Waste ink pad"), waste_);
     inkForm->addRow("", wasteText_);
-    beforeCharge_ = new QCheckBox("Before initial ink charge", inkBox);
+    beforeCharge_ = new QCheckBox(tr("Before initial ink charge"), inkBox);
     beforeCharge_->setObjectName("beforeChargeCheck");
     inkForm->addRow(beforeCharge_);
     // The exchange asks for the cartridges out ("Pull out the ink cartrige and continue!")
     // and back in: the pump units must not run with them installed.
-    cartridges_ = Button("Pull out cartridges", "cartridgesButton", inkBox);
-    cartridges_->setToolTip("Pull the ink cartridges out of the carriage, or put them back in");
+    cartridges_ = Button(tr("Pull out cartridges"), "cartridgesButton", inkBox);
+    cartridges_->setToolTip(tr("Pull the ink cartridges out of the carriage, or put them back in"));
     cartridgesText_ = new QLabel(inkBox);
     cartridgesText_->setObjectName("cartridgesLabel");
-    inkForm->addRow("Cartridges", cartridgesText_);
+    inkForm->addRow(tr("Cartridges"), cartridgesText_);
     inkForm->addRow(cartridges_);
 
     // Speed of the printer's clock.
-    auto* speedBox = new QGroupBox("Speed", this);
+    auto* speedBox = new QGroupBox(tr("Speed"), this);
     speed_ = new QComboBox(speedBox);
     speed_->setObjectName("speedCombo");
     speed_->setEditable(true);
     speed_->addItems({"instant", "0.1", "0.25", "0.5", "1", "2", "5"});
     speed_->setCurrentText("1");
     speed_->setToolTip(
-        "Every duration of the printer times this factor (0.01 to 100); instant: the printer "
-        "finishes its work before it answers the next request");
-    auto* setSpeed = Button("Set", "setSpeedButton", speedBox);
+        tr("Every duration of the printer times this factor (0.01 to 100); instant: the printer "
+           "finishes its work before it answers the next request"));
+    auto* setSpeed = Button(tr("Set"), "setSpeedButton", speedBox);
     speedNow_ = new QLabel(speedBox);
     speedNow_->setObjectName("speedLabel");
     auto* speedLayout = new QGridLayout(speedBox);
-    speedLayout->addWidget(new QLabel("Durations x", speedBox), 0, 0);
+    speedLayout->addWidget(new QLabel(tr("Durations x"), speedBox), 0, 0);
     speedLayout->addWidget(speed_, 0, 1);
     speedLayout->addWidget(setSpeed, 0, 2);
     speedLayout->addWidget(speedNow_, 1, 0, 1, 3);
 
     // The mechanism: every value it models, true beside stored.
-    auto* mechBox = new QGroupBox("Mechanism (true values behind the stored adjustments)", this);
+    auto* mechBox =
+        new QGroupBox(tr("Mechanism (true values behind the stored adjustments)"), this);
     mechanism_ = new QTableWidget(0, 3, mechBox);
     mechanism_->setObjectName("mechanismTable");
-    mechanism_->setHorizontalHeaderLabels({"Value", "Stored", "True"});
+    mechanism_->setHorizontalHeaderLabels({tr("Value"), tr("Stored"), tr("True")});
     mechanism_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     mechanism_->verticalHeader()->hide();
     mechanism_->verticalHeader()->setDefaultSectionSize(mechanism_->fontMetrics().height() + 6);
     mechanism_->setEditTriggers(QAbstractItemView::DoubleClicked |
                                 QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::SelectedClicked);
-    auto* newBoard = Button("New main board", "newBoardButton", mechBox);
+    auto* newBoard = Button(tr("New main board"), "newBoardButton", mechBox);
     newBoard->setToolTip(
-        "Every true value drifts from the stored one: the printer needs adjusting");
-    auto* adjusted = Button("Adjusted", "adjustedButton", mechBox);
-    adjusted->setToolTip("True values = the stored ones, as a factory adjustment leaves them");
+        tr("Every true value drifts from the stored one: the printer needs adjusting"));
+    auto* adjusted = Button(tr("Adjusted"), "adjustedButton", mechBox);
+    adjusted->setToolTip(tr("True values = the stored ones, as a factory adjustment leaves them"));
     auto* mechLayout = new QVBoxLayout(mechBox);
     mechLayout->addWidget(mechanism_);
     auto* mechRow = new QHBoxLayout;
     mechRow->addWidget(newBoard);
     mechRow->addWidget(adjusted);
     mechRow->addStretch();
-    mechRow->addWidget(new QLabel("Double-click a true value to change it", mechBox));
+    mechRow->addWidget(new QLabel(tr("Double-click a true value to change it"), mechBox));
     mechLayout->addLayout(mechRow);
 
     // What the printer did.
-    auto* logBox = new QGroupBox("Log", this);
+    auto* logBox = new QGroupBox(tr("Log"), this);
     log_ = new QPlainTextEdit(logBox);
     log_->setObjectName("logView");
     log_->setReadOnly(true);
@@ -185,8 +190,9 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
     log_->setLineWrapMode(QPlainTextEdit::NoWrap);
     (new QVBoxLayout(logBox))->addWidget(log_);
 
-    auto* sheetBox = new QGroupBox("Sheets (newest first; open one to see it whole)", this);
+    auto* sheetBox = new QGroupBox(tr("Sheets (newest first; open one to see it whole)"), this);
     sheets_ = new TSheetsView(sheetBox);
+    sheets_->SetScanPort(port);
     (new QVBoxLayout(sheetBox))->addWidget(sheets_);
 
     message_ = new QLabel(this);
@@ -210,10 +216,10 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
     (new QVBoxLayout(mechanismTab))->addWidget(mechBox);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("panelTabs");
-    tabs->addTab(printerTab, "Printer");
-    tabs->addTab(sheetBox, "Sheets");
-    tabs->addTab(mechanismTab, "Mechanism");
-    tabs->addTab(logBox, "Log");
+    tabs->addTab(printerTab, tr("Printer"));
+    tabs->addTab(sheetBox, tr("Sheets"));
+    tabs->addTab(mechanismTab, tr("Mechanism"));
+    tabs->addTab(logBox, tr("Log"));
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(tabs, 1);
     outer->addWidget(message_);
@@ -315,13 +321,13 @@ bool TPrinterPanel::Refresh() {
     if (!readout_.ReadInfo(info) ||
         !readout_.ReadReport(std::string(report.begin(), report.end())) ||
         !readout_.ReadSpeed(speed)) {
-        Failed("The printer on port " + QString::fromStdString(connection_.Port()) +
-               " answered in a way this panel does not understand.");
+        Failed(tr("The printer on port %1 answered in a way this panel does not understand.")
+                   .arg(QString::fromStdString(connection_.Port())));
         return false;
     }
     if (reconnecting) {
         // The printer may have been started afresh, and its log begun again at 1.
-        log_->appendPlainText("--- connected again: the log is read from its start ---");
+        log_->appendPlainText(tr("--- connected again: the log is read from its start ---"));
         logNext_ = 1;
     }
     readout_.ReadMechanism(std::string(mechanism.begin(), mechanism.end()));
@@ -365,17 +371,17 @@ void TPrinterPanel::Show() {
     const TPanelReadout& r = readout_;
     lamp_->setStyleSheet(QString("border-radius: 9px; border: 1px solid #444; background: %1;")
                              .arg(r.power ? (r.state == 0 ? "#e03020" : "#30c040") : "#555"));
-    power_->setText(r.power ? "Switch off" : "Switch on");
-    paper_->setText(r.paper ? "loaded" : "out");
+    power_->setText(r.power ? tr("Switch off") : tr("Switch on"));
+    paper_->setText(r.paper ? tr("loaded") : tr("out"));
     // Switched off it answers nothing: no state to show.
     state_->setText(r.power ? QString("%1 %2").arg(r.state).arg(WirePrinterStateName(r.state))
-                            : QString("switched off"));
+                            : tr("switched off"));
     error_->setText(!r.power ? QString("-")
                     : r.state == 0
                         ? QString("%1 %2").arg(r.errorCode).arg(WirePrinterErrorName(r.errorCode))
-                        : QString("none"));
-    cartridgesText_->setText(r.cartridgesOut ? "pulled out" : "installed");
-    cartridges_->setText(r.cartridgesOut ? "Put in cartridges" : "Pull out cartridges");
+                        : tr("none"));
+    cartridgesText_->setText(r.cartridgesOut ? tr("pulled out") : tr("installed"));
+    cartridges_->setText(r.cartridgesOut ? tr("Put in cartridges") : tr("Pull out cartridges"));
     if (!inksEdited_) {
         for (size_t i = 0; i < inks_.size(); ++i) {
             inks_[i]->setValue(r.inks[i]);
@@ -383,10 +389,10 @@ void TPrinterPanel::Show() {
     }
     waste_->setRange(0, std::max(r.wasteLimit, 1));
     waste_->setValue(std::min(r.wasteCounter, std::max(r.wasteLimit, 1)));
-    wasteText_->setText(QString("%1 of %2").arg(r.wasteCounter).arg(r.wasteLimit));
+    wasteText_->setText(tr("%1 of %2").arg(r.wasteCounter).arg(r.wasteLimit));
     beforeCharge_->setChecked(r.beforeCharge);
     const QString speed = QString::fromStdString(TPrinterClock::SpeedText(r.speed));
-    speedNow_->setText("Now: " + speed);
+    speedNow_->setText(tr("Now: ") + speed);
     if (!speed_->hasFocus()) {
         speed_->setCurrentText(speed);  // a choice being made is left alone
     }
@@ -415,11 +421,12 @@ void TPrinterPanel::ShowMechanism() {
                                     : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setForeground(off ? QColor("#b02010") : palette().text().color());
         };
-        cell(0, QString::fromStdString(v.name) + (off ? "  (needs adjusting)" : ""), false);
+        cell(0, QString::fromStdString(v.name) + (off ? tr("  (needs adjusting)") : QString()),
+             false);
         // A CR load has no stored value: the range a measurement of it accepts instead.
         cell(1,
              v.stored ? QString::number(*v.stored)
-                      : "measured " + QString::fromStdString(v.measured),
+                      : tr("measured ") + QString::fromStdString(v.measured),
              false);
         cell(2, QString::number(v.trueValue), v.address != 0 || v.crDrive != 0);
     }
@@ -443,7 +450,7 @@ void TPrinterPanel::MechanismEdited(int row, int column) {
                    Send(TMsgType::Mechanism, {TVirtualPrinter::MechanismSet, v.address,
                                               static_cast<uint8_t>(static_cast<int8_t>(value))}));
     if (!sent) {
-        Failed(QString("The printer does not take %1 as the true value of %2.")
+        Failed(tr("The printer does not take %1 as the true value of %2.")
                    .arg(mechanism_->item(row, column)->text(), QString::fromStdString(v.name)));
     }
     QTimer::singleShot(0, this, [this] { Refresh(); });
@@ -463,7 +470,7 @@ void TPrinterPanel::SetInks() {
 void TPrinterPanel::SetSpeed() {
     uint32_t speed = 0;
     if (!TPrinterClock::ParseSpeed(speed_->currentText().trimmed().toStdString(), speed)) {
-        Failed("The speed must be a factor from 0.01 to 100, or instant.");
+        Failed(tr("The speed must be a factor from 0.01 to 100, or instant."));
         return;
     }
     if (Send(TMsgType::Speed, Bytes32(speed))) {

@@ -185,11 +185,11 @@ void TSheetCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPointF mm = MmAt(p);
     QString text;
     if (!image_.isNull()) {
-        text = QString("%1 mm from the left edge, %2 mm from the top")
+        text = tr("%1 mm from the left edge, %2 mm from the top")
                    .arg(mm.x(), 0, 'f', 2)
                    .arg(mm.y(), 0, 'f', 2);
         if (paperMm_.width() > 0) {
-            text += QString(" (%1 mm from the right edge, %2 mm from the bottom)")
+            text += tr(" (%1 mm from the right edge, %2 mm from the bottom)")
                         .arg(paperMm_.width() - mm.x(), 0, 'f', 2)
                         .arg(paperMm_.height() - mm.y(), 0, 'f', 2);
         }

@@ -6,9 +6,11 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "vprinter/panel/TSheetCanvas.h"
+#include "vprinter/panel/TSheetScanDialog.h"
 
 namespace {
 
@@ -19,12 +21,12 @@ constexpr int AllocationLimitMb = 512;
 
 QString TSheetViewer::ImageName(const QString& title, int index, int details) {
     if (index == 0) {
-        return "Sheet";
+        return tr("Sheet");
     }
     if (!title.isEmpty()) {
         return title;
     }
-    return details == 1 ? QString("Detail") : QString("Detail %1").arg(index);
+    return details == 1 ? tr("Detail") : tr("Detail %1").arg(index);
 }
 
 TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QStringList& details,
@@ -45,28 +47,33 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
     }
     zoomBox_ = new QComboBox(this);
     zoomBox_->setObjectName("sheetZoom");
-    zoomBox_->addItem("Fit", 0);
+    zoomBox_->addItem(tr("Fit"), 0);
     for (int percent : ZoomPercents) {
         zoomBox_->addItem(QString("%1 %").arg(percent), percent);
     }
-    guides_ = new QCheckBox("5 mm from the edges", this);
+    guides_ = new QCheckBox(tr("5 mm from the edges"), this);
     guides_->setObjectName("sheetGuides");
-    guides_->setToolTip("Lines 5 mm inside each paper edge, where the PW sensor rows are read");
+    guides_->setToolTip(tr("Lines 5 mm inside each paper edge, where the PW sensor rows are read"));
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel("Image:", this));
+    bar->addWidget(new QLabel(tr("Image:"), this));
     bar->addWidget(images_);
     bar->addSpacing(12);
-    bar->addWidget(new QLabel("Zoom:", this));
+    bar->addWidget(new QLabel(tr("Zoom:"), this));
     bar->addWidget(zoomBox_);
     bar->addSpacing(12);
     bar->addWidget(guides_);
     bar->addStretch();
+    scan_ = new QPushButton("Scan this sheet...", this);
+    scan_->setObjectName("scanSheetButton");
+    scan_->setToolTip("Scan the sheet through the virtual scanner beside the printer");
+    scan_->hide();
+    bar->addWidget(scan_);
 
     canvas_ = new TSheetCanvas(this);
     pointer_ = new QLabel(this);
     pointer_->setObjectName("sheetPointer");
-    pointer_->setText("Drag to move, Ctrl+wheel to zoom.");
+    pointer_->setText(tr("Drag to move, Ctrl+wheel to zoom."));
     error_ = new QLabel(this);
     error_->setObjectName("sheetError");
     error_->hide();
@@ -90,6 +97,18 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
     ShowImage(0);
 }
 
+void TSheetViewer::SetScanPort(const QString& port) {
+    if (scanPort_.isEmpty() && !port.isEmpty()) {
+        connect(scan_, &QPushButton::clicked, this, [this] {
+            auto* dialog = new TSheetScanDialog(scanPort_, files_.front(), this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+        });
+    }
+    scanPort_ = port;
+    scan_->setVisible(!port.isEmpty());
+}
+
 int TSheetViewer::ImageCount() const {
     return static_cast<int>(files_.size());
 }
@@ -108,7 +127,7 @@ void TSheetViewer::ShowImage(int index) {
     }
     image_ = QImage(QDir(folder_).filePath(files_[index]));
     if (image_.isNull()) {
-        error_->setText("The image " + files_[index] + " cannot be read.");
+        error_->setText(tr("The image %1 cannot be read.").arg(files_[index]));
         error_->show();
         canvas_->SetImage(QImage());
         return;

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class TSheetCanvas;
 
 // One sheet whole, or one of its detail images, at a zoom the person picks ("Fit" the window,
@@ -28,6 +29,8 @@ public:
     static QString ImageName(const QString& title, int index, int details);
 
     TSheetCanvas* Canvas() const { return canvas_; }
+    // Offers "Scan this sheet..." through the virtual scanner of the printer serving port.
+    void SetScanPort(const QString& port);
 
 private:
     QString folder_;
@@ -39,4 +42,6 @@ private:
     QLabel* pointer_ = nullptr;
     QLabel* error_ = nullptr;
     TSheetCanvas* canvas_ = nullptr;
+    QString scanPort_;
+    QPushButton* scan_ = nullptr;
 };

@@ -95,6 +95,7 @@ void TSheetsView::Refresh() {
 void TSheetsView::OpenSheet(const QString& name) {
     const QStringList names = QDir(folder_).entryList(QDir::Files);
     auto* viewer = new TSheetViewer(folder_, name, DetailFiles(name, names), this);
+    viewer->SetScanPort(scanPort_);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
 }

@@ -16,6 +16,8 @@ public:
     explicit TSheetsView(QWidget* parent = nullptr);
 
     void SetFolder(const QString& folder);
+    // The port whose printer scans the sheets opened from here ("Scan this sheet...").
+    void SetScanPort(const QString& port) { scanPort_ = port; }
     const QString& Folder() const { return folder_; }
     void Refresh();
 
@@ -28,5 +30,6 @@ public:
 
 private:
     QString folder_;
+    QString scanPort_;
     QStringList shown_;
 };

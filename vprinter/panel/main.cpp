@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/ports/TPortDirectory.h"
+#include "platform/translations/TTranslations.h"
 #include "vprinter/panel/TPrinterPanel.h"
 
 int main(int argc, char** argv) {
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("vprinter-panel");
+    TTranslations::Install(app);
     TPrinterPanel panel(args[0], parser.value(pages));
     panel.show();
     return QApplication::exec();

@@ -59,20 +59,6 @@ bool WriteAll(const std::string& path, const std::vector<uint8_t>& bytes, std::s
     return true;
 }
 
-// The sequence number at the start of a page file name, or 0.
-uint64_t SequenceOf(const std::string& name) {
-    uint64_t value = 0;
-    size_t i = 0;
-    while (i < name.size() && name[i] >= '0' && name[i] <= '9') {
-        if (i >= 18) {
-            return 0;
-        }
-        value = value * 10 + static_cast<uint64_t>(name[i] - '0');
-        ++i;
-    }
-    return (i > 0 && i < name.size() && name[i] == '-') ? value : 0;
-}
-
 }  // namespace
 
 TPageOutput::TPageOutput(std::string folder, int dpi) : folder_(std::move(folder)), dpi_(dpi) {}
@@ -103,6 +89,19 @@ std::string TPageOutput::FileName(uint64_t sequence, const TLocalTime& time,
                   std::clamp(time.hour, 0, 99), std::clamp(time.minute, 0, 99),
                   std::clamp(time.second, 0, 99));
     return stamp + SafeName(kind.empty() ? std::string("page") : kind) + ".png";
+}
+
+uint64_t TPageOutput::SequenceOf(const std::string& name) {
+    uint64_t value = 0;
+    size_t i = 0;
+    while (i < name.size() && name[i] >= '0' && name[i] <= '9') {
+        if (i >= 18) {
+            return 0;
+        }
+        value = value * 10 + static_cast<uint64_t>(name[i] - '0');
+        ++i;
+    }
+    return (i > 0 && i < name.size() && name[i] == '-') ? value : 0;
 }
 
 uint64_t TPageOutput::NextSequence() const {

@@ -28,6 +28,8 @@ public:
     // '_'; a name that is empty or only dots becomes "_".
     static std::string SafeName(const std::string& name);
     static std::string FileName(uint64_t sequence, const TLocalTime& time, const std::string& kind);
+    // The number a file name of the folder begins with ("0007-..." is 7), or 0.
+    static uint64_t SequenceOf(const std::string& name);
 
     const std::string& Folder() const { return folder_; }
     int Dpi() const { return dpi_; }

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "vprinter/interp/TPageUnits.h"
+
 TScanConditions TScanConditions::Random(uint32_t seed, int dpi, bool colour) {
     std::mt19937 random(seed);
     const auto uniform = [&random](double low, double high) {
@@ -23,4 +25,14 @@ TScanConditions TScanConditions::Random(uint32_t seed, int dpi, bool colour) {
     c.paperWhite = uniform(0.88, 0.97);
     c.paperWarmth = uniform(0, 0.06);
     return c;
+}
+
+bool TScanConditions::ValidDpi(int dpi, std::string& error) {
+    if (dpi < MinDpi || dpi > MaxDpi || PageUnitsPerInch % dpi != 0) {
+        error = "the virtual scanner scans at 75 to 1200 dpi, at a resolution that divides " +
+                std::to_string(PageUnitsPerInch) + " (such as 150, 300, 600, 1200), not " +
+                std::to_string(dpi);
+        return false;
+    }
+    return true;
 }

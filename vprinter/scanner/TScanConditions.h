@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // What a flatbed does to a sheet on its glass. The defaults are a clean scan of a sheet laid
 // square in the middle of the glass; Random() gives the spread of a day's work.
 struct TScanConditions {
+    static constexpr int MinDpi = 75;
+    static constexpr int MaxDpi = 1200;
+
     int dpi = 600;
     bool colour = true;
     double skewDegrees = 0;  // the sheet turned about its centre, clockwise positive
@@ -22,4 +26,7 @@ struct TScanConditions {
     // A believable scan: skew up to 3 degrees, anywhere on the glass, now and then upside down,
     // some blur, noise, uneven light and JPEG, paper a little off-white. The same seed, the same.
     static TScanConditions Random(uint32_t seed, int dpi, bool colour);
+    // Resolutions whose pixel holds a whole number of page units (75, 100, 150, 200, 300, 600,
+    // 1200, ...) within MinDpi..MaxDpi; false with a sentence for the person.
+    static bool ValidDpi(int dpi, std::string& error);
 };

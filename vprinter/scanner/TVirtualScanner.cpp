@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <new>
 #include <numbers>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -107,16 +109,6 @@ TPageModel TVirtualScanner::SheetOf(const TPrintedPage& printed) {
     return page;
 }
 
-bool TVirtualScanner::ValidDpi(int dpi, std::string& error) {
-    if (dpi < MinDpi || dpi > MaxDpi || PageUnitsPerInch % dpi != 0) {
-        error = "the virtual scanner scans at 75 to 1200 dpi, at a resolution that divides " +
-                std::to_string(PageUnitsPerInch) + " (such as 150, 300, 600, 1200), not " +
-                std::to_string(dpi);
-        return false;
-    }
-    return true;
-}
-
 cv::Mat TVirtualScanner::EmptyGlass(const TScanConditions& c) {
     cv::Mat glass(MmToPixels(GlassLengthMm, c.dpi), MmToPixels(GlassWidthMm, c.dpi),
                   c.colour ? CV_8UC3 : CV_8UC1, cv::Scalar::all(Lid));
@@ -126,7 +118,7 @@ cv::Mat TVirtualScanner::EmptyGlass(const TScanConditions& c) {
 
 bool TVirtualScanner::Scan(const TPageModel& page, const TScanConditions& c, cv::Mat& out,
                            std::string& error) {
-    if (!ValidDpi(c.dpi, error)) {
+    if (!TScanConditions::ValidDpi(c.dpi, error)) {
         return false;
     }
     cv::Mat paper;
@@ -166,34 +158,54 @@ bool TVirtualScanner::Scan(const TPageModel& page, const TScanConditions& c, cv:
     return true;
 }
 
-bool TVirtualScanner::Save(const cv::Mat& image, const std::string& path, int dpi,
-                           std::string& error) {
+bool TVirtualScanner::Encode(const cv::Mat& image, TScanRequest::TFormat format, int dpi,
+                             std::vector<uint8_t>& bytes, std::string& error) {
+    const TScanRequest::TFileFormat& row = TScanRequest::FormatRow(format);
     std::vector<int> params;
-    const std::string lower = [&path] {
-        std::string s = path;
-        std::transform(s.begin(), s.end(), s.begin(),
-                       [](unsigned char ch) { return std::tolower(ch); });
-        return s;
-    }();
-    const auto endsWith = [&lower](const char* suffix) {
-        const std::string s(suffix);
-        return lower.size() >= s.size() && lower.compare(lower.size() - s.size(), s.size(), s) == 0;
-    };
-    if (endsWith(".jpg") || endsWith(".jpeg")) {
-        params = {cv::IMWRITE_JPEG_QUALITY, 92};
-    } else if (endsWith(".tif") || endsWith(".tiff")) {
+    if (format == TScanRequest::TFormat::Jpeg) {
+        params = {cv::IMWRITE_JPEG_QUALITY, SavedJpegQuality};
+    } else if (format == TScanRequest::TFormat::Tiff) {
         params = {cv::IMWRITE_TIFF_XDPI, dpi, cv::IMWRITE_TIFF_YDPI, dpi};
-    } else if (!endsWith(".png") && !endsWith(".pnm") && !endsWith(".ppm") && !endsWith(".pgm")) {
-        error = "cannot write " + path + ": name it .png, .jpg, .tif or .pnm";
-        return false;
     }
     try {
-        if (!cv::imwrite(path, image, params)) {
-            error = "cannot write " + path;
+        // A grey-only or colour-only format gets the scan in its kind.
+        cv::Mat converted;
+        const cv::Mat* out = &image;
+        if (row.channels == 1 && image.channels() == 3) {
+            cv::cvtColor(image, converted, cv::COLOR_BGR2GRAY);
+            out = &converted;
+        } else if (row.channels == 3 && image.channels() == 1) {
+            cv::cvtColor(image, converted, cv::COLOR_GRAY2BGR);
+            out = &converted;
+        }
+        if (!cv::imencode(row.extension, *out, bytes, params)) {
+            error = std::string("the scan could not be encoded as ") + (row.extension + 1);
             return false;
         }
     } catch (const cv::Exception& e) {
-        error = "cannot write " + path + ": " + e.what();
+        error = std::string("the scan could not be encoded: ") + e.what();
+        return false;
+    } catch (const std::bad_alloc&) {
+        error = "not enough memory to encode the scan";
+        return false;
+    }
+    return true;
+}
+
+bool TVirtualScanner::Save(const cv::Mat& image, const std::string& path, int dpi,
+                           std::string& error) {
+    TScanRequest::TFormat format{};
+    std::vector<uint8_t> bytes;
+    if (!TScanRequest::FormatOf(path, format, error) || !Encode(image, format, dpi, bytes, error)) {
+        error = "cannot write " + path + ": " + error;
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        error = "cannot write " + path;
         return false;
     }
     return true;

@@ -1,8 +1,8 @@
 #include "workflows/adjust/TAdjustmentWorkflows.h"
 
+#include "patterns/TPrinterModules.h"
 #include "workflows/TWorkflowFrontEnd.h"
 #include "workflows/print/TPrintWorkflows.h"
-#include "patterns/TPrinterModules.h"
 
 TAdjustmentWorkflows::TAdjustmentWorkflows(TWorkflowFrontEnd& frontEnd, TPrinterModules& modules,
                                            TPrintWorkflows& prints)

@@ -1,5 +1,7 @@
 #include "workflows/adjust/TBidWorkflow.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include <algorithm>
 
 #include "catalogue/TBidCatalogue.h"
@@ -49,10 +51,11 @@ ResultCode TBidWorkflow::Write(bool typ, const std::vector<TBidValue>& values,
         }
     }
     if (toWrite.empty()) {
-        frontEnd_.ShowStatus(StatusError, "Please select item.");
+        frontEnd_.ShowStatus(StatusError, SVC_TRANSLATE_NOOP("Status", "Please select item."));
         return ResultOk;
     }
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Writing now..."));
     if (Reported(frontEnd_, r)) {
         return r;
     }
@@ -69,14 +72,16 @@ ResultCode TBidWorkflow::Write(bool typ, const std::vector<TBidValue>& values,
         written[i].outcome = TWriteOutcome::Written;
         frontEnd_.Recorder().Written(row->RecordName(typ), value);
     }
-    return frontEnd_.ShowStatus(StatusDoneAfterWait,
-                                "The Bi-D adjustment value has been written properly.");
+    return frontEnd_.ShowStatus(
+        StatusDoneAfterWait,
+        SVC_TRANSLATE_NOOP("Status", "The Bi-D adjustment value has been written properly."));
 }
 
 ResultCode TBidWorkflow::Read(bool typ, std::vector<TBidValue>& values) {
     TRecordScope scope(frontEnd_.Recorder(), "Bi-D read");
     values.clear();
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Reading now..."));
     if (Reported(frontEnd_, r)) {
         return r;
     }
@@ -90,7 +95,9 @@ ResultCode TBidWorkflow::Read(bool typ, std::vector<TBidValue>& values) {
         }
         read.push_back({row->id, text});
     }
-    frontEnd_.ShowStatus(StatusDone, "The Bi-D adjustment value has been read properly.");
+    frontEnd_.ShowStatus(
+        StatusDone,
+        SVC_TRANSLATE_NOOP("Status", "The Bi-D adjustment value has been read properly."));
     for (const TBidValue& v : read) {
         frontEnd_.Recorder().Read(TBidCatalogue::Find(v.item)->RecordName(typ), v.value);
     }

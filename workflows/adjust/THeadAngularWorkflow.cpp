@@ -1,5 +1,7 @@
 #include "workflows/adjust/THeadAngularWorkflow.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include "commands/TPFactory.h"
 #include "workflows/TWorkflowFrontEnd.h"
 #include "workflows/adjust/AdjustSteps.h"
@@ -20,7 +22,8 @@ ResultCode THeadAngularWorkflow::PaperFeed() {
 
 ResultCode THeadAngularWorkflow::Write(const std::string& value) {
     TRecordScope scope(frontEnd_.Recorder(), "Head angular input");
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Writing now..."));
     if (r == ResultOk) {
         r = headAngular_.HeadAngularWrite(value);
     }
@@ -31,14 +34,17 @@ ResultCode THeadAngularWorkflow::Write(const std::string& value) {
         return r;
     }
     frontEnd_.Recorder().Written("Head angular", value);
-    return frontEnd_.ShowStatus(StatusDoneAfterWait,
-                                "The head angular adjustment value has been written properly.");
+    return frontEnd_.ShowStatus(
+        StatusDoneAfterWait,
+        SVC_TRANSLATE_NOOP("Status",
+                           "The head angular adjustment value has been written properly."));
 }
 
 ResultCode THeadAngularWorkflow::Read(std::string& value) {
     TRecordScope scope(frontEnd_.Recorder(), "Head angular read");
     value.clear();
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Reading now..."));
     std::string text;
     if (r == ResultOk) {
         r = headAngular_.HeadAngularRead(text);
@@ -47,7 +53,9 @@ ResultCode THeadAngularWorkflow::Read(std::string& value) {
         return r;
     }
     frontEnd_.Recorder().Read("Head angular", text);
-    frontEnd_.ShowStatus(StatusDone, "The head angular adjustment value has been read properly.");
+    frontEnd_.ShowStatus(
+        StatusDone,
+        SVC_TRANSLATE_NOOP("Status", "The head angular adjustment value has been read properly."));
     value = text;
     return ResultOk;
 }

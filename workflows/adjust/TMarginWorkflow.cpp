@@ -1,5 +1,7 @@
 #include "workflows/adjust/TMarginWorkflow.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include "commands/EepromAccess.h"
 #include "commands/EepromMap.h"
 #include "commands/TPFactory.h"
@@ -17,12 +19,14 @@ struct TTexts {
 };
 
 const TTexts& Texts(TMarginWorkflow::TPosition position) {
-    static const TTexts firstDot = {"A range of input value is -56 to 56.",
-                                    "The first dot adjustment value has been written properly.",
-                                    "The first dot adjustment value has been read properly."};
-    static const TTexts topMargin = {"A range of input value is -128 to 127.",
-                                     "The top margin adjustment value has been written properly.",
-                                     "The top margin adjustment value has been read properly."};
+    static const TTexts firstDot = {
+        SVC_TRANSLATE_NOOP("Status", "A range of input value is -56 to 56."),
+        SVC_TRANSLATE_NOOP("Status", "The first dot adjustment value has been written properly."),
+        SVC_TRANSLATE_NOOP("Status", "The first dot adjustment value has been read properly.")};
+    static const TTexts topMargin = {
+        SVC_TRANSLATE_NOOP("Status", "A range of input value is -128 to 127."),
+        SVC_TRANSLATE_NOOP("Status", "The top margin adjustment value has been written properly."),
+        SVC_TRANSLATE_NOOP("Status", "The top margin adjustment value has been read properly.")};
     return position == TMarginWorkflow::TPosition::FirstDot ? firstDot : topMargin;
 }
 
@@ -45,7 +49,8 @@ ResultCode TMarginWorkflow::Write(TPosition position, const std::string& text) {
         frontEnd_.Recorder().Failed(scope.Name(), InputRefused, texts.range);
         return InputRefused;
     }
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Writing now..."));
     if (r == ResultOk) {
         const auto stored = static_cast<int8_t>(value);
         r = position == TPosition::FirstDot
@@ -65,7 +70,8 @@ ResultCode TMarginWorkflow::Write(TPosition position, const std::string& text) {
 ResultCode TMarginWorkflow::Read(TPosition position, int& value,
                                  const std::function<void(int)>& shown) {
     TRecordScope scope(frontEnd_.Recorder(), std::string(RecordItem(position)) + " read");
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Reading now..."));
     int8_t stored = 0;
     if (r == ResultOk) {
         r = Eeprom::ReadSigned(

@@ -1,5 +1,7 @@
 #include "workflows/adjust/TPWSensorWorkflow.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include <algorithm>
 #include <array>
 
@@ -27,10 +29,11 @@ ResultCode TPWSensorWorkflow::Write(const std::vector<TPwValue>& values,
     TRecordScope scope(frontEnd_.Recorder(), "PW sensor input");
     written.clear();
     if (values.empty()) {
-        frontEnd_.ShowStatus(StatusError, "Please select item.");
+        frontEnd_.ShowStatus(StatusError, SVC_TRANSLATE_NOOP("Status", "Please select item."));
         return ResultOk;
     }
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Writing now..."));
     if (Reported(frontEnd_, r)) {
         return r;
     }
@@ -51,15 +54,17 @@ ResultCode TPWSensorWorkflow::Write(const std::vector<TPwValue>& values,
     if (Reported(frontEnd_, r)) {
         return r;
     }
-    return frontEnd_.ShowStatus(StatusDoneAfterWait,
-                                "The PW sensor adjustment value has been written properly.");
+    return frontEnd_.ShowStatus(
+        StatusDoneAfterWait,
+        SVC_TRANSLATE_NOOP("Status", "The PW sensor adjustment value has been written properly."));
 }
 
 ResultCode TPWSensorWorkflow::Read(std::vector<TPwValue>& values,
                                    const std::function<void(const std::vector<TPwValue>&)>& shown) {
     TRecordScope scope(frontEnd_.Recorder(), "PW sensor read");
     values.clear();
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Reading now..."));
     if (Reported(frontEnd_, r)) {
         return r;
     }
@@ -79,8 +84,9 @@ ResultCode TPWSensorWorkflow::Read(std::vector<TPwValue>& values,
     for (const TPwValue& v : values) {
         frontEnd_.Recorder().Read(std::string("PW sensor ") + E::Find(v.edge)->name, v.value);
     }
-    return frontEnd_.ShowStatus(StatusDoneAfterWait,
-                                "The PW sensor adjustment value has been read properly.");
+    return frontEnd_.ShowStatus(
+        StatusDoneAfterWait,
+        SVC_TRANSLATE_NOOP("Status", "The PW sensor adjustment value has been read properly."));
 }
 
 ResultCode TPWSensorWorkflow::Print() {

@@ -1,5 +1,7 @@
 #include "workflows/eeprom/TEepromCopyWorkflow.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include <cstdio>
 #include <span>
 
@@ -66,9 +68,11 @@ bool TEepromCopyWorkflow::Confirmed(bool backUp) {
         frontEnd_.ShowStatus(StatusError, "The backup is of a " + source.model +
                                               "; this printer is a " + model + ".");
         frontEnd_.ShowStatus(StatusNewLine, "Backup: " + source.Describe() + ".");
-        frontEnd_.ShowStatus(StatusNewLine,
-                             "A backup is restored only onto the model it was made from. "
-                             "Nothing was written.");
+        frontEnd_.ShowStatus(
+            StatusNewLine,
+            SVC_TRANSLATE_NOOP("Status",
+                               "A backup is restored only onto the model it was made from. "
+                               "Nothing was written."));
         frontEnd_.Recorder().Failed(frontEnd_.Recorder().Workflow(), ResultNotDone,
                                     "The backup is of a " + source.model + " (" +
                                         source.Describe() + "); not restored onto a " + model);
@@ -88,8 +92,8 @@ bool TEepromCopyWorkflow::Confirmed(bool backUp) {
                          "version made it), so the source is unknown.\nWrite it into this "
                          "printer?";
     }
-    if (frontEnd_.MessageBox("Confirmation", question, TMsgIcon::Confirmation,
-                             TMsgButtons::OkCancel) == TMsgAnswer::Ok) {
+    if (frontEnd_.MessageBox(SVC_TRANSLATE_NOOP("Dialogs", "Confirmation"), question,
+                             TMsgIcon::Confirmation, TMsgButtons::OkCancel) == TMsgAnswer::Ok) {
         return true;
     }
     frontEnd_.ShowStatus(StatusInfo, CancelledText);
@@ -100,19 +104,24 @@ void TEepromCopyWorkflow::ReportInterruptedRestore() {
     const int written = copy_.WrittenBytes();
     const std::string total = std::to_string(TPEEPROMCopy::RestoreBytes);
     if (written == 0) {
-        frontEnd_.ShowStatus(StatusNewLine,
-                             "The restore stopped at its first byte: the printer's EEPROM is most "
-                             "likely as it was.");
+        frontEnd_.ShowStatus(
+            StatusNewLine,
+            SVC_TRANSLATE_NOOP(
+                "Status",
+                "The restore stopped at its first byte: the printer's EEPROM is most "
+                "likely as it was."));
     } else {
         frontEnd_.ShowStatus(
             StatusNewLine, "The restore stopped after " + std::to_string(written) + " of " + total +
                                " bytes: the printer's EEPROM is partly written and holds a "
                                "mix of the old and the new board's values.");
     }
-    frontEnd_.ShowStatus(StatusNewLine,
-                         "The backup file is kept. Once the printer answers again (switch it off "
-                         "and on, then Get Status), run the EEPROM data restore again before "
-                         "anything else.");
+    frontEnd_.ShowStatus(
+        StatusNewLine,
+        SVC_TRANSLATE_NOOP("Status",
+                           "The backup file is kept. Once the printer answers again (switch it off "
+                           "and on, then Get Status), run the EEPROM data restore again before "
+                           "anything else."));
 }
 
 ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
@@ -163,13 +172,21 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
     frontEnd_.Recorder().File(backUp ? TRecordKind::Backup : TRecordKind::Restore, name,
                               TPEEPROMCopy::BackupFilePath(), digest);
     if (backUp) {
-        frontEnd_.ShowStatus(StatusDone, "The specific EEPROM data has been read properly.");
-        frontEnd_.ShowStatus(StatusNewLine, "Replace the defective main board with new one.");
+        frontEnd_.ShowStatus(
+            StatusDone,
+            SVC_TRANSLATE_NOOP("Status", "The specific EEPROM data has been read properly."));
+        frontEnd_.ShowStatus(
+            StatusNewLine,
+            SVC_TRANSLATE_NOOP("Status", "Replace the defective main board with new one."));
     } else {
-        frontEnd_.ShowStatus(StatusDone, "The specific EEPROM data has been written properly.");
-        frontEnd_.ShowStatus(StatusNewLine,
-                             "Perform A4 normal paper print and A4 photo quality ink jet paper "
-                             "print.");
+        frontEnd_.ShowStatus(
+            StatusDone,
+            SVC_TRANSLATE_NOOP("Status", "The specific EEPROM data has been written properly."));
+        frontEnd_.ShowStatus(
+            StatusNewLine,
+            SVC_TRANSLATE_NOOP("Status",
+                               "Perform A4 normal paper print and A4 photo quality ink jet paper "
+                               "print."));
     }
     if (!copy_.Notice().empty()) {
         frontEnd_.ShowStatus(StatusNewLine, copy_.Notice());
@@ -178,9 +195,9 @@ ResultCode TEepromCopyWorkflow::Run(const char* busyText, bool backUp) {
 }
 
 ResultCode TEepromCopyWorkflow::EepDataCopyBackUpStartPnlClick() {
-    return Run("Reading now...", true);
+    return Run(SVC_TRANSLATE_NOOP("Status", "Reading now..."), true);
 }
 
 ResultCode TEepromCopyWorkflow::EepDataCopyLoadStartPnlClick() {
-    return Run("Writing now...", false);
+    return Run(SVC_TRANSLATE_NOOP("Status", "Writing now..."), false);
 }

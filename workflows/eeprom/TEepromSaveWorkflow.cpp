@@ -1,5 +1,7 @@
 #include "workflows/eeprom/TEepromSaveWorkflow.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include "commands/EepromAccess.h"
 #include "eepcopy/TAtomicFileWriter.h"
 #include "eepcopy/TEepromDumpFile.h"
@@ -15,7 +17,7 @@ TEepromSaveWorkflow::TEepromSaveWorkflow(TWorkflowFrontEnd& frontEnd, TClock& cl
 ResultCode TEepromSaveWorkflow::EepromReadoutBtnClick() {
     TRecordScope scope(frontEnd_.Recorder(), "Save all EEPROM data");
     savedPath_.clear();
-    const char* busy = "Reading now...";
+    const char* busy = SVC_TRANSLATE_NOOP("Status", "Reading now...");
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, busy);
     if (r == ResultPrinterError) {
         r = frontEnd_.ShowStatus(StatusBusy, busy);
@@ -36,16 +38,19 @@ ResultCode TEepromSaveWorkflow::EepromReadoutBtnClick() {
         frontEnd_.Repaint();
     }
     clock_.SleepMs(SettleMs);
-    frontEnd_.ShowStatus(StatusBusy, "Saving now...");
+    frontEnd_.ShowStatus(StatusBusy, SVC_TRANSLATE_NOOP("Status", "Saving now..."));
     TFillerGenerator filler = TFillerGenerator::FromRandomDevice();
     const TDumpBytes file = TEepromDumpFile::Build(eeprom, filler);
 
-    const TSaveDialogRequest request{"Save As", "EEP files(*.eep)", "eep", ""};
+    const TSaveDialogRequest request{SVC_TRANSLATE_NOOP("Dialogs", "Save As"),
+                                     SVC_TRANSLATE_NOOP("Dialogs", "EEP files(*.eep)"), "eep", ""};
     for (;;) {
         std::string path;
         if (!frontEnd_.AskSaveFileName(request, path)) {
             if (frontEnd_.Ask(TPromptId::AbortFunction) == TMsgAnswer::Ok) {
-                return frontEnd_.ShowStatus(StatusDoneAfterWait, "This function was aborted.");
+                return frontEnd_.ShowStatus(
+                    StatusDoneAfterWait,
+                    SVC_TRANSLATE_NOOP("Status", "This function was aborted."));
             }
             continue;
         }
@@ -54,16 +59,20 @@ ResultCode TEepromSaveWorkflow::EepromReadoutBtnClick() {
                 savedPath_ = path;
                 frontEnd_.Recorder().File(TRecordKind::Dump, "Save all EEPROM data", path,
                                           TFileDigest::OfBytes(file));
-                frontEnd_.ShowStatus(StatusDone, "Save all EEPROM data function has completed.");
+                frontEnd_.ShowStatus(
+                    StatusDone,
+                    SVC_TRANSLATE_NOOP("Status", "Save all EEPROM data function has completed."));
                 return ResultOk;
             case TFileWriteResult::CannotOpen:
                 frontEnd_.Ask(TPromptId::CannotReadFile);
                 continue;
             case TFileWriteResult::WriteFailed:
                 // Never a half-written dump: the writer has left the place as it was.
-                frontEnd_.ShowStatus(StatusError, "Cannot create file.");
+                frontEnd_.ShowStatus(StatusError,
+                                     SVC_TRANSLATE_NOOP("Status", "Cannot create file."));
                 frontEnd_.ShowStatus(StatusNewLine, writer_.LastError());
-                frontEnd_.ShowStatus(StatusNewLine, "No file was saved.");
+                frontEnd_.ShowStatus(StatusNewLine,
+                                     SVC_TRANSLATE_NOOP("Status", "No file was saved."));
                 frontEnd_.Recorder().Failed("Save all EEPROM data", ResultFileOpenError,
                                             "Cannot create file.\n" + writer_.LastError());
                 return ResultFileOpenError;

@@ -1,5 +1,7 @@
 #include "workflows/eeprom/TIdentityWorkflow.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include <string>
 
 #include "commands/TPRaster.h"
@@ -36,7 +38,8 @@ TIdentityWorkflow::TIdentityWorkflow(TWorkflowFrontEnd& frontEnd, TPUsbId& usbId
 ResultCode TIdentityWorkflow::WriteUsbId(const std::string& serial, std::string& written) {
     TRecordScope scope(frontEnd_.Recorder(), "USB ID write");
     written.clear();
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Writing now..."));
     if (Fails(frontEnd_, r)) {
         return r;
     }
@@ -48,13 +51,15 @@ ResultCode TIdentityWorkflow::WriteUsbId(const std::string& serial, std::string&
     written = serial + timeCode;
     frontEnd_.Recorder().Written("USB ID", written);
     // Mode 2 reports its own failure.
-    return frontEnd_.ShowStatus(StatusDoneAfterWait,
-                                "The USB ID has been written in EEPROM properly.");
+    return frontEnd_.ShowStatus(
+        StatusDoneAfterWait,
+        SVC_TRANSLATE_NOOP("Status", "The USB ID has been written in EEPROM properly."));
 }
 
 ResultCode TIdentityWorkflow::USBIDReadOutBtnClick() {
     TRecordScope scope(frontEnd_.Recorder(), "USB ID read");
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Reading now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Reading now..."));
     if (Fails(frontEnd_, r)) {
         return r;
     }
@@ -64,7 +69,7 @@ ResultCode TIdentityWorkflow::USBIDReadOutBtnClick() {
         return r;
     }
     frontEnd_.Recorder().Read("USB ID", id);
-    r = frontEnd_.ShowStatus(StatusDoneAfterWait, "USB ID = ");
+    r = frontEnd_.ShowStatus(StatusDoneAfterWait, SVC_TRANSLATE_NOOP("Status", "USB ID = "));
     if (r == ResultOk) {
         frontEnd_.ShowStatus(StatusAppend, id);
     }
@@ -74,7 +79,8 @@ ResultCode TIdentityWorkflow::USBIDReadOutBtnClick() {
 ResultCode TIdentityWorkflow::WriteHeadId(const std::string& id, bool& refused) {
     TRecordScope scope(frontEnd_.Recorder(), "Head ID write");
     refused = false;
-    ResultCode r = BusyEvenInPrinterError(frontEnd_, "Writing now...");
+    ResultCode r =
+        BusyEvenInPrinterError(frontEnd_, SVC_TRANSLATE_NOOP("Status", "Writing now..."));
     if (Fails(frontEnd_, r)) {
         return r;
     }
@@ -84,13 +90,15 @@ ResultCode TIdentityWorkflow::WriteHeadId(const std::string& id, bool& refused) 
         return r;
     }
     frontEnd_.Recorder().Written("Head ID", id);
-    frontEnd_.ShowStatus(StatusDone, "The head ID has been written properly.");
+    frontEnd_.ShowStatus(StatusDone,
+                         SVC_TRANSLATE_NOOP("Status", "The head ID has been written properly."));
     return ResultOk;
 }
 
 ResultCode TIdentityWorkflow::HeadIDReadBtnClick() {
     TRecordScope scope(frontEnd_.Recorder(), "Head ID read");
-    ResultCode r = BusyEvenInPrinterError(frontEnd_, "Reading now...");
+    ResultCode r =
+        BusyEvenInPrinterError(frontEnd_, SVC_TRANSLATE_NOOP("Status", "Reading now..."));
     if (Fails(frontEnd_, r)) {
         return r;
     }
@@ -100,7 +108,7 @@ ResultCode TIdentityWorkflow::HeadIDReadBtnClick() {
         return r;
     }
     frontEnd_.Recorder().Read("Head ID", text);
-    frontEnd_.ShowStatus(StatusDone, "Head ID = ");
+    frontEnd_.ShowStatus(StatusDone, SVC_TRANSLATE_NOOP("Status", "Head ID = "));
     frontEnd_.ShowStatus(StatusAppend, text);
     return ResultOk;
 }

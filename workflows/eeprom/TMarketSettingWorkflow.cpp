@@ -1,5 +1,7 @@
 #include "workflows/eeprom/TMarketSettingWorkflow.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -41,7 +43,7 @@ bool TMarketSettingWorkflow::StartBusy(const char* text, ResultCode& r) {
 ResultCode TMarketSettingWorkflow::DefaultSetOKBtnClick() {
     TRecordScope scope(frontEnd_.Recorder(), "Market setting");
     ResultCode r = ResultOk;
-    if (!StartBusy("Writing now...", r)) {
+    if (!StartBusy(SVC_TRANSLATE_NOOP("Status", "Writing now..."), r)) {
         return r;
     }
     // The second write of 0x30 is part of the sequence the printer expects; keep the order.
@@ -63,7 +65,9 @@ ResultCode TMarketSettingWorkflow::DefaultSetOKBtnClick() {
     }
     frontEnd_.Recorder().Written("Market",
                                  model != nullptr ? model->marketName : "common market bytes only");
-    frontEnd_.ShowStatus(StatusDone, "The specific EEPROM data has been written properly.");
+    frontEnd_.ShowStatus(
+        StatusDone,
+        SVC_TRANSLATE_NOOP("Status", "The specific EEPROM data has been written properly."));
     frontEnd_.Ask(TPromptId::RestartPrinter);
     uint8_t flag = 0;
     r = FromLink(LinkReset(&flag));
@@ -71,7 +75,9 @@ ResultCode TMarketSettingWorkflow::DefaultSetOKBtnClick() {
         frontEnd_.HandleResultCode(r);
         return r;
     }
-    frontEnd_.ShowStatus(StatusNewLine, "Click the [Check] button after printer initialization.");
+    frontEnd_.ShowStatus(
+        StatusNewLine,
+        SVC_TRANSLATE_NOOP("Status", "Click the [Check] button after printer initialization."));
     return ResultOk;
 }
 
@@ -79,7 +85,7 @@ ResultCode TMarketSettingWorkflow::DestCheckBtnClick() {
     TRecordScope scope(frontEnd_.Recorder(), "Market check");
     marketRight_ = false;
     ResultCode r = ResultOk;
-    if (!StartBusy("Reading now...", r)) {
+    if (!StartBusy(SVC_TRANSLATE_NOOP("Status", "Reading now..."), r)) {
         return r;
     }
     const TModelRow* model = TModelCatalogue::Find(frontEnd_.ModelIndex());
@@ -105,20 +111,24 @@ ResultCode TMarketSettingWorkflow::DestCheckBtnClick() {
     name.back() = '\0';
     const std::string modelName(name.data(), strnlen(name.data(), name.size()));
 
-    const char* nameLine = "The present model name is ";
+    const char* nameLine = SVC_TRANSLATE_NOOP("Status", "The present model name is ");
     if (known) {
         marketRight_ = destination == model->destination && market == model->marketCode;
         frontEnd_.Recorder().Read("Market", marketRight_ ? std::string(model->marketName)
                                                          : "wrong (0x6E = " + Hex(destination) +
                                                                ", 0x5B = " + Hex(market) + ")");
         if (marketRight_) {
-            frontEnd_.ShowStatus(StatusDone, "The market is ");
+            frontEnd_.ShowStatus(StatusDone, SVC_TRANSLATE_NOOP("Status", "The market is "));
             frontEnd_.ShowStatus(StatusAppend, std::string(model->marketName) + ".");
         } else {
-            frontEnd_.ShowStatus(StatusError, "The present market setting value is wrong.");
+            frontEnd_.ShowStatus(
+                StatusError,
+                SVC_TRANSLATE_NOOP("Status", "The present market setting value is wrong."));
             frontEnd_.ShowStatus(
                 StatusNewLine,
-                "Click the [OK] button to write the market setting value in EEPROM.");
+                SVC_TRANSLATE_NOOP(
+                    "Status",
+                    "Click the [OK] button to write the market setting value in EEPROM."));
         }
         frontEnd_.ShowStatus(StatusNewLine, nameLine);
     } else {

@@ -1,7 +1,7 @@
 #include "workflows/eeprom/TPHeadID.h"
 
-#include "workflows/eeprom/THeadIdCode.h"
 #include "commands/EepromAccess.h"
+#include "workflows/eeprom/THeadIdCode.h"
 
 ResultCode TPHeadID::Write(const std::string& text) {
     THeadIdCode::TStored stored{};

@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "workflows/eeprom/TUsbIdCode.h"
 #include "commands/EepromAccess.h"
 #include "commands/EepromMap.h"
 #include "platform/time/TClock.h"
+#include "workflows/eeprom/TUsbIdCode.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "workflows/maintenance/TMaintenanceWorkflows.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -59,7 +61,8 @@ ResultCode TMaintenanceWorkflows::Failed(ResultCode r) {
 }
 
 ResultCode TMaintenanceWorkflows::Sequence(const char* name, uint8_t sequence, const char* busy,
-                                           const char* done, bool beforeCharge) {
+                                           const char* done, int64_t expectedMs,
+                                           bool beforeCharge) {
     TRecordScope scope(frontEnd_.Recorder(), name);
     ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, busy);
     // A printer before its initial ink charge is never ready: the charge is its one remedy, so
@@ -75,7 +78,10 @@ ResultCode TMaintenanceWorkflows::Sequence(const char* name, uint8_t sequence, c
         return Failed(r);
     }
     // The wait of the done message lasts until the printer has finished the sequence.
-    r = frontEnd_.ShowStatus(StatusDoneAfterWait, done);
+    {
+        TPStatus::TTimedWait timed(modules_.statusWait, clock_.NowMs(), expectedMs);
+        r = frontEnd_.ShowStatus(StatusDoneAfterWait, done);
+    }
     if (r == ResultOk) {
         frontEnd_.Recorder().Maintenance(name, "completed");
     }
@@ -83,11 +89,15 @@ ResultCode TMaintenanceWorkflows::Sequence(const char* name, uint8_t sequence, c
 }
 
 ResultCode TMaintenanceWorkflows::CleaningOKBtnClick() {
-    return Sequence("Head cleaning", 2, "Cleaning now...", "The head cleaning has completed.");
+    return Sequence("Head cleaning", 2, SVC_TRANSLATE_NOOP("Status", "Cleaning now..."),
+                    SVC_TRANSLATE_NOOP("Status", "The head cleaning has completed."),
+                    HeadCleaningMs);
 }
 
 ResultCode TMaintenanceWorkflows::InkChargeOKBtnClick() {
-    return Sequence("Ink charge", 7, "Charging now...", "The ink charge has completed.", true);
+    return Sequence("Ink charge", 7, SVC_TRANSLATE_NOOP("Status", "Charging now..."),
+                    SVC_TRANSLATE_NOOP("Status", "The ink charge has completed."), InkChargeMs,
+                    true);
 }
 
 bool TMaintenanceWorkflows::StartBusyEvenInError(const char* text, ResultCode& r) {
@@ -113,21 +123,23 @@ ResultCode TMaintenanceWorkflows::CounterCheck(int32_t shownLimit, int32_t& limi
     TRecordScope scope(frontEnd_.Recorder(), CounterRead);
     limit = shownLimit;
     ResultCode r = ResultOk;
-    if (!StartBusyEvenInError("Reading now...", r)) {
+    if (!StartBusyEvenInError(SVC_TRANSLATE_NOOP("Status", "Reading now..."), r)) {
         return r;
     }
     std::string counter;
     if (r = maintenance.CounterRead(counter); r != ResultOk) {
         return Failed(r);
     }
-    frontEnd_.ShowStatus(StatusDone, "Waste ink pad counter value = ");
+    frontEnd_.ShowStatus(StatusDone,
+                         SVC_TRANSLATE_NOOP("Status", "Waste ink pad counter value = "));
     frontEnd_.ShowStatus(StatusAppend, counter);
-    frontEnd_.ShowStatus(StatusNewLine, "Waste ink pad usage rate: ");
+    frontEnd_.ShowStatus(StatusNewLine, SVC_TRANSLATE_NOOP("Status", "Waste ink pad usage rate: "));
     if (limit <= 0 && CounterLimit(limit) != ResultOk) {
         limit = shownLimit;
     }
     if (limit <= 0) {
-        frontEnd_.ShowStatus(StatusAppend, "unknown (the upper limit cannot be read)");
+        frontEnd_.ShowStatus(
+            StatusAppend, SVC_TRANSLATE_NOOP("Status", "unknown (the upper limit cannot be read)"));
         frontEnd_.Recorder().Maintenance(CounterRead, counter, "usage rate unknown");
         return ResultOk;
     }
@@ -143,7 +155,7 @@ ResultCode TMaintenanceWorkflows::CounterCheck(int32_t shownLimit, int32_t& limi
 ResultCode TMaintenanceWorkflows::ResetCounter() {
     TRecordScope scope(frontEnd_.Recorder(), CounterReset);
     ResultCode r = ResultOk;
-    if (!StartBusyEvenInError("Resetting now...", r)) {
+    if (!StartBusyEvenInError(SVC_TRANSLATE_NOOP("Status", "Resetting now..."), r)) {
         return r;
     }
     // What the reset throws away, for the record: a warranty claim asks for it.
@@ -155,7 +167,9 @@ ResultCode TMaintenanceWorkflows::ResetCounter() {
         return Failed(r);
     }
     frontEnd_.Recorder().Maintenance(CounterReset, "0", "value before: " + before);
-    frontEnd_.ShowStatus(StatusDone, "The waste ink pad counter has been initialized properly.");
+    frontEnd_.ShowStatus(
+        StatusDone,
+        SVC_TRANSLATE_NOOP("Status", "The waste ink pad counter has been initialized properly."));
     return ResultOk;
 }
 
@@ -169,6 +183,7 @@ ResultCode TMaintenanceWorkflows::HeadParkCommands() {
 
 ResultCode TMaintenanceWorkflows::ExchangeSequence() {
     TPFactory& f = modules_.factory;
+    int64_t startMs = clock_.NowMs();
     for (int step = 0; step < static_cast<int>(std::size(ExchangeSteps)); ++step) {
         const TExchangeStep& s = ExchangeSteps[step];
         exchangeStage_ = "liquid exchange step " + std::to_string(step + 1) + " of " +
@@ -181,10 +196,13 @@ ResultCode TMaintenanceWorkflows::ExchangeSequence() {
             SVC_TRY(HeadParkCommands());
             SVC_TRY(modules_.statusWait.WaitUntilReady(false, true));
             frontEnd_.Ask(*s.prompt);
+            startMs = clock_.NowMs();  // the drives start once the technician is done
         }
         SVC_TRY(f.RunExchangeStep(step, s.unit, s.amount, s.value, s.w1, s.w2));
     }
     SVC_TRY(f.CommandCD(16, 313));
+    // Nobody knows in advance how long the drives take: the time gone alone.
+    TPStatus::TTimedWait timed(modules_.statusWait, startMs, ProgressTotalUnknown);
     return modules_.statusWait.WaitUntilReady(false, true);
 }
 
@@ -201,7 +219,9 @@ ResultCode TMaintenanceWorkflows::ExchangeSequence1PnlClick() {
 
 ResultCode TMaintenanceWorkflows::RunExchange() {
     if (const ResultCode r = frontEnd_.ShowStatus(
-            StatusBusyAfterWait, "Performing the transportion liquid exchange function now.");
+            StatusBusyAfterWait,
+            SVC_TRANSLATE_NOOP("Status",
+                               "Performing the transportion liquid exchange function now."));
         r != ResultOk) {
         return Failed(r);
     }
@@ -212,13 +232,16 @@ ResultCode TMaintenanceWorkflows::RunExchange() {
         return Failed(r);
     }
     if (const ResultCode r = frontEnd_.ShowStatus(
-            StatusDoneAfterWait, "The transportion liquid exchange function has completed.");
+            StatusDoneAfterWait,
+            SVC_TRANSLATE_NOOP("Status",
+                               "The transportion liquid exchange function has completed."));
         r != ResultOk) {
         return r;
     }
     exchangeStage_ = "EEPROM reset to the delivery setting";
-    ResultCode r =
-        frontEnd_.ShowStatus(StatusBusyAfterWait, "Resetting EEPROM data to delivery setting now.");
+    ResultCode r = frontEnd_.ShowStatus(
+        StatusBusyAfterWait,
+        SVC_TRANSLATE_NOOP("Status", "Resetting EEPROM data to delivery setting now."));
     if (r == ResultOk) {
         r = maintenance.DeliveryReset();
     }
@@ -252,7 +275,9 @@ ResultCode TMaintenanceWorkflows::RunExchange() {
     if (r != ResultOk) {
         return Failed(r);
     }
-    if (r = frontEnd_.ShowStatus(StatusDoneAfterWait, "The EEPROM data has been reset properly.");
+    if (r = frontEnd_.ShowStatus(
+            StatusDoneAfterWait,
+            SVC_TRANSLATE_NOOP("Status", "The EEPROM data has been reset properly."));
         r != ResultOk) {
         return r;
     }
@@ -276,8 +301,9 @@ ResultCode TMaintenanceWorkflows::PowerOffAndClose() {
         }
         if (modules_.status.State() != PrinterStateReady) {
             // Shutting down: it still answers, but not for long.
-            frontEnd_.ShowStatus(StatusInfo, "Please wait...");
-            frontEnd_.ShowStatus(StatusNewLine, "Don't disconnect AC cable.");
+            frontEnd_.ShowStatus(StatusInfo, SVC_TRANSLATE_NOOP("Status", "Please wait..."));
+            frontEnd_.ShowStatus(StatusNewLine,
+                                 SVC_TRANSLATE_NOOP("Status", "Don't disconnect AC cable."));
             frontEnd_.Repaint();
             startMs = clock_.NowMs();
             expectedMs += PowerDownSettleMs;
@@ -293,8 +319,9 @@ ResultCode TMaintenanceWorkflows::PowerOffAndClose() {
         startMs = clock_.NowMs();
     }
     for (int digit = CountdownFrom; digit >= 0; --digit) {
-        frontEnd_.ShowStatus(StatusInfo, "Please wait...");
-        frontEnd_.ShowStatus(StatusNewLine, "Don't disconnect AC cable.");
+        frontEnd_.ShowStatus(StatusInfo, SVC_TRANSLATE_NOOP("Status", "Please wait..."));
+        frontEnd_.ShowStatus(StatusNewLine,
+                             SVC_TRANSLATE_NOOP("Status", "Don't disconnect AC cable."));
         frontEnd_.ShowStatus(StatusNewLine, std::to_string(digit));
         frontEnd_.ShowProgress(TProgressUnit::Milliseconds, clock_.NowMs() - startMs, expectedMs);
         frontEnd_.Repaint();
@@ -311,25 +338,28 @@ ResultCode TMaintenanceWorkflows::PowerOffAndClose() {
 
 ResultCode TMaintenanceWorkflows::APGCheckBtnClick() {
     TRecordScope scope(frontEnd_.Recorder(), "APG check");
-    if (const ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Checking now...");
+    if (const ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait,
+                                                  SVC_TRANSLATE_NOOP("Status", "Checking now..."));
         r != ResultOk) {
         return Failed(r);
     }
     static constexpr std::pair<const char*, uint8_t> Moves[] = {
-        {"Move to PG++ (4.2mm)", 4},
-        {"Move to PG+ (2.35mm)", 3},
-        {"Move to PG Typical (1.7mm)", 2},
-        {"Move to PG- (1.2mm)", 1},
+        {SVC_TRANSLATE_NOOP("Dialogs", "Move to PG++ (4.2mm)"), 4},
+        {SVC_TRANSLATE_NOOP("Dialogs", "Move to PG+ (2.35mm)"), 3},
+        {SVC_TRANSLATE_NOOP("Dialogs", "Move to PG Typical (1.7mm)"), 2},
+        {SVC_TRANSLATE_NOOP("Dialogs", "Move to PG- (1.2mm)"), 1},
     };
     for (const auto& [text, position] : Moves) {
-        frontEnd_.MessageBox("confirm", text, TMsgIcon::Information, TMsgButtons::Ok);
+        frontEnd_.MessageBox(SVC_TRANSLATE_NOOP("Dialogs", "confirm"), text, TMsgIcon::Information,
+                             TMsgButtons::Ok);
         if (const ResultCode r = modules_.factory.SetPlatenGap(position); r != ResultOk) {
             return Failed(r);
         }
     }
     frontEnd_.Recorder().Maintenance("APG check", "completed",
                                      "PG++, PG+, PG Typical and PG- in turn");
-    return frontEnd_.ShowStatus(StatusDoneAfterWait, "APG check has completed.");
+    return frontEnd_.ShowStatus(StatusDoneAfterWait,
+                                SVC_TRANSLATE_NOOP("Status", "APG check has completed."));
 }
 
 ResultCode TMaintenanceWorkflows::CrHeatProtectOffset(const TReplacedParts& parts) {
@@ -338,24 +368,32 @@ ResultCode TMaintenanceWorkflows::CrHeatProtectOffset(const TReplacedParts& part
     const bool shaft = parts.crGuideShaft;
     if (!parts.mainBoard && !parts.crMotor && !parts.psBoard) {
         clock_.SleepMs(100);
-        frontEnd_.ShowStatus(StatusInfo,
-                             "It's not necessary to execute this function in case when you've not "
-                             "replaced 1.main board, 2.PS board, and 3.CR motor with new one.");
+        frontEnd_.ShowStatus(
+            StatusInfo, SVC_TRANSLATE_NOOP(
+                            "Status",
+                            "It's not necessary to execute this function in case when you've not "
+                            "replaced 1.main board, 2.PS board, and 3.CR motor with new one."));
         return ResultOk;
     }
     const char* question =
-        shaft ? "Once you select OK button, the CR motor drive dispersion measurement sequence "
-                "will be run."
-              : "Once you select OK button, the offset for CR motor calorific limitation will "
-                "automatically be registered.";
-    if (frontEnd_.MessageBox("Confirm", question, TMsgIcon::Confirmation, TMsgButtons::OkCancel) !=
-        TMsgAnswer::Ok) {
+        shaft ? SVC_TRANSLATE_NOOP(
+                    "Dialogs",
+                    "Once you select OK button, the CR motor drive dispersion measurement sequence "
+                    "will be run.")
+              : SVC_TRANSLATE_NOOP(
+                    "Dialogs",
+                    "Once you select OK button, the offset for CR motor calorific limitation will "
+                    "automatically be registered.");
+    if (frontEnd_.MessageBox(SVC_TRANSLATE_NOOP("Dialogs", "Confirm"), question,
+                             TMsgIcon::Confirmation, TMsgButtons::OkCancel) != TMsgAnswer::Ok) {
         frontEnd_.ShowStatus(StatusInfo, CancelledText);
         return ResultNotDone;
     }
     if (shaft) {
         ResultCode r = frontEnd_.ShowStatus(
-            StatusBusyAfterWait, "Now, CR motor drive dispersion measurement sequence is running.");
+            StatusBusyAfterWait,
+            SVC_TRANSLATE_NOOP("Status",
+                               "Now, CR motor drive dispersion measurement sequence is running."));
         if (r == ResultOk) {
             r = heatProtect.RegisterDispersion();
         }
@@ -365,17 +403,23 @@ ResultCode TMaintenanceWorkflows::CrHeatProtectOffset(const TReplacedParts& part
         RecordMeasurement();
         if (heatProtect.SpreadTooWide()) {
             // The offset is written, but from samples too far apart to trust.
-            frontEnd_.ShowStatus(StatusError,
-                                 "The CR motor drive dispersion measurement has not succeeded: "
-                                 "the measured values are too far apart.");
-            frontEnd_.ShowStatus(StatusNewLine, "Perform the measurement again.");
+            frontEnd_.ShowStatus(
+                StatusError,
+                SVC_TRANSLATE_NOOP("Status",
+                                   "The CR motor drive dispersion measurement has not succeeded: "
+                                   "the measured values are too far apart."));
+            frontEnd_.ShowStatus(StatusNewLine,
+                                 SVC_TRANSLATE_NOOP("Status", "Perform the measurement again."));
             return ResultMeasureAgain;
         }
         return frontEnd_.ShowStatus(
             StatusDoneAfterWait,
-            "A value for the CR motor drive dispersion has successfully registered.");
+            SVC_TRANSLATE_NOOP(
+                "Status",
+                "A value for the CR motor drive dispersion has successfully registered."));
     }
-    ResultCode r = frontEnd_.ShowStatus(StatusBusyAfterWait, "Writing now...");
+    ResultCode r =
+        frontEnd_.ShowStatus(StatusBusyAfterWait, SVC_TRANSLATE_NOOP("Status", "Writing now..."));
     if (r == ResultOk) {
         r = heatProtect.WriteDefaultOffset();
     }
@@ -386,8 +430,10 @@ ResultCode TMaintenanceWorkflows::CrHeatProtectOffset(const TReplacedParts& part
         return Failed(r);
     }
     frontEnd_.Recorder().Written(HeatProtectOffset, std::to_string(TPHeatProtect::DefaultOffset));
-    return frontEnd_.ShowStatus(StatusDoneAfterWait,
-                                "The offset for CR motor calorific limitation has completed.");
+    return frontEnd_.ShowStatus(
+        StatusDoneAfterWait,
+        SVC_TRANSLATE_NOOP("Status",
+                           "The offset for CR motor calorific limitation has completed."));
 }
 
 void TMaintenanceWorkflows::RecordMeasurement() {

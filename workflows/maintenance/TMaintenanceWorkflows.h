@@ -32,6 +32,9 @@ public:
     static constexpr int64_t PowerOffPollMs = 1000;
     static constexpr int64_t PowerDownSettleMs = 5000;
     static constexpr int CountdownFrom = 9;
+    // What the panels tell the technician the sequences take ("It takes about 41 seconds ...").
+    static constexpr int64_t HeadCleaningMs = 41000;
+    static constexpr int64_t InkChargeMs = 70000;
 
     TMaintenanceWorkflows(TWorkflowFrontEnd& frontEnd, TPrinterModules& modules, TClock& clock,
                           TMaintenanceWindow window = {});
@@ -70,8 +73,9 @@ public:
 private:
     ResultCode Failed(ResultCode r);
     // beforeCharge: the sequence also starts on a printer before its initial ink charge.
+    // expectedMs: how long it takes, for the time gone shown while its done message waits.
     ResultCode Sequence(const char* name, uint8_t sequence, const char* busy, const char* done,
-                        bool beforeCharge = false);
+                        int64_t expectedMs, bool beforeCharge = false);
     // Busy message that goes on in a printer error state; false when it failed (reported).
     bool StartBusyEvenInError(const char* text, ResultCode& r);
     ResultCode ExchangeSequence();

@@ -1,5 +1,7 @@
 #include "workflows/maintenance/TPHeatProtect.h"
 
+#include "catalogue/TranslatableText.h"
+
 #include <algorithm>
 
 #include "commands/EepromAccess.h"
@@ -57,7 +59,8 @@ ResultCode TPHeatProtect::WaitForReady() {
     for (;;) {
         const ResultCode r = QueryStatus(reply_);
         if (r != ResultOk) {
-            frontEnd_.ShowStatus(StatusError, "Communication error occurred.");
+            frontEnd_.ShowStatus(StatusError,
+                                 SVC_TRANSLATE_NOOP("Status", "Communication error occurred."));
             frontEnd_.SetItemAvailability(ItemsNoLink);
         }
         // After a failed query the state is the last one the printer gave.

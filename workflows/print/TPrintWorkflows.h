@@ -69,6 +69,9 @@ private:
     // name: the page as the service record lists it.
     template <class TPage>
     ResultCode Print(const char* name, const char* done, TPage page);
+    // The page, with what of its job has gone to the printer shown beside "Printing now...".
+    template <class TPage>
+    ResultCode SendWithProgress(TPage& page);
     ResultCode Failed(ResultCode r);
 
     TWorkflowFrontEnd& frontEnd_;

@@ -1,9 +1,9 @@
 #include "workflows/print/TStoredPageTexts.h"
 
-#include "workflows/eeprom/TPHeadID.h"
-#include "workflows/eeprom/TPUsbId.h"
 #include "commands/EepromAccess.h"
 #include "commands/EepromMap.h"
+#include "workflows/eeprom/TPHeadID.h"
+#include "workflows/eeprom/TPUsbId.h"
 
 ResultCode TStoredPageTexts::ReadCounterText(std::string& text) {
     uint8_t low = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -198,6 +200,135 @@ TEST_F(PrintWorkflowTest, PhotoPagesSendTheirRemoteBlockOnItsOwnBeforeThePage) {
         const std::vector<uint8_t> sn = {'S', 'N', 0x50};
         EXPECT_NE(std::search(first.begin(), first.end(), sn.begin(), sn.end()), first.end());
     }
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the printer has received of the job: every send but the factory packets (1B 7C 00),
+// which go beside the job stream.
+int64_t JobBytes(const TFakeLink& fake) {
+    int64_t bytes = 0;
+    for (const TFakeCall& c : fake.CallsOf(TFakeOp::SendData)) {
+        const bool factory =
+            c.data.size() >= 3 && c.data[0] == 0x1B && c.data[1] == 0x7C && c.data[2] == 0x00;
+        if (c.result == 1 && !factory) {
+            bytes += static_cast<int64_t>(c.data.size());
+        }
+    }
+    return bytes;
+}
+
+class PrintProgressTest : public PrintWorkflowTest {
+protected:
+    void SetUp() override {
+        PrintWorkflowTest::SetUp();
+        frontEnd.jobBytes = [this] { return JobBytes(fake); };
+        folder =
+            fs::temp_directory_path() /
+            ("svc-progress-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        fs::create_directories(folder);
+        std::vector<char> job(2500, 0x0A);
+        std::ofstream(folder / "CD-R2.prn", std::ios::binary).write(job.data(), 2500);
+        prints.CheckPattern().SetDataFolder(folder.string());
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+// "Printing now..." keeps its text; beside it stands how much of the job has gone to the
+// printer, from nothing to the whole job, which the page's counting pass knew before it began
+// (and sent nothing of: the job went out once).
+TEST_F(PrintProgressTest, EachPrintShowsWhatOfItsJobHasGoneToThePrinter) {
+    using C = TBidCatalogue;
+    const TBidItems allBid = {C::Vsd1Black, C::Vsd1Color, C::Vsd2Black, C::Vsd2Color,
+                              C::Vsd3Black, C::Vsd3Color, C::EcoBlack,  C::EcoColor};
+    const std::vector<std::pair<std::string, std::function<ResultCode(TPrintWorkflows&)>>> cases = {
+        {"A4 normal", [](TPrintWorkflows& p) { return p.A4NormalPaperPrint(); }},
+        {"A4 photo quality", [](TPrintWorkflows& p) { return p.A4PhotoQualityPrint(); }},
+        {"head check", [](TPrintWorkflows& p) { return p.HeadCheckPrint(); }},
+        {"nozzle check", [](TPrintWorkflows& p) { return p.NozzleCheckPrint(); }},
+        {"head angular", [](TPrintWorkflows& p) { return p.HeadAngularPrint(); }},
+        {"Bi-D Typ", [&](TPrintWorkflows& p) { return p.BidPrint(true, allBid); }},
+        {"Bi-D PG-", [&](TPrintWorkflows& p) { return p.BidPrint(false, allBid); }},
+        {"PW sensor", [](TPrintWorkflows& p) { return p.PwSensorPrint(); }},
+        {"top margin", [](TPrintWorkflows& p) { return p.TopMarginPrint(); }},
+        {"CD-R", [](TPrintWorkflows& p) { return p.CdrPrint(); }},
+    };
+    for (const auto& [name, run] : cases) {
+        SCOPED_TRACE(name);
+        fake.Reset();
+        frontEnd.progress.clear();
+        // A Bi-D print's remote-mode block goes before "Printing now...", the first message.
+        int64_t before = -1;
+        frontEnd.sendCounter = [&] {
+            before = before < 0 ? JobBytes(fake) : before;
+            return fake.CallsOf(TFakeOp::SendData).size();
+        };
+        ASSERT_EQ(run(prints), ResultOk);
+        const auto& p = frontEnd.progress;
+        ASSERT_GE(p.size(), 2u);
+        const int64_t job = JobBytes(fake) - before;
+        EXPECT_EQ(p.front().done, 0);
+        EXPECT_EQ(p.back().done, job);
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(p[i].unit, TProgressUnit::Bytes);
+            EXPECT_EQ(p[i].total, job);  // known from the first report on
+            EXPECT_EQ(p[i].done, p[i].jobBytes - before);
+            if (i > 0) {
+                EXPECT_GT(p[i].done, p[i - 1].done);
+            }
+        }
+        // Each hundredth once: the window is not redrawn for every kilobyte. A job of 100 kB or
+        // more goes in sends of at most 1 kB, so none of its hundredths is passed over.
+        EXPECT_LE(p.size(), 101u);
+        if (job >= 100000) {
+            EXPECT_EQ(p.size(), 101u);
+        }
+    }
+    EXPECT_EQ(frontEnd.progress.back().total, 2500);  // the CD-R job file
+}
+
+// Values read from the printer fill the labels the counting pass filled with zeros: the job may
+// come out a few bytes longer or shorter, and the indication still ends at the whole job,
+// never beyond it.
+TEST_F(PrintProgressTest, ValuesTheCountingPassDidNotReadStillEndAtTheWholeJob) {
+    using C = TBidCatalogue;
+    for (int id : {C::Vsd1Black, C::Vsd1Color, C::Vsd2Black, C::Vsd2Color, C::Vsd3Black,
+                   C::Vsd3Color, C::EcoBlack, C::EcoColor}) {
+        fake.eeprom[C::Find(id)->typAddress] = static_cast<uint8_t>(-30);
+    }
+    int64_t before = -1;
+    frontEnd.sendCounter = [&] {
+        before = before < 0 ? JobBytes(fake) : before;
+        return fake.CallsOf(TFakeOp::SendData).size();
+    };
+    ASSERT_EQ(prints.BidPrint(true, {C::Vsd1Black, C::Vsd1Color, C::Vsd3Black, C::EcoColor}),
+              ResultOk);
+    const auto& p = frontEnd.progress;
+    ASSERT_GE(p.size(), 2u);
+    const int64_t job = JobBytes(fake) - before;
+    EXPECT_NE(p.front().total, job);  // the labels of "-30" are wider than those of "0"
+    for (const auto& call : p) {
+        EXPECT_LE(call.done, call.total);
+        EXPECT_EQ(call.total, p.front().total);
+    }
+    EXPECT_EQ(p.back().done, p.back().total);
+}
+
+// A job that stops part-way leaves its indication where the printer stopped taking it; the
+// error message that follows takes it away.
+TEST_F(PrintProgressTest, AJobThatStopsPartWayShowsNoMoreThanWentToThePrinter) {
+    fake.Script(TFakeOp::SendData, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, ResultNoConnection});
+    EXPECT_EQ(prints.PwSensorPrint(), ResultNoConnection);
+    const auto& p = frontEnd.progress;
+    ASSERT_FALSE(p.empty());
+    EXPECT_LT(p.back().done, p.back().total);
+    EXPECT_EQ(p.back().done, p.back().jobBytes);
 }
 
 }  // namespace

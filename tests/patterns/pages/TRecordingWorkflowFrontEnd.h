@@ -24,6 +24,9 @@ public:
         return mode == StatusDoneAfterWait ? doneResult : ResultOk;
     }
     void Repaint() override { ++repaints; }
+    void ShowProgress(TProgressUnit unit, int64_t done, int64_t total) override {
+        progress.push_back({unit, done, total, jobBytes ? jobBytes() : 0});
+    }
     void SetItemAvailability(int) override {}
     TMsgAnswer MessageBox(const std::string&, const std::string& text, TMsgIcon,
                           TMsgButtons) override {
@@ -37,7 +40,16 @@ public:
     uint16_t PortCode() const override { return 1025; }
     void SetPrinterOffFlag() override {}
 
+    struct TProgressCall {
+        TProgressUnit unit;
+        int64_t done;
+        int64_t total;
+        int64_t jobBytes;  // what the printer had received of the job at the report
+    };
+
     std::vector<TStatusCall> statusCalls;
+    std::vector<TProgressCall> progress;
+    std::function<int64_t()> jobBytes;
     std::vector<ResultCode> handled;
     std::vector<std::string> boxes;
     int repaints = 0;

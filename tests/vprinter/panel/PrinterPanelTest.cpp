@@ -5,7 +5,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -32,7 +36,10 @@
 #include "vprinter/TVirtualPrinter.h"
 #include "vprinter/panel/TPanelReadout.h"
 #include "vprinter/panel/TPrinterPanel.h"
+#include "vprinter/panel/TSheetScanDialog.h"
+#include "vprinter/panel/TSheetViewer.h"
 #include "vprinter/panel/TSheetsView.h"
+#include "vprinter/scanner/TSheetScanService.h"
 
 namespace {
 
@@ -47,6 +54,7 @@ protected:
         pages_.Attach(printer_);
         process_ =
             std::make_unique<TPrinterProcess>(server_, claim_.ListenFd(), claim_.ControlFd());
+        process_->SetScanHandler(&scanner_);
         serving_ = std::thread([this] { process_->Run(stop_, 0); });
         PortSetTimeouts(300, 300);
         panel_ = std::make_unique<TPrinterPanel>(Port);
@@ -123,6 +131,7 @@ protected:
     std::string pagesFolder_ = std::string(std::getenv("XDG_STATE_HOME")) + "/pages";
     TVirtualPrinter printer_{TPrinterModel::T500, TSystemClock::Default()};
     TPageWriter pages_{pagesFolder_, TSystemClock::Default(), [](const std::string&, bool) {}};
+    TSheetScanService scanner_{pages_};
     TPrinterServer server_{printer_};
     TPortClaim claim_;
     std::unique_ptr<TPrinterProcess> process_;
@@ -285,6 +294,50 @@ TEST_F(PrinterPanelTest, CartridgesComeOutAndGoBackInAndNewInkEndsAnInkOut) {
     Click("powerButton");
     ASSERT_FALSE(printer_.PowerOn());
     EXPECT_EQ(panel_->findChild<QLabel*>("stateLabel")->text(), "switched off");
+}
+
+// "Scan this sheet..." in the viewer of a sheet the printer printed: the scan lands in the
+// file named, and the dialog says where, or why not.
+TEST_F(PrinterPanelTest, ScanThisSheetWritesTheScanAndSaysWhere) {
+    Connect();
+    SendPage([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    pages_.Flush();
+    ASSERT_TRUE(panel_->Refresh());
+    ASSERT_EQ(panel_->Sheets()->count(), 1);
+    panel_->Sheets()->OpenSheet(panel_->Sheets()->item(0)->data(Qt::UserRole).toString());
+    auto* viewer = panel_->findChild<TSheetViewer*>("sheetViewer");
+    ASSERT_NE(viewer, nullptr);
+    auto* button = viewer->findChild<QPushButton*>("scanSheetButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisibleTo(viewer));
+    button->click();
+    auto* dialog = viewer->findChild<TSheetScanDialog*>("sheetScanDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* dpi = dialog->findChild<QComboBox*>("scanDpiCombo");
+    dpi->setCurrentIndex(dpi->findData(150));
+    auto* file = dialog->findChild<QLineEdit*>("scanFileEdit");
+    auto* message = dialog->findChild<QLabel*>("scanMessage");
+    const auto scan = [&](const QString& path) {
+        file->setText(path);
+        dialog->findChild<QPushButton*>("scanButton")->click();
+        QElapsedTimer waited;
+        waited.start();
+        while (dialog->Busy() && waited.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        EXPECT_FALSE(dialog->Busy());
+        return message->text();
+    };
+    const QString home = QString::fromStdString(home_.Root());
+    EXPECT_EQ(scan(home + "/sheet.png"),
+              "Sheet 1 scanned into " + home + "/sheet.png (150 dpi, colour, 1417 x 1949 pixels).");
+    EXPECT_EQ(QImage(home + "/sheet.png").size(), QSize(1417, 1949));
+    EXPECT_EQ(scan(home + "/missing/sheet.png"),
+              "Cannot write " + home + "/missing/sheet.png: No such file or directory.");
+    EXPECT_EQ(scan(home + "/sheet.gif"), "The file name " + home +
+                                             "/sheet.gif says no image format: name it .png, "
+                                             ".jpg, .tif or .pnm.");
+    EXPECT_TRUE(dialog->findChild<QPushButton*>("scanButton")->isEnabled());
 }
 
 // A 1280 x 800 laptop: the panel stands beside the main window (about 700 wide).

@@ -194,6 +194,35 @@ TEST_F(MaintenanceCliTest, CrOffsetWithNobodyToSayOkWritesNothingAndFails) {
     EXPECT_EQ(Printer().Eeprom(0x56), 0x11);
 }
 
+// The time gone of a head cleaning goes to standard error every 10 s when that is a terminal,
+// and nowhere when it is a pipe; standard output carries none of it.
+TEST_F(MaintenanceCliTest, HeadCleaningTellsTheTimeGoneOnATerminalOnly) {
+    struct TCase {
+        bool errorIsTerminal;
+        std::string err;
+    };
+    const TCase cases[] = {
+        {true,
+         "Cleaning now...\n  0 s of 41 s\n  10 s of 41 s\n  20 s of 41 s\n  30 s of 41 s\n"
+         "  40 s of 41 s\nThe head cleaning has completed.\n"},
+        {false, "Cleaning now...\nThe head cleaning has completed.\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.errorIsTerminal);
+        out_.str("");
+        err_.str("");
+        TCliView view(out_, err_, nullptr, false);
+        view.SetStreams(false, c.errorIsTerminal);
+        TAdjustFrame frame(view, clock_);
+        const std::vector<std::string> args;
+        TCliContext context{frame, view, args, out_, err_, {}};
+        EXPECT_EQ(TMaintenanceCliCommands::HeadCleaning(context), ResultOk);
+        view.Finish();
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_EQ(err_.str(), c.err);
+    }
+}
+
 TEST_F(MaintenanceCliTest, WasteInkReadPrintsTheLimitThenTheCounterLines) {
     Printer().SetEeprom(0x0C, 0x30);
     Printer().SetEeprom(0x0D, 0x39);

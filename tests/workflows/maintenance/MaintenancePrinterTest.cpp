@@ -7,6 +7,7 @@
 #include <array>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -73,6 +74,46 @@ TEST_F(MaintenancePrinterTest, HeadCleaningEndsWhenThePrinterHasCleaned) {
     EXPECT_EQ(view_.statusText, "The head cleaning has completed.");
     EXPECT_EQ(Printer().Execution().Cleanings(), 1u);
     EXPECT_EQ(Printer().State(), TVirtualPrinter::StateReady);
+}
+
+// Beside "Cleaning now..." and "Charging now..." the time gone of the time the panels say the
+// sequence takes, once a second from the start, until the done message takes it away.
+TEST_F(MaintenancePrinterTest, HeadCleaningAndInkChargeShowTheTimeGoneOfTheTimeTheyTake) {
+    struct TCase {
+        std::function<ResultCode(TMaintenanceWorkflows&)> run;
+        std::string busy;
+        std::string done;
+        int64_t expectedMs;
+    };
+    const TCase cases[] = {
+        {[](TMaintenanceWorkflows& w) { return w.CleaningOKBtnClick(); }, "Cleaning now...",
+         "The head cleaning has completed.", 41000},
+        {[](TMaintenanceWorkflows& w) { return w.InkChargeOKBtnClick(); }, "Charging now...",
+         "The ink charge has completed.", 70000},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.busy);
+        view_.progress.clear();
+        ASSERT_EQ(c.run(w_), ResultOk);
+        std::vector<int64_t> done;
+        for (const auto& call : view_.progress) {
+            if (call.total != 0) {
+                EXPECT_EQ(call.unit, TProgressUnit::Milliseconds);
+                EXPECT_EQ(call.total, c.expectedMs);
+                EXPECT_EQ(call.statusText, c.busy);
+                done.push_back(call.done);
+            }
+        }
+        ASSERT_GE(done.size(), 2u);
+        EXPECT_EQ(done.front(), 0);
+        for (std::size_t i = 1; i < done.size(); ++i) {
+            EXPECT_GT(done[i], done[i - 1]);
+            EXPECT_LE(done[i] - done[i - 1], 1000);
+        }
+        EXPECT_GE(done.back(), c.expectedMs - 1000);  // the virtual printer takes as long
+        EXPECT_EQ(view_.progress.back().total, 0);
+        EXPECT_EQ(view_.statusText, c.done);
+    }
 }
 
 // A printer before its initial ink charge is never ready: the ink charge still runs, and ends

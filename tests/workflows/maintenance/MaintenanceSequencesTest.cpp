@@ -195,6 +195,35 @@ TEST_F(MaintenanceSequences, ExchangeResetsTheEepromToTheDeliverySetting) {
     EXPECT_EQ(Writes(), DeliveryWrites());
 }
 
+// Nobody knows beforehand how long the exchange's drives take: their wait shows the time gone
+// alone, once a second beside the sequence's text; the waits before are not timed.
+TEST_F(MaintenanceSequences, TheDrivesWaitShowsTheTimeGoneAloneBesideTheSequencesText) {
+    ResetFake();
+    fe.progress.clear();
+    // The two prompts' waits find it ready; the drives' wait finds it busy three times.
+    fake.QueueStatus(TFakeLink::StatusBytes(PrinterStateReady));
+    fake.QueueStatus(TFakeLink::StatusBytes(PrinterStateReady));
+    for (int i = 0; i < 3; ++i) {
+        fake.QueueStatus(TFakeLink::StatusBytes(PrinterStateBusy));
+    }
+    fe.onBox = [&](const std::string& text) {
+        if (text == "Trun off the printer. Don't disconnect AC cable.") {
+            fake.Script(TFakeOp::InquireStatus, {0x1100});
+        }
+    };
+    ASSERT_EQ(w.ExchangeSequence1PnlClick(), ResultOk);
+    fe.onBox = nullptr;
+    std::vector<int64_t> gone;
+    for (const auto& call : fe.progress) {
+        if (call.total == ProgressTotalUnknown) {
+            EXPECT_EQ(call.unit, TProgressUnit::Milliseconds);
+            EXPECT_EQ(call.statusText, "Performing the transportion liquid exchange function now.");
+            gone.push_back(call.done);
+        }
+    }
+    EXPECT_EQ(gone, (std::vector<int64_t>{0, 1000, 2000}));
+}
+
 // After "Trun off the printer": no answer is a printer that is off; an answer other than ready
 // is one switching off, waited for 5 s; ready asks again.
 TEST_F(MaintenanceSequences, PowerOffWaitTellsAPrinterSwitchingOffFromOneStillOn) {
