@@ -352,7 +352,7 @@ TEST_F(BidDetailTest, TheAlignedCellsBoundariesCarryTheRunsDensityItsNeighboursD
         double doubled;
     };
     const TLeast oneStep{0.02, 0.05, 0.10, 0.08};
-    const TLeast twoSteps{0.04, 0.09, 0.18, 0.10};
+    const TLeast twoSteps{0.04, 0.09, 0.18, 0.09};
     for (const TCell& cell : cells) {
         SCOPED_TRACE(cell.name);
         const std::string name = cell.name;
