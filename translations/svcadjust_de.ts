@@ -2522,6 +2522,10 @@ In diesen Drucker schreiben?</translation>
         <source>How to adjust</source>
         <translation>Wie justieren</translation>
     </message>
+    <message>
+        <source>Read sheet...</source>
+        <translation>Blatt lesen...</translation>
+    </message>
 </context>
 <context>
     <name>TPrinterPanel</name>
