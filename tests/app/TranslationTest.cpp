@@ -298,7 +298,7 @@ TEST(TranslationCatalogue, EveryGermanTextIsFinishedAndKeepsPlaceholdersAndLineB
     QFile file(QStringLiteral(SVC_SOURCE_DIR "/translations/svcadjust_de.ts"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
-    const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    const QRegularExpression placeholder(QStringLiteral("%\\d|%n"));
     const auto placeholders = [&](const QString& text) {
         QStringList all;
         for (auto it = placeholder.globalMatch(text); it.hasNext();) {
@@ -318,15 +318,30 @@ TEST(TranslationCatalogue, EveryGermanTextIsFinishedAndKeepsPlaceholdersAndLineB
         if (xml.name() == QStringLiteral("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QStringLiteral("translation")) {
-            ++messages;
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            const QString german = xml.readElementText();
-            if (!type.isEmpty() || german.isEmpty()) {
-                faults.push_back("not finished: " + source.toStdString());
-            } else if (placeholders(german) != placeholders(source)) {
-                faults.push_back("placeholders differ: " + source.toStdString());
-            } else if (german.count(QLatin1Char('\n')) != source.count(QLatin1Char('\n'))) {
-                faults.push_back("line breaks differ: " + source.toStdString());
+            // A message with a number ("%n scanner(s) found") holds one form per plural form.
+            QStringList forms;
+            QString text;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                     xml.name() == QStringLiteral("translation"))) {
+                if (xml.isStartElement() && xml.name() == QStringLiteral("numerusform")) {
+                    forms << xml.readElementText();
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                }
+            }
+            if (forms.isEmpty()) {
+                forms << text;
+            }
+            for (const QString& german : forms) {
+                ++messages;
+                if (!type.isEmpty() || german.isEmpty()) {
+                    faults.push_back("not finished: " + source.toStdString());
+                } else if (placeholders(german) != placeholders(source)) {
+                    faults.push_back("placeholders differ: " + source.toStdString());
+                } else if (german.count(QLatin1Char('\n')) != source.count(QLatin1Char('\n'))) {
+                    faults.push_back("line breaks differ: " + source.toStdString());
+                }
             }
         }
     }
