@@ -2730,6 +2730,14 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>The image %1 cannot be read.</source>
         <translation>Das Bild %1 kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Scan this sheet...</source>
+        <translation>Dieses Blatt scannen...</translation>
+    </message>
+    <message>
+        <source>Scan the sheet through the virtual scanner beside the printer</source>
+        <translation>Das Blatt mit dem virtuellen Scanner neben dem Drucker scannen</translation>
+    </message>
 </context>
 <context>
     <name>TTopMarginMainPnl</name>
