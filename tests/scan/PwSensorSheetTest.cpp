@@ -60,7 +60,8 @@ TEST_F(PwSensorSheet, ANewBoardsEdgesReadWrittenAndReadAgainAsStored) {
             EXPECT_EQ(item.name, std::vector<std::string>({"right", "left", "top", "bottom"})[e]);
             ASSERT_TRUE(item.readable);
             EXPECT_EQ(item.value, c.truth[e]);
-            EXPECT_GT(item.clarity, 0.5);
+            // A clean 600 dpi scan puts each edge well within a step of a whole value.
+            EXPECT_GT(item.clarity, 0.8);
             values.push_back({static_cast<int>(e), std::to_string(item.value)});
         }
         std::vector<int> written;
