@@ -352,30 +352,46 @@ TSheetItem Judge(int edge, const TSamples& s, bool withSlope) {
     return item;
 }
 
+// The way up whose left row marks stand where the page prints them, in its upper half (the
+// staircases at both ends make the title's corner no guide on this page).
+struct TWay {
+    TSheetFrame frame;
+    TMarksFound left;
+    bool endsUnclear = false;
+};
+
+TWay FindWay(const TSheetFrame& upright) {
+    TWay best{upright, {}, false};
+    for (const TSheetFrame& way : {upright, upright.Turned()}) {
+        double groupY = 0;
+        const TColumn column = FindColumn(way, groupY);
+        best.endsUnclear = best.endsUnclear || column == TColumn::WrongLength;
+        if (column != TColumn::Found) {
+            continue;
+        }
+        const TMarksFound l = FindMarks(way, false, groupY);
+        if (l.score > best.left.score) {
+            best.frame = way;
+            best.left = l;
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+TSheetFrame TPwSensorSheetReader::WayUp(const TSheetFrame& frame) {
+    return FindWay(frame).frame;
+}
 
 TSheetReading TPwSensorSheetReader::Read(const TSheetFrame& upright) {
     TSheetReading reading;
     reading.page = "pw-sensor";
     reading.dpi = static_cast<int>(std::lround(upright.Dpi()));
-    // The way up whose left row marks stand where the page prints them, in its upper half
-    // (the staircases at both ends make the title's corner no guide on this page).
-    TSheetFrame frame = upright;
-    TMarksFound left;
-    bool endsUnclear = false;
-    for (const TSheetFrame& way : {upright, upright.Turned()}) {
-        double groupY = 0;
-        const TColumn column = FindColumn(way, groupY);
-        endsUnclear = endsUnclear || column == TColumn::WrongLength;
-        if (column != TColumn::Found) {
-            continue;
-        }
-        const TMarksFound l = FindMarks(way, false, groupY);
-        if (l.score > left.score) {
-            frame = way;
-            left = l;
-        }
-    }
+    const TWay way = FindWay(upright);
+    const TSheetFrame& frame = way.frame;
+    const TMarksFound& left = way.left;
+    const bool endsUnclear = way.endsUnclear;
     constexpr double MinScore = 0.3;
     if (left.score < MinScore && endsUnclear) {
         // Without the column's ends no row can be told from its neighbour.

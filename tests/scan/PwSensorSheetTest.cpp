@@ -112,16 +112,18 @@ TEST_F(PwSensorSheet, AtOtherResolutionsAnItemReadIsNeverWrong) {
 TEST_F(PwSensorSheet, ASmudgedOrRubbedOutEdgeIsNotReadAndTheOthersAre) {
     Drift("pw-right", 4);
     Drift("pw-left", 4);
+    // Laid either way up, the sheet's way up comes from its row marks (both its top corners
+    // hold a staircase's end); the paper's top left is where its areas are drawn from.
+    const TPageModel page = Print();
     TScanConditions conditions = TScanConditions::Random(400, 600, false);
-    conditions.upsideDown = false;
-    const cv::Mat clean = Scan(Print(), conditions);
+    cv::Mat clean;
     TSheetFrame frame;
     std::string error;
-    ASSERT_TRUE(TSheetReader::Locate(clean, frame, error)) << error;
-    // Laid head up: the paper's top left is the scan's.
-    const cv::Point2d corner = frame.ToScan(0, 0);
-    if (corner.x > clean.cols / 2 || corner.y > clean.rows / 2) {
-        frame = frame.Turned();
+    for (const bool headFirst : {false, true}) {
+        conditions.upsideDown = headFirst;
+        clean = Scan(page, conditions);
+        ASSERT_TRUE(TSheetReader::Locate(clean, "pw-sensor", frame, error)) << error;
+        EXPECT_EQ(frame.ToScan(0, 0).y > clean.rows / 2, headFirst);
     }
     constexpr double UnitsPerMm = TSheetFrame::UnitsPerInch / 25.4;
     const auto at = [&](double xMm, double yMm) {
