@@ -2598,6 +2598,85 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     </message>
 </context>
 <context>
+    <name>TSheetScanDialog</name>
+    <message>
+        <source>Scan sheet %1</source>
+        <translation>Blatt %1 scannen</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source> degrees</source>
+        <translation> Grad</translation>
+    </message>
+    <message>
+        <source>Laid head first</source>
+        <translation>Kopfüber aufgelegt</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Sheet:</source>
+        <translation>Blatt:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>Scan in:</source>
+        <translation>Scannen in:</translation>
+    </message>
+    <message>
+        <source>Skew:</source>
+        <translation>Schräglage:</translation>
+    </message>
+    <message>
+        <source>Sensor noise:</source>
+        <translation>Sensorrauschen:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Scan sheet %1 into</source>
+        <translation>Blatt %1 scannen in</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.tif *.pnm)</source>
+        <translation>Bilder (*.png *.jpg *.tif *.pnm)</translation>
+    </message>
+    <message>
+        <source>Name the file the scan goes into.</source>
+        <translation>Geben Sie die Datei an, in die der Scan geht.</translation>
+    </message>
+    <message>
+        <source>Scanning sheet %1 at %2 dpi...</source>
+        <translation>Blatt %1 wird mit %2 dpi gescannt...</translation>
+    </message>
+    <message>
+        <source>Sheet %1 scanned into %2 (%3).</source>
+        <translation>Blatt %1 in %2 gescannt (%3).</translation>
+    </message>
+</context>
+<context>
     <name>TSheetViewer</name>
     <message>
         <source>5 mm from the edges</source>
@@ -2638,6 +2717,14 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     <message>
         <source>The image %1 cannot be read.</source>
         <translation>Das Bild %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Scan this sheet...</source>
+        <translation>Dieses Blatt scannen...</translation>
+    </message>
+    <message>
+        <source>Scan the sheet through the virtual scanner beside the printer</source>
+        <translation>Das Blatt mit dem virtuellen Scanner neben dem Drucker scannen</translation>
     </message>
 </context>
 <context>

@@ -64,9 +64,9 @@ TSheetViewer::TSheetViewer(const QString& folder, const QString& sheet, const QS
     bar->addSpacing(12);
     bar->addWidget(guides_);
     bar->addStretch();
-    scan_ = new QPushButton("Scan this sheet...", this);
+    scan_ = new QPushButton(tr("Scan this sheet..."), this);
     scan_->setObjectName("scanSheetButton");
-    scan_->setToolTip("Scan the sheet through the virtual scanner beside the printer");
+    scan_->setToolTip(tr("Scan the sheet through the virtual scanner beside the printer"));
     scan_->hide();
     bar->addWidget(scan_);
 
