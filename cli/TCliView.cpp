@@ -177,7 +177,8 @@ void TCliView::SetStatusProgress(TProgressUnit unit, int64_t done, int64_t total
     progressTotal_ = total;
     progressStep_ = step;
     EndLine();  // the text the progress stands beside comes first
-    const int64_t shown = done / 1000;
+    // As in the window: whole seconds gone, kilobytes rounded up like the total.
+    const int64_t shown = time ? done / 1000 : (done + 999) / 1000;
     err_ << "  " << shown << (time ? " s" : " kB");
     if (known) {
         err_ << " of " << (total + 999) / 1000 << (time ? " s" : " kB");

@@ -494,7 +494,11 @@ void TFormAdjust::SetStatusProgress(TProgressUnit unit, int64_t done, int64_t to
     statusProgress_->setValue(static_cast<int>(shown * 1000 / total));
     const QString format =
         unit == TProgressUnit::Milliseconds ? tr("%1 s of %2 s") : tr("%1 kB of %2 kB");
-    statusProgress_->setFormat(format.arg(shown / scale).arg((total + scale - 1) / scale));
+    // Seconds gone count whole seconds; kilobytes round up alike, so a job that has gone whole
+    // reads "178 kB of 178 kB", not one short.
+    const int64_t shownUnits =
+        unit == TProgressUnit::Milliseconds ? shown / scale : (shown + scale - 1) / scale;
+    statusProgress_->setFormat(format.arg(shownUnits).arg((total + scale - 1) / scale));
     statusProgress_->show();
 }
 

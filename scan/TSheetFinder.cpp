@@ -100,8 +100,19 @@ bool TSheetFinder::Find(const cv::Mat& scan, TSheetFrame& frame, std::string& er
     const cv::Mat grey = Grey(scan);
     // A coarse look, about 25 dpi for an A4 glass.
     const double scale = 400.0 / std::max(grey.cols, grey.rows);
+    // A scan finer than 600 dpi of the glass is averaged by a whole factor first: OpenCV does
+    // that much faster than the odd one, which then works on a small image (a 1200 dpi scan
+    // took half a second here). Coarser scans keep the one step their readings were tried on.
+    constexpr int Fine = 8000;
+    const int whole =
+        std::max(grey.cols, grey.rows) > Fine ? std::max(1, static_cast<int>(1 / scale) / 2) : 1;
+    cv::Mat reduced;
+    cv::resize(grey, reduced, cv::Size(), 1.0 / whole, 1.0 / whole, cv::INTER_AREA);
     cv::Mat small;
-    cv::resize(grey, small, cv::Size(), scale, scale, cv::INTER_AREA);
+    cv::resize(reduced, small,
+               cv::Size(static_cast<int>(std::lround(grey.cols * scale)),
+                        static_cast<int>(std::lround(grey.rows * scale))),
+               0, 0, cv::INTER_AREA);
     cv::Mat bright;
     const double level = cv::threshold(small, bright, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
     cv::Scalar mean;

@@ -1,5 +1,7 @@
 #include "scan/TSheetReader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <opencv2/imgproc.hpp>
 
 #include "scan/TBidSheetReader.h"
@@ -58,6 +60,24 @@ TSheetReading TSheetReader::Read(const cv::Mat& scan, const std::string& page, b
     if (!Locate(scan, frame, reading.error)) {
         return reading;
     }
+    // Every page reads as well at 600 dpi, so a finer scan is averaged down to it once (by a
+    // whole factor) and the sheet found again there: a 1200 dpi sheet reads in the time of a
+    // 600 dpi one.
+    const int factor = std::max(1, static_cast<int>(frame.Dpi() / FinestDpi));
+    if (factor >= 2) {
+        cv::Mat reduced;
+        cv::resize(scan, reduced, cv::Size(), 1.0 / factor, 1.0 / factor, cv::INTER_AREA);
+        if (!Locate(reduced, frame, reading.error)) {
+            return reading;
+        }
+    }
+    reading = ReadPage(frame, page, kindTyp);
+    reading.dpi = static_cast<int>(std::lround(frame.Dpi() * factor));
+    return reading;
+}
+
+TSheetReading TSheetReader::ReadPage(const TSheetFrame& frame, const std::string& page,
+                                     bool kindTyp) {
     if (page == "head-angular") {
         return THeadAngularSheetReader::Read(frame);
     }

@@ -16,10 +16,15 @@ public:
         const char* summary;  // for --help
     };
     static const std::vector<TPage>& Pages();
+    // The finest resolution a sheet is read at: finer scans are averaged down to it first.
+    static constexpr double FinestDpi = 600;
 
     // kindTyp: for the Bi-D page, Typ (true) or PG- (false).
     static TSheetReading Read(const cv::Mat& scan, const std::string& page, bool kindTyp);
     // The sheet in the scan, turned the way up it was printed: what Read reads and where the
     // items' areas lie in the scan.
     static bool Locate(const cv::Mat& scan, TSheetFrame& frame, std::string& error);
+
+private:
+    static TSheetReading ReadPage(const TSheetFrame& frame, const std::string& page, bool kindTyp);
 };

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>Catalogue</name>
@@ -206,7 +207,7 @@ Klicken Sie dann auf dem Bildschirm auf [OK].</translation>
         <translation>Ziehen Sie die Vorrichtung für die Transportflüssigkeit ab und fahren Sie fort!</translation>
     </message>
     <message>
-        <source>Trun off the printer. Don't disconnect AC cable.</source>
+        <source>Trun off the printer. Don&apos;t disconnect AC cable.</source>
         <translation>Schalten Sie den Drucker aus. Ziehen Sie das Netzkabel nicht ab.</translation>
     </message>
     <message>
@@ -563,7 +564,7 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <translation>Eine Sicherung wird nur auf dem Modell wiederhergestellt, von dem sie stammt. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <source>The restore stopped at its first byte: the printer's EEPROM is most likely as it was.</source>
+        <source>The restore stopped at its first byte: the printer&apos;s EEPROM is most likely as it was.</source>
         <translation>Die Wiederherstellung brach beim ersten Byte ab: Das EEPROM des Druckers ist sehr wahrscheinlich unverändert.</translation>
     </message>
     <message>
@@ -671,7 +672,7 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <translation>Bitte warten...</translation>
     </message>
     <message>
-        <source>Don't disconnect AC cable.</source>
+        <source>Don&apos;t disconnect AC cable.</source>
         <translation>Ziehen Sie das Netzkabel nicht ab.</translation>
     </message>
     <message>
@@ -683,7 +684,7 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <translation>Die APG-Prüfung ist abgeschlossen.</translation>
     </message>
     <message>
-        <source>It's not necessary to execute this function in case when you've not replaced 1.main board, 2.PS board, and 3.CR motor with new one.</source>
+        <source>It&apos;s not necessary to execute this function in case when you&apos;ve not replaced 1.main board, 2.PS board, and 3.CR motor with new one.</source>
         <translation>Diese Funktion ist nicht nötig, wenn Sie weder 1. die Hauptplatine noch 2. die Netzteilplatine noch 3. den CR-Motor durch neue ersetzt haben.</translation>
     </message>
     <message>
@@ -1675,6 +1676,10 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>Read sheet...</source>
         <translation>Blatt lesen...</translation>
     </message>
+    <message>
+        <source>このボタンで印刷開始位置を調整できます。</source>
+        <translation>Mit dieser Taste lässt sich die Position des Druckbeginns einstellen.</translation>
+    </message>
 </context>
 <context>
     <name>THeadCheckPrintPnl</name>
@@ -1837,12 +1842,12 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
 <context>
     <name>THowToCheckA4PatForm</name>
     <message>
-        <source>Please confirm that "X" is the best value of the three.</source>
-        <translation>Prüfen Sie, ob "X" der beste der drei Werte ist.</translation>
+        <source>Please confirm that &quot;X&quot; is the best value of the three.</source>
+        <translation>Prüfen Sie, ob &quot;X&quot; der beste der drei Werte ist.</translation>
     </message>
     <message>
-        <source>If "X" is not best value, please adjust value again.</source>
-        <translation>Ist "X" nicht der beste Wert, justieren Sie erneut.</translation>
+        <source>If &quot;X&quot; is not best value, please adjust value again.</source>
+        <translation>Ist &quot;X&quot; nicht der beste Wert, justieren Sie erneut.</translation>
     </message>
     <message>
         <source>VSD1</source>
@@ -2116,6 +2121,13 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TItemPanel</name>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 Wert</translation>
     </message>
 </context>
 <context>
@@ -2657,7 +2669,7 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     </message>
     <message>
         <source>Scan sheet %1 into</source>
-        <translation>Blatt %1 scannen in</translation>
+        <translation>Blatt %1 scannen nach</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.tif *.pnm)</source>
@@ -2669,11 +2681,11 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     </message>
     <message>
         <source>Scanning sheet %1 at %2 dpi...</source>
-        <translation>Blatt %1 wird mit %2 dpi gescannt...</translation>
+        <translation>Scanne Blatt %1 mit %2 dpi...</translation>
     </message>
     <message>
         <source>Sheet %1 scanned into %2 (%3).</source>
-        <translation>Blatt %1 in %2 gescannt (%3).</translation>
+        <translation>Blatt %1 gescannt nach %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -2847,6 +2859,17 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     <message>
         <source>Read</source>
         <translation>Lesen</translation>
+    </message>
+</context>
+<context>
+    <name>TUpDown</name>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 höher</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 niedriger</translation>
     </message>
 </context>
 </TS>

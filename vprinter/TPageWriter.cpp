@@ -94,10 +94,13 @@ void TPageWriter::Write(TJob& job) {
     std::vector<std::string> paths;
     std::string error;
     const bool ok = output_.WritePage(page, job.time, kind, paths, error);
+    // Said by the folder's number, the one its file name and a scan of it go by.
+    const uint64_t number =
+        paths.empty()
+            ? job.page.number
+            : TPageOutput::SequenceOf(std::filesystem::path(paths.front()).filename().string());
     if (!paths.empty()) {
-        held_.Hold(
-            TPageOutput::SequenceOf(std::filesystem::path(paths.front()).filename().string()),
-            std::move(page));
+        held_.Hold(number, std::move(page));
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -106,7 +109,7 @@ void TPageWriter::Write(TJob& job) {
     }
     if (message_) {
         for (const std::string& path : paths) {
-            message_("sheet " + std::to_string(job.page.number) + " written to " + path, false);
+            message_("sheet " + std::to_string(number) + " written to " + path, false);
         }
         if (!ok) {
             message_("sheet " + std::to_string(job.page.number) + ": " + error, true);

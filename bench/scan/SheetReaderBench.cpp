@@ -242,15 +242,18 @@ int main(int argc, char** argv) {
         // The PW sensor page: each edge's true value (the page clears the stored ones). It
         // ejects itself; the sheet comes out through the link.
         {
-            const size_t before = vp.Execution().Pages().size();
             if (pw.PwSensorPatternPrint() != ResultOk) {
                 std::fprintf(stderr, "printer %d: the PW sensor page failed\n", p);
                 return 1;
             }
-            for (int wait = 0; wait < 500 && vp.Execution().Pages().size() == before; ++wait) {
+            // Its scale's numbers: no other page prints them.
+            const auto out = [&] {
+                return vp.Execution().Pages().back().page.FindLabel("-10  -9  -8") != nullptr;
+            };
+            for (int wait = 0; wait < 500 && !out(); ++wait) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
-            if (vp.Execution().Pages().size() == before) {
+            if (!out()) {
                 std::fprintf(stderr, "printer %d: the PW sensor page did not come out\n", p);
                 return 1;
             }

@@ -24,7 +24,8 @@ THeadAngAdjustPnl::THeadAngAdjustPnl(QWidget* parent) : TItemPanel("HeadAngAdjus
     EndGroup();
     BeginGroup("GroupBox4", tr("Paper feed"));
     Text("Label55", tr("Click the [Paper feed] button to perform paper feed."));
-    Button("HeadAngularPaperFeedBtn", tr("Paper feed"), "このボタンで印刷開始位置を調整できます。");
+    Button("HeadAngularPaperFeedBtn", tr("Paper feed"),
+           tr("このボタンで印刷開始位置を調整できます。"));
     EndGroup();
     Button("HeadAngularAdjustHowToBtn", tr("How to adjust"));
     Stretch();

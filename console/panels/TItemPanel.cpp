@@ -86,7 +86,7 @@ QLineEdit* TItemPanel::Edit(const char* name, int maxLength, bool readOnly, cons
     edit->setReadOnly(readOnly);
     editCaptions_[edit] = caption_;
     if (!caption_.isEmpty()) {
-        edit->setAccessibleName(caption_ + QStringLiteral(" value"));
+        edit->setAccessibleName(tr("%1 value").arg(caption_));
     }
     // Wide enough for its longest entry, whatever the font and scale.
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(maxLength + 2, 'W')));

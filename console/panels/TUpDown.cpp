@@ -26,7 +26,7 @@ void TUpDown::SetAccessibleBase(const QString& base) {
     setAccessibleName(base);
     for (const bool up : {true, false}) {
         if (auto* arrow = findChild<QToolButton*>(up ? "Up" : "Down")) {
-            arrow->setAccessibleName(base + (up ? QStringLiteral(" up") : QStringLiteral(" down")));
+            arrow->setAccessibleName((up ? tr("%1 up") : tr("%1 down")).arg(base));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -54,6 +55,11 @@ QString ItemCaption(TFormAdjust& adjust, const char* list, int index) {
     return group == nullptr ? QString() : group->findChildren<QRadioButton*>().value(index)->text();
 }
 
+std::string EditName(TFormAdjust& adjust, const char* edit) {
+    auto* control = adjust.findChild<QLineEdit*>(edit);
+    return control == nullptr ? std::string() : control->accessibleName().toStdString();
+}
+
 QString StatusText(TFormAdjust& adjust) {
     return adjust.findChild<QPlainTextEdit*>("StatusMemo")->toPlainText();
 }
@@ -94,6 +100,13 @@ protected:
         windows->Start();
     }
 
+    // What the row's control shows now.
+    std::string Shows(const TShownText& text) {
+        QWidget& window = text.boot ? static_cast<QWidget&>(windows->FormBoot())
+                                    : static_cast<QWidget&>(windows->FormAdjust());
+        return TextOf(window, text.control).toStdString();
+    }
+
     TManualClock clock;
     TScriptedMessageBoxes boxes;
     std::unique_ptr<TApplicationWindows> windows;
@@ -104,14 +117,14 @@ TEST_F(TranslationTest, UnderAGermanLocaleTheWindowsShowTheGermanTexts) {
     ASSERT_TRUE(TTranslations::Install(*QCoreApplication::instance()));
     MakeWindows();
     for (const TShownText& text : Shown) {
-        QWidget& window = text.boot ? static_cast<QWidget&>(windows->FormBoot())
-                                    : static_cast<QWidget&>(windows->FormAdjust());
-        EXPECT_EQ(TextOf(window, text.control).toStdString(), text.german) << text.control;
+        EXPECT_EQ(Shows(text), text.german) << text.control;
     }
     TFormAdjust& adjust = windows->FormAdjust();
     // The catalogue's item names, the workflows' status texts and the prompts' captions, all
     // Qt-free, translated where the window shows them.
     EXPECT_EQ(ItemCaption(adjust, "AdjustRdoGrp", 4).toStdString(), "Bi-D-Justage");
+    // What a screen reader says of an edit is in the window's language too.
+    EXPECT_EQ(EditName(adjust, "HeadAngularInputEdit"), "Kopfwinkel Wert");
     adjust.Frame().ShowStatus(StatusError, "Please select item.");
     EXPECT_EQ(StatusText(adjust).toStdString(), "Bitte wählen Sie einen Punkt aus.");
     const TPromptRow& abort = TPromptCatalogue::Find(TPromptId::AbortFunction);
@@ -136,12 +149,11 @@ TEST_F(TranslationTest, WithoutACatalogueForTheLocaleTheTextsAreTheSourceTextsBy
     EXPECT_TRUE(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty());
     MakeWindows();
     for (const TShownText& text : Shown) {
-        QWidget& window = text.boot ? static_cast<QWidget&>(windows->FormBoot())
-                                    : static_cast<QWidget&>(windows->FormAdjust());
-        EXPECT_EQ(TextOf(window, text.control).toStdString(), text.english) << text.control;
+        EXPECT_EQ(Shows(text), text.english) << text.control;
     }
     TFormAdjust& adjust = windows->FormAdjust();
     EXPECT_EQ(ItemCaption(adjust, "AdjustRdoGrp", 4).toStdString(), "Bi-D adjustment");
+    EXPECT_EQ(EditName(adjust, "HeadAngularInputEdit"), "Head angular value");
     adjust.Frame().ShowStatus(StatusError, "Please select item.");
     EXPECT_EQ(StatusText(adjust).toStdString(), "Please select item.");
     EXPECT_EQ(TDisplayText::Dialog("Do you abort this function?").toStdString(),

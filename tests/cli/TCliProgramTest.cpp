@@ -552,3 +552,44 @@ TEST(CliViewTest, OkBoxesWithoutAStopHandlerOrWithAPersonNeverStop) {
 }
 
 }  // namespace
+
+namespace {
+
+// A job's progress on the terminal: a line each tenth, the last one the whole job; a job of
+// unknown size each 100 kB. Into a pipe nothing.
+TEST(CliViewProgress, AJobsLinesComeEachTenthOnATerminalAndNeverIntoAPipe) {
+    struct TCase {
+        bool terminal;
+        int64_t total;
+        std::vector<int64_t> done;
+        std::string err;
+    };
+    const TCase cases[] = {
+        {true,
+         177011,
+         {0, 17000, 17702, 30000, 88506, 177011},
+         "Printing now...\n  0 kB of 178 kB\n  18 kB of 178 kB\n  89 kB of 178 kB\n"
+         "  178 kB of 178 kB\n"},
+        {true,
+         ProgressTotalUnknown,
+         {0, 99999, 100000, 250000},
+         "Printing now...\n  0 kB sent so far\n  100 kB sent so far\n  250 kB sent so far\n"},
+        {false, 177011, {0, 88506, 177011}, "Printing now...\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.err);
+        std::ostringstream out;
+        std::ostringstream err;
+        TCliView view(out, err, nullptr, false);
+        view.SetStreams(true, c.terminal);
+        view.SetStatusText("Printing now...");
+        for (const int64_t done : c.done) {
+            view.SetStatusProgress(TProgressUnit::Bytes, done, c.total);
+        }
+        view.Finish();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
+}  // namespace

@@ -262,6 +262,7 @@ TEST_F(FormAdjustTest, ProgressSaysWhatIsKnownOfAJobOrAWait) {
         {TProgressUnit::Bytes, 0, 177011, "0 kB of 178 kB", true},
         {TProgressUnit::Bytes, 120000, 400000, "120 kB of 400 kB", false},
         {TProgressUnit::Bytes, 400000, 400000, "400 kB of 400 kB", false},
+        {TProgressUnit::Bytes, 177011, 177011, "178 kB of 178 kB", false},  // gone whole
         {TProgressUnit::Milliseconds, 12000, ProgressTotalUnknown, "12 s so far", true},
         {TProgressUnit::Bytes, 300000, ProgressTotalUnknown, "300 kB sent so far", true},
     };

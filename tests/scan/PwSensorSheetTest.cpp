@@ -99,6 +99,8 @@ TEST_F(PwSensorSheet, AtOtherResolutionsAnItemReadIsNeverWrong) {
                 EXPECT_EQ(item.verdict.find("not readable: look at the sheet"), 0u);
             }
         }
+        // A 1200 dpi scan is read averaged down to 600 dpi, and says what it was.
+        EXPECT_EQ(reading.dpi, dpi);
         if (dpi == 1200) {
             EXPECT_TRUE(reading.AllRead());
         }

@@ -80,6 +80,7 @@ TSheetScanDialog::TSheetScanDialog(const QString& port, const QString& sheet, QW
 
     file_ = new QLineEdit(DefaultFile(sheet_, TScanConditions().dpi), this);
     file_->setObjectName("scanFileEdit");
+    file_->setMinimumWidth(file_->fontMetrics().horizontalAdvance(file_->text()) + 24);
     auto* browse = new QPushButton(tr("Browse..."), this);
     browse->setObjectName("scanBrowseButton");
     auto* fileRow = new QHBoxLayout;
@@ -125,6 +126,15 @@ TSheetScanDialog::~TSheetScanDialog() {
     if (worker_.joinable()) {
         worker_.join();
     }
+}
+
+void TSheetScanDialog::done(int result) {
+    if (busy_) {
+        closeWhenDone_ = true;
+        hide();
+        return;
+    }
+    QDialog::done(result);
 }
 
 void TSheetScanDialog::Browse() {
@@ -184,6 +194,10 @@ void TSheetScanDialog::StartScan() {
 
 void TSheetScanDialog::Finish(bool ok, const QString& text) {
     busy_ = false;
+    if (closeWhenDone_) {
+        QDialog::done(QDialog::Rejected);
+        return;
+    }
     scan_->setEnabled(true);
     message_->setStyleSheet(ok ? QString() : QString("color: #c00000;"));
     message_->setText(text);

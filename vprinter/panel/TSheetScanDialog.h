@@ -29,6 +29,10 @@ public:
     // A file name beside the person's files for this sheet and resolution.
     static QString DefaultFile(unsigned sheet, int dpi);
 
+    // Closed while a scan is under way, the window goes and is deleted once the scan ends,
+    // so the panel never waits for it.
+    void done(int result) override;
+
 signals:
     void ScanFinished(bool ok);
 
@@ -40,6 +44,7 @@ private:
     unsigned sheet_ = 0;
     bool busy_ = false;
     bool fileEdited_ = false;
+    bool closeWhenDone_ = false;
     std::thread worker_;
     QComboBox* dpi_ = nullptr;
     QComboBox* colour_ = nullptr;

@@ -1,5 +1,6 @@
 #include "vprinter/scanner/TSheetScanService.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,22 +41,32 @@ bool TSheetScanService::Scan(const std::vector<uint8_t>& payload, int fd, std::s
         message = "no file to write the scan into came with the request";
         return false;
     }
+    // A pipe or socket could hold the printer's thread for as long as nobody reads it.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        message = "the scan goes only into a regular file";
+        return false;
+    }
     // A sheet that has just come out may still be being drawn.
     pages_.Flush();
     const std::shared_ptr<const TPageModel> sheet = pages_.Held().Find(request.sheet, message);
     if (!sheet) {
         return false;
     }
-    std::lock_guard lock(scanning_);
-    cv::Mat image;
     std::vector<uint8_t> bytes;
-    if (!TVirtualScanner::Scan(*sheet, request.conditions, image, message) ||
-        !TVirtualScanner::Encode(image, request.format, request.conditions.dpi, bytes, message)) {
-        return false;
+    int width = 0;
+    int height = 0;
+    {
+        std::lock_guard lock(scanning_);
+        cv::Mat image;
+        if (!TVirtualScanner::Scan(*sheet, request.conditions, image, message) ||
+            !TVirtualScanner::Encode(image, request.format, request.conditions.dpi, bytes,
+                                     message)) {
+            return false;
+        }
+        width = image.cols;
+        height = image.rows;
     }
-    const int width = image.cols;
-    const int height = image.rows;
-    image.release();
     if (!WriteAll(fd, bytes, message)) {
         return false;
     }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "catalogue/TBidCatalogue.h"
+#include "catalogue/TModelCatalogue.h"
+#include "commands/TCountingPass.h"
 #include "patterns/TPrinterModules.h"
 #include "platform/time/TManualClock.h"
 #include "tests/commands/fake/TFakeLink.h"
@@ -291,6 +293,36 @@ TEST_F(PrintProgressTest, EachPrintShowsWhatOfItsJobHasGoneToThePrinter) {
         }
     }
     EXPECT_EQ(frontEnd.progress.back().total, 2500);  // the CD-R job file
+}
+
+// A counting pass makes no link call at all (no job byte, factory packet, EEPROM read or status
+// inquiry) and counts the bytes the same page then sends for real.
+TEST_F(PrintProgressTest, ACountingPassCallsNothingOfTheLinkAndCountsWhatThePageSends) {
+    using C = TBidCatalogue;
+    const std::vector<int> items = {C::Vsd1Black, C::Vsd2Color, C::EcoBlack};
+    const std::vector<std::pair<std::string, std::function<ResultCode()>>> pages = {
+        {"A4 normal", [&] { return prints.CheckPattern().A4NormalPaperPrint(); }},
+        {"Bi-D",
+         [&] {
+             return prints.Bid().PatternPrint(TPBid::KindTyp, TModelCatalogue::BidItems(1, true),
+                                              items);
+         }},
+        {"PW sensor", [&] { return prints.PwAdjust().PwSensorPatternPrint(); }},
+        {"CD-R", [&] { return prints.CheckPattern().CdrPrint(); }},
+    };
+    for (const auto& [name, page] : pages) {
+        SCOPED_TRACE(name);
+        fake.Reset();
+        int64_t counted = 0;
+        {
+            TCountingPass pass;
+            ASSERT_EQ(page(), ResultOk);
+            counted = pass.Bytes();
+        }
+        EXPECT_TRUE(fake.Calls().empty());
+        ASSERT_EQ(page(), ResultOk);
+        EXPECT_EQ(counted, JobBytes(fake));
+    }
 }
 
 // Values read from the printer fill the labels the counting pass filled with zeros: the job may

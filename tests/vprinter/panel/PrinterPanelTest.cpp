@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -338,6 +339,22 @@ TEST_F(PrinterPanelTest, ScanThisSheetWritesTheScanAndSaysWhere) {
                                              "/sheet.gif says no image format: name it .png, "
                                              ".jpg, .tif or .pnm.");
     EXPECT_TRUE(dialog->findChild<QPushButton*>("scanButton")->isEnabled());
+
+    // Closed during a scan: the window goes at once, the scan still lands, then it is deleted.
+    QPointer<TSheetScanDialog> closed(dialog);
+    file->setText(home + "/after-close.png");
+    dialog->findChild<QPushButton*>("scanButton")->click();
+    ASSERT_TRUE(dialog->Busy());
+    dialog->reject();
+    EXPECT_FALSE(dialog->isVisible());
+    QElapsedTimer waited;
+    waited.start();
+    while (closed && waited.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_EQ(QImage(home + "/after-close.png").size(), QSize(1417, 1949));
 }
 
 // A 1280 x 800 laptop: the panel stands beside the main window (about 700 wide).

@@ -99,6 +99,10 @@ TEST_F(ScanControl, TheScanOfAPrintedSheetIsWhatTheReaderReads) {
         << output_;
     EXPECT_EQ(output_, "vprinter: sheet 42 scanned into " + file +
                            " (600 dpi, grey, 5669 x 7795 pixels).\n");
+    // The printer names the sheet by that number too.
+    EXPECT_NE(ReadFile(home_.Root() + "/printer.log")
+                  .find("vprinter: sheet 42 written to " + Pages() + "/0042-"),
+              std::string::npos);
     cv::Mat image;
     std::string error;
     ASSERT_TRUE(TScanImage::Load(file, image, error)) << error;
