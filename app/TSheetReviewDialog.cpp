@@ -98,6 +98,10 @@ TSheetReviewDialog::TSheetReviewDialog(const cv::Mat& scan, const TSheetReading&
     auto* verdicts = new QListWidget;
     verdicts->setObjectName("SheetReviewVerdicts");
     verdicts->setMinimumWidth(420);
+    // Long verdicts and notes wrap: what goes into an edit must be read whole.
+    verdicts->setWordWrap(true);
+    verdicts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verdicts->setResizeMode(QListView::Adjust);
     for (const TSheetItem& item : reading.items) {
         auto* line = new QListWidgetItem(QString::fromStdString(ItemText(item)));
         line->setForeground(item.readable ? QColor(0, 120, 0) : QColor(200, 0, 0));

@@ -2282,6 +2282,10 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>How to adjust</source>
         <translation>Wie justieren</translation>
     </message>
+    <message>
+        <source>Read sheet...</source>
+        <translation>Blatt lesen...</translation>
+    </message>
 </context>
 <context>
     <name>TPrinterPanel</name>
