@@ -2586,9 +2586,24 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>Read sheet</source>
         <translation>Blatt lesen</translation>
     </message>
+</context>
+<context>
+    <name>TScanProgressDialog</name>
     <message>
-        <source>Scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf *.pnm *.ppm *.pgm);;All files (*)</source>
-        <translation>Scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf *.pnm *.ppm *.pgm);;Alle Dateien (*)</translation>
+        <source>Read sheet</source>
+        <translation>Blatt lesen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling the scan...</source>
+        <translation>Der Scan wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Scanning on %1 at %2 dpi...</source>
+        <translation>Scanne auf %1 mit %2 dpi...</translation>
     </message>
 </context>
 <context>
@@ -2690,6 +2705,92 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     <message>
         <source>Sheet %1 scanned into %2 (%3).</source>
         <translation>Blatt %1 gescannt nach %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetSourceDialog</name>
+    <message>
+        <source>Read sheet</source>
+        <translation>Blatt lesen</translation>
+    </message>
+    <message>
+        <source>Read the printed %1 sheet from:</source>
+        <translation>Das gedruckte Blatt %1 lesen aus:</translation>
+    </message>
+    <message>
+        <source>An image file (PNG, JPEG, TIFF, PDF)</source>
+        <translation>Einer Bilddatei (PNG, JPEG, TIFF, PDF)</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>A scanner</source>
+        <translation>Einem Scanner</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation>Erneut suchen</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Scanner options</source>
+        <translation>Scanneroptionen</translation>
+    </message>
+    <message>
+        <source>the backend&apos;s NAME=VALUE, e.g. source=Flatbed</source>
+        <translation>NAME=WERT des Backends, z. B. source=Flatbed</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Looking for scanners...</source>
+        <translation>Suche Scanner...</translation>
+    </message>
+    <message>
+        <source>No scanner found (SANE lists none: is it connected and switched on?)</source>
+        <translation>Kein Scanner gefunden (SANE listet keinen: ist er angeschlossen und eingeschaltet?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scanner(s) found</source>
+        <translation>
+            <numerusform>%n Scanner gefunden</numerusform>
+            <numerusform>%n Scanner gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf *.pnm *.ppm *.pgm);;All files (*)</source>
+        <translation>Scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf *.pnm *.ppm *.pgm);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose the image file of the scan (Browse...).</source>
+        <translation>Wählen Sie die Bilddatei des Scans (Durchsuchen...).</translation>
+    </message>
+    <message>
+        <source>Choose a scanner (Look again, once it is connected).</source>
+        <translation>Wählen Sie einen Scanner (Erneut suchen, sobald er angeschlossen ist).</translation>
     </message>
 </context>
 <context>

@@ -182,25 +182,38 @@ TEST(TranslationCatalogue, EveryGermanTextIsFinishedAndKeepsPlaceholdersAndLineB
     };
     int messages = 0;
     QString source;
+    bool plural = false;  // a message with one form per number, each checked as a text
     std::vector<std::string> faults;
+    const auto check = [&](const QString& type, const QString& german) {
+        if (!type.isEmpty() || german.isEmpty()) {
+            faults.push_back("not finished: " + source.toStdString());
+        } else if (placeholders(german) != placeholders(source)) {
+            faults.push_back("placeholders differ: " + source.toStdString());
+        } else if (german.count(QLatin1Char('\n')) != source.count(QLatin1Char('\n'))) {
+            faults.push_back("line breaks differ: " + source.toStdString());
+        }
+    };
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) {
             continue;
         }
-        if (xml.name() == QStringLiteral("source")) {
+        if (xml.name() == QStringLiteral("message")) {
+            plural = xml.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
+        } else if (xml.name() == QStringLiteral("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QStringLiteral("translation")) {
             ++messages;
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            const QString german = xml.readElementText();
-            if (!type.isEmpty() || german.isEmpty()) {
-                faults.push_back("not finished: " + source.toStdString());
-            } else if (placeholders(german) != placeholders(source)) {
-                faults.push_back("placeholders differ: " + source.toStdString());
-            } else if (german.count(QLatin1Char('\n')) != source.count(QLatin1Char('\n'))) {
-                faults.push_back("line breaks differ: " + source.toStdString());
+            if (plural) {
+                if (!type.isEmpty()) {
+                    faults.push_back("not finished: " + source.toStdString());
+                }
+            } else {
+                check(type, xml.readElementText());
             }
+        } else if (plural && xml.name() == QStringLiteral("numerusform")) {
+            check(QString(), xml.readElementText());
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
