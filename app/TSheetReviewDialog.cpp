@@ -42,7 +42,7 @@ QPixmap Annotated(const cv::Mat& scan, const TSheetReading& reading) {
     QPixmap pixmap = QPixmap::fromImage(image.copy());
     TSheetFrame frame;
     std::string error;
-    if (!TSheetReader::Locate(scan, frame, error)) {
+    if (!TSheetReader::Locate(scan, reading.page, frame, error)) {
         return pixmap;
     }
     QPainter painter(&pixmap);

@@ -173,8 +173,10 @@ TMarksFound FindMarks(const TSheetFrame& frame, bool right, double groupY) {
 // Where the left row marks' column begins and ends down the sheet: the first and the last
 // line with ink across the marks' reach, which no label or scale shares. The rows' marks
 // differ by two dots across and stand one line apart, so only the column's ends say which
-// row is which. False when the column is missing or not as long as the page prints it.
-bool FindColumn(const TSheetFrame& frame, double& groupY) {
+// row is which.
+enum class TColumn { Missing, WrongLength, Found };
+
+TColumn FindColumn(const TSheetFrame& frame, double& groupY) {
     constexpr double Upp = Upi / 300;
     const double x = Mm(0.5), width = Mm(11.5);
     const auto firstInk = [&](double from, double height, bool down, double& at) {
@@ -203,13 +205,13 @@ bool FindColumn(const TSheetFrame& frame, double& groupY) {
     double foundTop = 0, foundBottom = 0;
     if (!firstInk(top - GroupReach, 2 * GroupReach, true, foundTop) ||
         !firstInk(bottom - GroupReach, 2 * GroupReach, false, foundBottom)) {
-        return false;
+        return TColumn::Missing;
     }
     if (std::abs((foundBottom - foundTop) - (bottom - top)) > Mm(1)) {
-        return false;
+        return TColumn::WrongLength;
     }
     groupY = foundTop - Line;
-    return true;
+    return TColumn::Found;
 }
 
 // One edge's measurements: the value each row or step says, and the nozzle line it was
@@ -350,28 +352,55 @@ TSheetItem Judge(int edge, const TSamples& s, bool withSlope) {
     return item;
 }
 
+// The way up whose left row marks stand where the page prints them, in its upper half (the
+// staircases at both ends make the title's corner no guide on this page).
+struct TWay {
+    TSheetFrame frame;
+    TMarksFound left;
+    bool endsUnclear = false;
+};
+
+TWay FindWay(const TSheetFrame& upright) {
+    TWay best{upright, {}, false};
+    for (const TSheetFrame& way : {upright, upright.Turned()}) {
+        double groupY = 0;
+        const TColumn column = FindColumn(way, groupY);
+        best.endsUnclear = best.endsUnclear || column == TColumn::WrongLength;
+        if (column != TColumn::Found) {
+            continue;
+        }
+        const TMarksFound l = FindMarks(way, false, groupY);
+        if (l.score > best.left.score) {
+            best.frame = way;
+            best.left = l;
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+TSheetFrame TPwSensorSheetReader::WayUp(const TSheetFrame& frame) {
+    return FindWay(frame).frame;
+}
 
 TSheetReading TPwSensorSheetReader::Read(const TSheetFrame& upright) {
     TSheetReading reading;
     reading.page = "pw-sensor";
     reading.dpi = static_cast<int>(std::lround(upright.Dpi()));
-    // The way up whose left row marks stand where the page prints them, in its upper half
-    // (the staircases at both ends make the title's corner no guide on this page).
-    TSheetFrame frame = upright;
-    TMarksFound left;
-    for (const TSheetFrame& way : {upright, upright.Turned()}) {
-        double groupY = 0;
-        if (!FindColumn(way, groupY)) {
-            continue;
-        }
-        const TMarksFound l = FindMarks(way, false, groupY);
-        if (l.score > left.score) {
-            frame = way;
-            left = l;
-        }
-    }
+    const TWay way = FindWay(upright);
+    const TSheetFrame& frame = way.frame;
+    const TMarksFound& left = way.left;
+    const bool endsUnclear = way.endsUnclear;
     constexpr double MinScore = 0.3;
+    if (left.score < MinScore && endsUnclear) {
+        // Without the column's ends no row can be told from its neighbour.
+        reading.error =
+            "the PW sensor page's row marks by the left edge do not show where their column "
+            "begins and ends (a mark or smudge above or below it): look at the sheet, or print "
+            "the page again";
+        return reading;
+    }
     if (left.score < MinScore) {
         reading.error =
             "this sheet is not the PW sensor adjustment page (no column of row marks 5 mm "

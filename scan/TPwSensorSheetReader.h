@@ -12,4 +12,6 @@ class TPwSensorSheetReader {
 public:
     static constexpr double InsetMm = 5.0;
     static TSheetReading Read(const TSheetFrame& frame);
+    // The sheet turned the way up its row marks show (the title's corner does not).
+    static TSheetFrame WayUp(const TSheetFrame& frame);
 };

@@ -105,3 +105,14 @@ bool TSheetReader::Locate(const cv::Mat& scan, TSheetFrame& frame, std::string& 
     }
     return true;
 }
+
+bool TSheetReader::Locate(const cv::Mat& scan, const std::string& page, TSheetFrame& frame,
+                          std::string& error) {
+    if (!Locate(scan, frame, error)) {
+        return false;
+    }
+    if (page == "pw-sensor") {
+        frame = TPwSensorSheetReader::WayUp(frame);
+    }
+    return true;
+}

@@ -24,6 +24,9 @@ public:
     // The sheet in the scan, turned the way up it was printed: what Read reads and where the
     // items' areas lie in the scan.
     static bool Locate(const cv::Mat& scan, TSheetFrame& frame, std::string& error);
+    // The same, turned the way up the page asked for shows (for drawing a reading's areas).
+    static bool Locate(const cv::Mat& scan, const std::string& page, TSheetFrame& frame,
+                       std::string& error);
 
 private:
     static TSheetReading ReadPage(const TSheetFrame& frame, const std::string& page, bool kindTyp);

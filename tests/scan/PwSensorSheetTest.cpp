@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <opencv2/imgproc.hpp>
 #include <string>
 #include <vector>
@@ -60,7 +61,8 @@ TEST_F(PwSensorSheet, ANewBoardsEdgesReadWrittenAndReadAgainAsStored) {
             EXPECT_EQ(item.name, std::vector<std::string>({"right", "left", "top", "bottom"})[e]);
             ASSERT_TRUE(item.readable);
             EXPECT_EQ(item.value, c.truth[e]);
-            EXPECT_GT(item.clarity, 0.5);
+            // A clean 600 dpi scan puts each edge well within a step of a whole value.
+            EXPECT_GT(item.clarity, 0.8);
             values.push_back({static_cast<int>(e), std::to_string(item.value)});
         }
         std::vector<int> written;
@@ -107,39 +109,80 @@ TEST_F(PwSensorSheet, AtOtherResolutionsAnItemReadIsNeverWrong) {
     }
 }
 
-TEST_F(PwSensorSheet, ASmudgedEdgeIsNotReadAndTheOthersAre) {
+TEST_F(PwSensorSheet, ASmudgedOrRubbedOutEdgeIsNotReadAndTheOthersAre) {
     Drift("pw-right", 4);
+    Drift("pw-left", 4);
+    // Laid either way up, the sheet's way up comes from its row marks (both its top corners
+    // hold a staircase's end); the paper's top left is where its areas are drawn from.
+    const TPageModel page = Print();
     TScanConditions conditions = TScanConditions::Random(400, 600, false);
-    conditions.upsideDown = false;
-    cv::Mat scan = Scan(Print(), conditions);
+    cv::Mat clean;
     TSheetFrame frame;
     std::string error;
-    ASSERT_TRUE(TSheetReader::Locate(scan, frame, error)) << error;
-    // Laid head up: the paper's top left is the scan's.
-    const cv::Point2d corner = frame.ToScan(0, 0);
-    if (corner.x > scan.cols / 2 || corner.y > scan.rows / 2) {
-        frame = frame.Turned();
+    for (const bool headFirst : {false, true}) {
+        conditions.upsideDown = headFirst;
+        clean = Scan(page, conditions);
+        ASSERT_TRUE(TSheetReader::Locate(clean, "pw-sensor", frame, error)) << error;
+        EXPECT_EQ(frame.ToScan(0, 0).y > clean.rows / 2, headFirst);
     }
-    // Smeared ink across the right marks where they pass 5 mm inside the edge.
     constexpr double UnitsPerMm = TSheetFrame::UnitsPerInch / 25.4;
-    const auto at = [&](double fromRightMm, double downMm) {
-        const cv::Point2d p =
-            frame.ToScan(TSheetFrame::A4Width - fromRightMm * UnitsPerMm, downMm * UnitsPerMm);
+    const auto at = [&](double xMm, double yMm) {
+        const cv::Point2d p = frame.ToScan(xMm * UnitsPerMm, yMm * UnitsPerMm);
         return cv::Point(static_cast<int>(p.x), static_cast<int>(p.y));
     };
-    for (int stroke = 0; stroke < 8; ++stroke) {
-        cv::line(scan, at(9, 60 + 8 * stroke), at(1, 64 + 8 * stroke), cv::Scalar::all(60),
-                 static_cast<int>(frame.Dpi() / 25.4 * 0.6));
+    const int pxPerMm = static_cast<int>(frame.Dpi() / 25.4);
+    const double right = TSheetFrame::A4Width / UnitsPerMm;
+    const struct {
+        const char* what;
+        std::function<void(cv::Mat&)> spoil;
+        size_t edge;  // the one not read
+        const char* reason;
+    } cases[] = {
+        {"ink smeared over the right marks where they pass 5 mm in",
+         [&](cv::Mat& scan) {
+             for (int stroke = 0; stroke < 8; ++stroke) {
+                 cv::line(scan, at(right - 9, 60 + 8 * stroke), at(right - 1, 64 + 8 * stroke),
+                          cv::Scalar::all(60), pxPerMm * 6 / 10);
+             }
+         },
+         0, "smudged, cut off or missing"},
+        {"the left marks rubbed out where they pass 5 mm in",
+         [&](cv::Mat& scan) {
+             const cv::Scalar paper = cv::mean(scan(cv::Rect(at(100, 200), at(110, 210))));
+             cv::fillConvexPoly(
+                 scan, std::vector<cv::Point>{at(2, 72), at(8, 72), at(8, 95), at(2, 95)}, paper);
+         },
+         1, "smudged, cut off or missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cv::Mat scan = clean.clone();
+        c.spoil(scan);
+        const TSheetReading reading = TSheetReader::Read(scan, "pw-sensor", true);
+        ASSERT_TRUE(reading.ok) << reading.error;
+        ASSERT_EQ(reading.items.size(), 4u);
+        for (size_t e = 0; e < 4; ++e) {
+            const TSheetItem& item = reading.items[e];
+            if (e == c.edge) {
+                EXPECT_FALSE(item.readable) << item.verdict;
+                EXPECT_EQ(item.verdict.find("not readable: look at the sheet"), 0u) << item.verdict;
+                EXPECT_NE(item.verdict.find(c.reason), std::string::npos) << item.verdict;
+            } else {
+                EXPECT_TRUE(item.readable) << item.verdict;
+                EXPECT_EQ(item.value, True(Mechanism[e]));
+            }
+        }
     }
-    const TSheetReading reading = TSheetReader::Read(scan, "pw-sensor", true);
-    ASSERT_TRUE(reading.ok) << reading.error;
-    ASSERT_EQ(reading.items.size(), 4u);
-    EXPECT_FALSE(reading.items[0].readable) << reading.items[0].verdict;
-    EXPECT_EQ(reading.items[0].verdict.find("not readable: look at the sheet"), 0u)
-        << reading.items[0].verdict;
-    for (size_t e = 1; e < 4; ++e) {
-        EXPECT_TRUE(reading.items[e].readable) << reading.items[e].verdict;
-    }
+    // A pen mark just above the left column hides where it begins: which row is which cannot
+    // be told, so nothing is read.
+    cv::Mat marked = clean.clone();
+    cv::circle(marked, at(5, 28.3), pxPerMm / 3, cv::Scalar::all(40), cv::FILLED);
+    const TSheetReading reading = TSheetReader::Read(marked, "pw-sensor", true);
+    EXPECT_FALSE(reading.ok);
+    EXPECT_TRUE(reading.items.empty());
+    EXPECT_NE(reading.error.find("do not show where their column begins and ends"),
+              std::string::npos)
+        << reading.error;
 }
 
 TEST_F(PwSensorSheet, OtherPagesAndHalfASheetGiveNoValues) {

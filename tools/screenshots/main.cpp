@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,7 +66,10 @@ void Take(QWidget& widget, const char* name) {
     QPixmap shot;
     QScreen* screen = widget.screen();
     if (widget.isWindow() && QGuiApplication::platformName() != "offscreen" && screen != nullptr) {
-        const QRect frame = widget.frameGeometry();
+        // The window system's frame: the widget's own frame geometry can lag behind it.
+        const QRect frame = widget.windowHandle() != nullptr
+                                ? widget.windowHandle()->frameGeometry()
+                                : widget.frameGeometry();
         shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     } else {
         shot = widget.grab();
