@@ -51,6 +51,7 @@ public:
     TServiceRecord& ServiceRecord() { return *serviceRecord_; }
     TFormServiceRecord& FormServiceRecord() { return *formServiceRecord_; }
     TFormAdjust& FormAdjust() { return *formAdjust_; }
+    TAdjustmentPanelWiring& AdjustmentPanels() { return *adjustmentPanels_; }
     TAboutBox& AboutBox() { return *aboutBox_; }
     TFormQuit& FormQuit() { return *formQuit_; }
     THowToHdAngAdjustForm& HowToHdAngAdjustForm() { return *howToHdAngAdjustForm_; }

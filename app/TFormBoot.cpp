@@ -173,6 +173,19 @@ void TFormBoot::FormShow() {
     portSelectOKBtn_->setEnabled(true);
     endBtn_->setEnabled(true);
     RefillPortList();
+    if (preselectionPending_) {
+        preselectionPending_ = false;
+        modelNameCombo_->setCurrentIndex(preselection_.ModelChoice());
+        if (!preselection_.Port().empty()) {
+            interfaceCombo_->setCurrentIndex(
+                interfaceCombo_->findText(QString::fromStdString(preselection_.Port())));
+        }
+    }
+}
+
+void TFormBoot::Preselect(const TBootPreselection& choice) {
+    preselection_ = choice;
+    preselectionPending_ = true;
 }
 
 void TFormBoot::RefillPortList() {

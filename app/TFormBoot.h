@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "app/TBootPreselection.h"
 #include "platform/frontend/TMessageBoxes.h"
 
 class QComboBox;
@@ -30,6 +31,9 @@ public:
     void SetAboutBox(QDialog* aboutBox);
     // The service record window of the pop-up menu.
     void SetServiceRecordWindow(QWidget* window);
+    // The command line's model and port, chosen when the window is first shown; shown again
+    // (after Continue) it starts with no choice, as always.
+    void Preselect(const TBootPreselection& choice);
 
     // The choice of the last OK that got as far as converting the port: 1 for the T500, 2 for
     // the T510, 255 otherwise; the code handed to PortOpen.
@@ -70,6 +74,8 @@ private:
     QDialog* aboutBox_ = nullptr;
     uint8_t modelIndex_ = NoModel;
     uint16_t portCode_ = 0;
+    TBootPreselection preselection_;
+    bool preselectionPending_ = false;
 
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;

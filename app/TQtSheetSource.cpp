@@ -1,27 +1,39 @@
 #include "app/TQtSheetSource.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 
+#include "app/TScanProgressDialog.h"
 #include "app/TSheetReviewDialog.h"
+#include "console/TDisplayText.h"
 #include "scan/TScanImage.h"
 
 bool TQtSheetSource::Acquire(const std::string& page, cv::Mat& scan, std::string& error) {
-    static_cast<void>(page);
-    QFileDialog dialog(
-        &parent_, QCoreApplication::translate("TQtSheetSource", "Read sheet"), QString(),
-        QCoreApplication::translate(
-            "TQtSheetSource",
-            "Scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf *.pnm *.ppm *.pgm);;All files (*)"));
-    dialog.setObjectName("ReadSheetFileDialog");
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        error.clear();
+    error.clear();
+    TSheetSourceDialog dialog(page, last_, &parent_);
+    if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    return TScanImage::Load(dialog.selectedFiles().front().toStdString(), scan, error);
+    last_ = dialog.Choice();
+    if (!last_.scanner) {
+        return TScanImage::Load(last_.file, scan, error);
+    }
+    std::map<std::string, std::string> options;
+    TSheetSourceDialog::ParseOptions(last_.options, options, error);
+    TScanProgressDialog progress(&parent_);
+    switch (progress.Run(last_.device, last_.dpi, options, scan, error)) {
+        case TSaneScanner::TResult::Ok:
+            return true;
+        case TSaneScanner::TResult::Cancelled:
+            error.clear();  // the technician's own choice: nothing to tell
+            scan.release();
+            return false;
+        case TSaneScanner::TResult::Failed:
+            break;
+    }
+    error = "The scan on " + last_.device + " failed: " + error;
+    scan.release();
+    return false;
 }
 
 bool TQtSheetSource::Review(const cv::Mat& scan, const TSheetReading& reading) {
@@ -30,6 +42,9 @@ bool TQtSheetSource::Review(const cv::Mat& scan, const TSheetReading& reading) {
 }
 
 void TQtSheetSource::Refused(const std::string& error) {
-    QMessageBox::warning(&parent_, QCoreApplication::translate("TQtSheetSource", "Read sheet"),
-                         QString::fromStdString(error));
+    QMessageBox box(QMessageBox::Warning,
+                    QCoreApplication::translate("TQtSheetSource", "Read sheet"),
+                    TDisplayText::Dialog(error), QMessageBox::Ok, &parent_);
+    box.setObjectName("ReadSheetRefusedBox");
+    box.exec();
 }

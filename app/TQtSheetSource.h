@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/TSheetSource.h"
+#include "app/TSheetSourceDialog.h"
 
 class QWidget;
 
-// The window's sheet source: an image file chosen by the technician, the reading shown in
-// the review dialog, refusals in a message box.
+// The window's sheet source: an image file or a SANE scanner, as the technician chooses (the
+// scan with its progress and Cancel), the reading shown in the review dialog, refusals in a
+// message box.
 class TQtSheetSource : public TSheetSource {
 public:
     explicit TQtSheetSource(QWidget& parent) : parent_(parent) {}
@@ -16,4 +18,5 @@ public:
 
 private:
     QWidget& parent_;
+    TSheetSourceDialog::TChoice last_;
 };

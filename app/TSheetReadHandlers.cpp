@@ -1,7 +1,5 @@
 #include "app/TSheetReadHandlers.h"
 
-#include <cstdio>
-
 #include "app/TSheetSource.h"
 #include "catalogue/ResultCodes.h"
 #include "catalogue/TBidCatalogue.h"
@@ -9,27 +7,11 @@
 #include "console/TPanelControls.h"
 #include "console/handlers/TAdjustmentHandlers.h"
 #include "patterns/DecimalInput.h"
+#include "app/TReadingEntry.h"
 #include "scan/TSheetReader.h"
 #include "workflows/TServiceRecorder.h"
 
 namespace {
-
-// "vsd1-black=8 (clarity 0.93); vsd2-black not readable"
-std::string Proposed(const TSheetReading& reading) {
-    std::string text;
-    for (const TSheetItem& item : reading.items) {
-        text += text.empty() ? "" : "; ";
-        if (!item.readable) {
-            text += item.name + " not readable";
-            continue;
-        }
-        char clarity[16];
-        std::snprintf(clarity, sizeof clarity, "%.2f", item.clarity);
-        text += item.name + "=" + (item.text.empty() ? std::to_string(item.value) : item.text) +
-                " (clarity " + clarity + ")";
-    }
-    return text;
-}
 
 bool BidTarget(const std::string& item, bool typ, TSheetReadHandlers::TTarget& target) {
     const TBidItemRow* row = TBidCatalogue::FindName(item);
@@ -99,13 +81,6 @@ TSheetReadHandlers::TSheetReadHandlers(TPanelControls& window, TSheetSource& sou
                                        TServiceRecorder& record, TMarginHandlers* margins)
     : window_(window), source_(source), record_(record), margins_(margins) {}
 
-std::string TSheetReadHandlers::RecordItem(const std::string& page, bool typ) {
-    if (page == "bid") {
-        return std::string("Bi-D sheet ") + (typ ? "Typ" : "PG-");
-    }
-    return page + " sheet";
-}
-
 bool TSheetReadHandlers::HasReader(const std::string& page) {
     for (const TSheetReader::TPage& p : TSheetReader::Pages()) {
         if (page == p.name) {
@@ -140,11 +115,7 @@ bool TSheetReadHandlers::ReadSheetBtnClick(const std::string& page, bool typ,
     if (!source_.Review(scan, reading)) {
         return false;
     }
-    TRecordEntry entry;
-    entry.kind = TRecordKind::Reading;
-    entry.item = RecordItem(page, typ);
-    entry.value = "proposed";
-    entry.message = Proposed(reading);
+    TRecordEntry entry = TReadingEntry::Proposed(reading, typ);
     for (size_t i = warningsBefore; i < reading.warnings.size(); ++i) {
         entry.message += "; " + reading.warnings[i];
     }
@@ -274,7 +245,7 @@ void TSheetReadHandlers::InputBtnClick(const std::string& page, bool typ, Result
     }
     TRecordEntry entry;
     entry.kind = TRecordKind::Reading;
-    entry.item = RecordItem(page, found->second.typ);
+    entry.item = TReadingEntry::Item(page, found->second.typ);
     if (result != ResultOk) {
         // Kept for the Input that follows once the printer takes it.
         entry.value = "not written";

@@ -83,8 +83,6 @@ private:
     std::vector<TFilled> Fill(const TPanelRow& panel, const TSheetReading& reading, bool typ,
                               const std::map<std::string, int>& changed);
 
-    static std::string RecordItem(const std::string& page, bool typ);
-
     TPanelControls& window_;
     TSheetSource& source_;
     TServiceRecorder& record_;

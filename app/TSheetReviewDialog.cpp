@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <opencv2/imgproc.hpp>
 
+#include "console/TDisplayText.h"
 #include "scan/TSheetReader.h"
 
 namespace {
@@ -19,12 +20,16 @@ namespace {
 constexpr double UnitsPerMm = TSheetFrame::UnitsPerInch / 25.4;
 constexpr int ViewHeight = 900;
 
-std::string ItemText(const TSheetItem& item) {
+QString ItemText(const TSheetItem& item) {
+    const QString name = QString::fromStdString(item.name);
     if (!item.readable) {
-        return item.name + ": not readable: look at the sheet";
+        return QCoreApplication::translate("TSheetReviewDialog",
+                                           "%1: not readable: look at the sheet")
+            .arg(name);
     }
     const std::string value = item.text.empty() ? std::to_string(item.value) : item.text;
-    return item.name + " = " + value + "  (" + item.verdict + ")";
+    return QCoreApplication::translate("TSheetReviewDialog", "%1 = %2  (%3)")
+        .arg(name, QString::fromStdString(value), TDisplayText::Dialog(item.verdict));
 }
 
 // The scan, made small enough to show, with the items' areas drawn on it.
@@ -98,13 +103,17 @@ TSheetReviewDialog::TSheetReviewDialog(const cv::Mat& scan, const TSheetReading&
     auto* verdicts = new QListWidget;
     verdicts->setObjectName("SheetReviewVerdicts");
     verdicts->setMinimumWidth(420);
+    // Long verdicts and notes wrap: what goes into an edit must be read whole.
+    verdicts->setWordWrap(true);
+    verdicts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verdicts->setResizeMode(QListView::Adjust);
     for (const TSheetItem& item : reading.items) {
-        auto* line = new QListWidgetItem(QString::fromStdString(ItemText(item)));
+        auto* line = new QListWidgetItem(ItemText(item));
         line->setForeground(item.readable ? QColor(0, 120, 0) : QColor(200, 0, 0));
         verdicts->addItem(line);
     }
     for (const std::string& warning : reading.warnings) {
-        verdicts->addItem(QString::fromStdString(warning));
+        verdicts->addItem(TDisplayText::Dialog(warning));
     }
     row->addWidget(verdicts);
     layout->addLayout(row);

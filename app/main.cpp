@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -9,6 +10,9 @@
 
 #include "app/TApplication.h"
 #include "app/TApplicationWindows.h"
+#include "app/TBootPreselection.h"
+#include "app/TFormBoot.h"
+#include "catalogue/TModelCatalogue.h"
 #include "platform/translations/TTranslations.h"
 
 namespace {
@@ -38,6 +42,16 @@ void AddQtOptions(QCommandLineParser& parser) {
     }
 }
 
+// "t500 or t510", from the catalogue.
+QString ModelKeys() {
+    QStringList keys;
+    for (const TModelRow& row : TModelCatalogue::Rows()) {
+        keys << QString::fromUtf8(row.key);
+    }
+    const QString last = keys.takeLast();
+    return keys.isEmpty() ? last : keys.join(", ") + " or " + last;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,8 +67,15 @@ int main(int argc, char** argv) {
         "-reverse (see the Qt documentation).");
     const QCommandLineOption help({"h", "help"}, "show this help on standard output and exit");
     const QCommandLineOption version("version", "show the version and exit");
+    const QCommandLineOption model(
+        "model", "choose the model in the boot window: " + ModelKeys() + ".", "KEY");
+    const QCommandLineOption port(
+        "port", "choose the printer port in the boot window (one that svcadjust-cli ports lists).",
+        "NAME");
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(model);
+    parser.addOption(port);
     AddQtOptions(parser);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
@@ -83,6 +104,14 @@ int main(int argc, char** argv) {
                      parser.positionalArguments().front().toLocal8Bit().constData());
         return 2;
     }
+    TBootPreselection preselection;
+    std::string refused;
+    bool listUnreadable = false;
+    if (!preselection.Set(parser.value(model).toStdString(), parser.value(port).toStdString(),
+                          refused, listUnreadable)) {
+        std::fprintf(stderr, "svcadjust: %s\n", refused.c_str());
+        return listUnreadable ? 1 : 2;
+    }
     if (!HasDisplay()) {
         std::cerr << "svcadjust: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                      "Start it from a desktop session (X11 or Wayland), or give it a virtual "
@@ -100,6 +129,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(SVC_APP_ID);
     try {
         TApplicationWindows windows;
+        windows.FormBoot().Preselect(preselection);
         windows.Start();
         TApplication::exec();
     } catch (const std::exception& e) {

@@ -4,11 +4,15 @@
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
+#include "app/TReadingEntry.h"
 #include "commands/ResultCode.h"
+#include "console/TAdjustFrame.h"
+#include "record/TRecordOpener.h"
 #include "scan/TSaneScanner.h"
 #include "scan/TScanImage.h"
 #include "scan/TSheetReader.h"
@@ -44,6 +48,18 @@ std::string PageList() {
         list += (list.empty() ? "" : ", ") + std::string(p.name);
     }
     return list;
+}
+
+// The reading in the service record. No printer is connected, so it is a session of its own
+// without one; the write that may follow is a command of its own, in its printer's session.
+void KeepReading(TCliContext& context, const TSheetReading& reading, bool typ) {
+    const std::unique_ptr<TServiceRecord> record = TRecordOpener::Open(context.frame.Clock());
+    TRecordEntry entry = TReadingEntry::Proposed(reading, typ);
+    entry.message += "; read at the terminal without a printer: read-sheet writes nothing";
+    if (!record->StartSession(TSessionStart()) || !record->Record(entry) || !record->EndSession()) {
+        context.err << "svcadjust-cli: the reading is not kept in the service record ("
+                    << record->LastError() << ").\n";
+    }
 }
 
 ResultCode RunReadSheet(TCliContext& context) {
@@ -148,6 +164,7 @@ ResultCode RunReadSheet(TCliContext& context) {
         context.exitStatus = ExitFailed;
         return ResultOk;
     }
+    KeepReading(context, reading, kind == "typ");
     if (json) {
         nlohmann::json out;
         out["page"] = reading.page;

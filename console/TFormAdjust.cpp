@@ -31,6 +31,7 @@
 #include "console/TDisplayText.h"
 #include "console/TPendingInput.h"
 #include "console/TScreenCursor.h"
+#include "console/TScreenFit.h"
 #include "console/TStatusLayout.h"
 #include "console/TWindowPlacement.h"
 #include "console/panels/TA4CheckPrintPnl.h"
@@ -119,13 +120,23 @@ TFormAdjust::TFormAdjust(TMessageBoxes& boxes, QWidget* parent, TClock* clock)
 TFormAdjust::~TFormAdjust() = default;
 
 void TFormAdjust::BuildControls() {
+    // The contents keep the size they need, at any font size or scale; on a screen smaller
+    // than that (or a window narrowed to stand beside the printer panel) they scroll. Every
+    // control is made inside them, so the focus chain runs in the order they are made.
+    // The contents keep the size they need, at any font size or scale; on a screen smaller
+    // than that (or a window narrowed to stand beside the printer panel) they scroll. Every
+    // control is made inside them, so the focus chain runs in the order they are made.
+    contents_ = new QWidget;
+    contents_->setObjectName("AdjustContents");
+    screenFit_ = new TScreenFit(*this, contents_, "AdjustScrollArea");
+
     auto* left = new QVBoxLayout;
     left->addWidget(BuildItemLists(), 1);
     left->addWidget(BuildReturnPanel());
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(BuildPanelArea(), 1);
-    statusMemo_ = new QPlainTextEdit(this);
+    statusMemo_ = new QPlainTextEdit(contents_);
     statusMemo_->setObjectName("StatusMemo");
     statusMemo_->setReadOnly(true);
     statusMemo_->setAccessibleName(tr("Status"));
@@ -145,7 +156,7 @@ void TFormAdjust::BuildControls() {
     middle->addWidget(statusMemo_);
     // Under the status text, its place kept while no wait shows progress (the window keeps its
     // size).
-    statusProgress_ = new QProgressBar(this);
+    statusProgress_ = new QProgressBar(contents_);
     statusProgress_->setObjectName("StatusProgress");
     statusProgress_->setRange(0, 1000);
     statusProgress_->setTextVisible(true);
@@ -163,16 +174,15 @@ void TFormAdjust::BuildControls() {
     statusProgress_->hide();
     middle->addWidget(statusProgress_);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout(contents_);
     layout->addLayout(left);
     layout->addLayout(middle, 1);
     layout->addWidget(BuildSummary(), 0, Qt::AlignTop);
-    // A fixed border: the window takes the size its contents need, at any font size or scale.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QWidget* TFormAdjust::BuildItemLists() {
-    auto* tabPanel = new QFrame(this);
+    auto* tabPanel = new QFrame(contents_);
     tabPanel->setObjectName("TabPanel");
     adjustmentTab_ = new QTabWidget(tabPanel);
     adjustmentTab_->setObjectName("AdjustmentTab");
@@ -218,6 +228,7 @@ QWidget* TFormAdjust::BuildItemLists() {
             }
         }
         lists_[list] = buttons;
+        KeepTabStop(id);
         connect(buttons, &QButtonGroup::idClicked, this,
                 [this, id](int) { Handle([this, id] { frame_.ItemChosen(id); }); });
         pageLayout->addWidget(group);
@@ -230,7 +241,7 @@ QWidget* TFormAdjust::BuildItemLists() {
 }
 
 QWidget* TFormAdjust::BuildReturnPanel() {
-    auto* returnPnl = new QFrame(this);
+    auto* returnPnl = new QFrame(contents_);
     returnPnl->setObjectName("ReturnPnl");
     returnPnl->setFrameShape(QFrame::StyledPanel);
     returnPnl->setFrameShadow(QFrame::Raised);
@@ -248,13 +259,14 @@ QWidget* TFormAdjust::BuildReturnPanel() {
     }
     modelNameLbl_->setMinimumWidth(widest + 16);
 
-    adjustQuitBtn_ = new QPushButton(tr("Quit"), returnPnl);
-    adjustQuitBtn_->setObjectName("AdjustQuitBtn");
-    connect(adjustQuitBtn_, &QPushButton::clicked, this, &TFormAdjust::AdjustQuitBtnClick);
+    // Made in the order they stand, which is the order Tab visits them.
     getStatusBtn_ = new QPushButton(tr("Get Status"), returnPnl);
     getStatusBtn_->setObjectName("GetStatusBtn");
     connect(getStatusBtn_, &QPushButton::clicked, this,
             [this] { Handle([this] { frame_.GetStatusBtnClick(); }); });
+    adjustQuitBtn_ = new QPushButton(tr("Quit"), returnPnl);
+    adjustQuitBtn_->setObjectName("AdjustQuitBtn");
+    connect(adjustQuitBtn_, &QPushButton::clicked, this, &TFormAdjust::AdjustQuitBtnClick);
 
     auto* layout = new QVBoxLayout(returnPnl);
     layout->addWidget(modelNameLbl_);
@@ -266,7 +278,7 @@ QWidget* TFormAdjust::BuildReturnPanel() {
 }
 
 QWidget* TFormAdjust::BuildPanelArea() {
-    auto* area = new QWidget(this);
+    auto* area = new QWidget(contents_);
     auto* stack = new QGridLayout(area);
     stack->setContentsMargins(0, 0, 0, 0);
     auto* canvas = new QFrame(area);
@@ -311,7 +323,7 @@ QWidget* TFormAdjust::BuildPanelArea() {
 }
 
 QWidget* TFormAdjust::BuildSummary() {
-    auto* summary = new QFrame(this);
+    auto* summary = new QFrame(contents_);
     summary->setObjectName("AdjustedItemsPnl");
     summary->setFrameShape(QFrame::StyledPanel);
     summary->setFrameShadow(QFrame::Raised);
@@ -399,7 +411,7 @@ void TFormAdjust::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A restore from the task bar is spontaneous; only a show by the program is a new session.
     if (!event->spontaneous()) {
-        TWindowPlacement::CentreOnScreen(*this);
+        screenFit_->FitAndCentre();
         FormShow();
     }
 }
@@ -553,11 +565,28 @@ void TFormAdjust::SetItemEnabled(TItemList list, int index, bool enabled) {
     if (QAbstractButton* item = lists_[list]->button(index); item != nullptr) {
         item->setEnabled(enabled);
     }
+    KeepTabStop(list);
+}
+
+void TFormAdjust::KeepTabStop(TItemList list) {
+    // Qt makes an exclusive list one Tab stop, the item that had the focus last, even once it
+    // is neither chosen nor enabled. Tab enters at the chosen item, or else at the first that
+    // can be chosen.
+    QButtonGroup* group = lists_[list];
+    QAbstractButton* stop = group->checkedButton();
+    for (int index = 0; (stop == nullptr || !stop->isEnabled()) && group->button(index); ++index) {
+        stop = group->button(index);
+    }
+    for (QAbstractButton* item : group->buttons()) {
+        item->setFocusPolicy(item == stop || stop == nullptr ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void TFormAdjust::SetFocus(const std::string& name) {
     if (auto* control = findChild<QWidget*>(QString::fromStdString(name)); control != nullptr) {
         control->setFocus(Qt::OtherFocusReason);
+        // The edit a message names is in sight, also in a window too small for everything.
+        screenFit_->BringIntoSight(*control);
     }
 }
 
@@ -597,11 +626,13 @@ void TFormAdjust::SelectItem(TItemList list, int index) {
             checked->setChecked(false);
             group->setExclusive(true);
         }
+        KeepTabStop(list);
         return;
     }
     if (QAbstractButton* item = group->button(index); item != nullptr) {
         item->setChecked(true);
     }
+    KeepTabStop(list);
 }
 
 void TFormAdjust::SetActivePage(int page) {

@@ -22,6 +22,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class TClock;
+class TScreenFit;
 
 // The main adjustment window: the four item lists on their tab pages, the panel area with one
 // panel per item, the status area and the adjusted-items summary. Everything it does is the
@@ -106,6 +107,7 @@ private:
     // Runs a handler of the technician's, unless another one still runs.
     void Handle(const std::function<void()>& handler);
     void RefreshStatusColour();
+    void KeepTabStop(TItemList list);
 
     TMessageBoxes& boxes_;
     std::function<uint8_t()> modelIndexSource_;
@@ -116,6 +118,8 @@ private:
     // The close box was pressed while a handler ran: the window closes when it has ended.
     bool closeWhenDone_ = false;
 
+    TScreenFit* screenFit_ = nullptr;
+    QWidget* contents_ = nullptr;
     QTabWidget* adjustmentTab_ = nullptr;
     std::array<QButtonGroup*, ItemListCount> lists_{};
     std::map<std::string, QLabel*> memos_;

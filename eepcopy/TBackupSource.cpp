@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "catalogue/TComposedText.h"
+#include "catalogue/TranslatableText.h"
+
 namespace {
 
 // One line per value: a value never holds a line break.
@@ -47,7 +50,14 @@ bool TBackupSource::Parse(const std::string& text, TBackupSource& source) {
 }
 
 std::string TBackupSource::Describe() const {
-    return model + ", " + (usbId.empty() ? "no valid USB ID" : "USB ID " + usbId) + ", " +
-           (headId.empty() ? "no valid head ID" : "head ID " + headId) + ", backed up on " +
-           (time.empty() ? "an unknown date" : time);
+    return TComposedText::Compose(
+        SVC_TRANSLATE_NOOP("Dialogs", "%1, %2, %3, backed up on %4"),
+        {model,
+         usbId.empty()
+             ? SVC_TRANSLATE_NOOP("Dialogs", "no valid USB ID")
+             : TComposedText::Compose(SVC_TRANSLATE_NOOP("Dialogs", "USB ID %1"), {usbId}),
+         headId.empty()
+             ? SVC_TRANSLATE_NOOP("Dialogs", "no valid head ID")
+             : TComposedText::Compose(SVC_TRANSLATE_NOOP("Dialogs", "head ID %1"), {headId}),
+         time.empty() ? SVC_TRANSLATE_NOOP("Dialogs", "an unknown date") : time});
 }

@@ -54,7 +54,7 @@ void THowToCheckA4Pad2Form::SetUp(const QString& caption, const QString& pitchLi
     pitchLine_->setText(pitchLine);
     qualitySheet_->setVisible(!photoPaper);
     paperSheet_->setVisible(photoPaper);
-    adjustSize();
+    FitContents();
 }
 
 void THowToCheckA4Pad2Form::A4SFCheckBackBtnClick() {

@@ -68,7 +68,7 @@ void THowToCheckA4PatForm::SetUpFor(TItem item) {
     // The bracket follows the title as the layout places it; the photo paper page ends above
     // the head angular example, so the window is the shorter one.
     headAngularPart_->setVisible(quality);
-    adjustSize();
+    FitContents();
 }
 
 void THowToCheckA4PatForm::A4SFCheckNextBtnClick() {

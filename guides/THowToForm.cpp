@@ -3,12 +3,11 @@
 #include <QCoreApplication>
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "console/TScreenFit.h"
 #include "guides/THowToExample.h"
 
 THowToForm::THowToForm(const char* objectName, const QString& caption, QWidget* parent)
@@ -17,10 +16,18 @@ THowToForm::THowToForm(const char* objectName, const QString& caption, QWidget* 
     setObjectName(objectName);
     setWindowTitle(caption);
     setModal(false);
-    outer_ = new QHBoxLayout(this);
+    // The page keeps the size it needs; on a screen too small for it, it scrolls.
+    body_ = new QWidget;
+    body_->setObjectName("HowToContents");
+    outer_ = new QHBoxLayout(body_);
     outer_->setSizeConstraint(QLayout::SetFixedSize);
     content_ = new QVBoxLayout;
     outer_->addLayout(content_);
+    screenFit_ = new TScreenFit(*this, body_, "HowToScrollArea");
+}
+
+void THowToForm::FitContents() {
+    body_->layout()->activate();
 }
 
 QVBoxLayout* THowToForm::SideColumn() {
@@ -33,12 +40,7 @@ QVBoxLayout* THowToForm::SideColumn() {
 
 void THowToForm::ShowInFront() {
     if (!isVisible()) {
-        adjustSize();
-        const QScreen* screen =
-            this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen != nullptr) {
-            move(screen->availableGeometry().center() - rect().center());
-        }
+        screenFit_->FitAndCentre();
     }
     show();
     raise();

@@ -9,6 +9,7 @@ class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class THowToExample;
+class TScreenFit;
 
 // What every how-to window shares: a dialog border with only a close box, centred on the
 // screen, opened without being modal; closing it only hides it, so each opening shows the same
@@ -24,6 +25,8 @@ public:
     void ShowInFront();
 
 protected:
+    // Lays the page out again after a part of it was shown or hidden; the window follows.
+    void FitContents();
     // A numbered line: the number label ("1.") and its text. More text for the same number
     // follows with Text().
     QLabel* Line(const char* number, const QString& text);
@@ -48,6 +51,8 @@ protected:
 private:
     void AddBlock(QWidget* block);
 
+    QWidget* body_;
+    TScreenFit* screenFit_;
     QHBoxLayout* outer_;
     QVBoxLayout* content_;
     QVBoxLayout* side_ = nullptr;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "catalogue/TComposedText.h"
+#include "catalogue/TranslatableText.h"
 #include "scan/TPrintedText.h"
 
 namespace {
@@ -343,8 +345,8 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
     // One Bi-D step is 1/2880 inch: a tenth of a pixel at 300 dpi, which the cells do not show
     // clearly enough to tell the candidates apart.
     if (frame.Dpi() < MinDpi) {
-        reading.error = "the Bi-D page needs a scan at 600 dpi or more (this one is " +
-                        std::to_string(reading.dpi) + " dpi): scan it again at 600 dpi";
+        reading.error = TComposedText::Compose(TSheetReading::CoarseScanText,
+                                               {"Bi-D", std::to_string(reading.dpi)});
         return reading;
     }
     int64_t dx = 0;
@@ -391,8 +393,11 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
             const bool pg = text.substr(text[15] == '/' ? 22 : 16, 3).find_first_not_of(' ') !=
                             std::string::npos;
             if (kindDigit == 0 || (text[10] != 'B' && text[10] != 'C')) {
-                reading.error = "the heading of Bi-D item " + std::to_string(side + 1) +
-                                " cannot be read: look at the sheet";
+                reading.error = TComposedText::Compose(
+                    SVC_TRANSLATE_NOOP("Dialogs",
+                                       "the heading of Bi-D item %1 cannot be read: look at the "
+                                       "sheet"),
+                    {std::to_string(side + 1)});
                 return reading;
             }
             if (side == 0 && pg == typ) {
@@ -502,24 +507,30 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
         if (offset < -6 || offset > 6) {
             // The true value lies beyond the printed candidates: the edge one goes in first.
             item.value = *x + (offset < 0 ? -6 : 6);
-            item.verdict = "the outermost cell " + std::to_string(item.value) +
-                           " is the best; the true value lies beyond the printed ones: write " +
-                           std::to_string(item.value) + " and print the page again";
-            reading.warnings.push_back(item.name + ": print the Bi-D page again after writing " +
-                                       std::to_string(item.value));
+            item.verdict = TComposedText::Compose(
+                SVC_TRANSLATE_NOOP("Dialogs",
+                                   "the outermost cell %1 is the best; the true value lies beyond "
+                                   "the printed ones: write %1 and print the page again"),
+                {std::to_string(item.value)});
+            reading.warnings.push_back(TComposedText::Compose(
+                SVC_TRANSLATE_NOOP("Dialogs", "%1: print the Bi-D page again after writing %2"),
+                {item.name, std::to_string(item.value)}));
         } else if (offset == 3 || offset == -3 || offset == 5 || offset == -5) {
             item.value = value;
-            item.verdict = "midway between the cells " + std::to_string(value - 1) + " and " +
-                           std::to_string(value + 1) + ", measured " + std::to_string(value);
+            item.verdict = TComposedText::Compose(
+                SVC_TRANSLATE_NOOP("Dialogs", "midway between the cells %1 and %2, measured %3"),
+                {std::to_string(value - 1), std::to_string(value + 1), std::to_string(value)});
         } else {
             item.value = value;
-            item.verdict = "the cell " + std::to_string(value) + " shows no seam and no overlap";
+            item.verdict = TComposedText::Compose(
+                SVC_TRANSLATE_NOOP("Dialogs", "the cell %1 shows no seam and no overlap"),
+                {std::to_string(value)});
         }
         item.value = std::clamp(item.value, -35, 35);
         reading.items.push_back(item);
     }
     if (reading.items.empty()) {
-        reading.error = "no Bi-D item found on the sheet";
+        reading.error = SVC_TRANSLATE_NOOP("Dialogs", "no Bi-D item found on the sheet");
         return reading;
     }
     reading.ok = true;

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/TComposedText.h"
+#include "catalogue/TranslatableText.h"
+
 namespace {
 
 // The page's layout in page units, as the head angular page generator prints it from the
@@ -186,8 +189,9 @@ TSheetReading THeadAngularSheetReader::Read(const TSheetFrame& frame) {
         item.readable = true;
         item.value = nearest;
         item.clarity = std::clamp(1 - off / 1.5, 0.0, 1.0) * (disagreeing == 0 ? 1.0 : 0.8);
-        item.verdict = "the block " + std::to_string(nearest) +
-                       " meets the band straight (measured " + measured + ")";
+        item.verdict = TComposedText::Compose(
+            SVC_TRANSLATE_NOOP("Dialogs", "the block %1 meets the band straight (measured %2)"),
+            {std::to_string(nearest), measured});
     }
     reading.items.push_back(item);
     reading.ok = true;

@@ -6,6 +6,9 @@
 #include <opencv2/imgproc.hpp>
 #include <string>
 
+#include "catalogue/TComposedText.h"
+#include "catalogue/TranslatableText.h"
+
 namespace {
 
 constexpr int64_t Upi = TSheetFrame::UnitsPerInch;
@@ -110,13 +113,13 @@ TSheetReading TMarginSheetReader::Read(const TSheetFrame& frame, bool firstDot) 
     // The first dot's line runs down 29 nozzles (about 6 mm) from the top margin; the top
     // margin's along 424 dots of 1/360 inch (about 30 mm) from the left margin.
     const int64_t alongFrom = Mm(1.0), along = firstDot ? Mm(14) : Mm(34);
-    const char* what = firstDot ? "first dot" : "top margin";
+    const char* what = firstDot ? SVC_TRANSLATE_NOOP("Dialogs", "first dot")
+                                : SVC_TRANSLATE_NOOP("Dialogs", "top margin");
     // One step is 1/1440 or 1/720 inch, a fifth or two fifths of a pixel at 300 dpi: too fine
     // to keep the reading within its steps there.
     if (frame.Dpi() < MinDpi) {
-        reading.error = std::string("the ") + what + " page needs a scan at 600 dpi or more " +
-                        "(this one is " + std::to_string(reading.dpi) +
-                        " dpi): scan it again at 600 dpi";
+        reading.error = TComposedText::Compose(TSheetReading::CoarseScanText,
+                                               {what, std::to_string(reading.dpi)});
         return reading;
     }
     // The sheet's way up comes from ink at the title's place, which a faint line may not win:
@@ -132,10 +135,15 @@ TSheetReading TMarginSheetReader::Read(const TSheetFrame& frame, bool firstDot) 
         }
     }
     if (ways != 1) {
-        reading.error = std::string("this is not the ") + what + " adjustment page: " +
-                        (ways == 0 ? std::string("no single line stands at the paper's ") +
-                                         (firstDot ? "left" : "top") + " edge"
-                                   : "a line stands at both ends of the sheet");
+        reading.error = TComposedText::Compose(
+            SVC_TRANSLATE_NOOP("Dialogs", "this is not the %1 adjustment page: %2"),
+            {what, ways == 0
+                       ? TComposedText::Compose(
+                             SVC_TRANSLATE_NOOP("Dialogs",
+                                                "no single line stands at the paper's %1 edge"),
+                             {firstDot ? SVC_TRANSLATE_NOOP("Dialogs", "left")
+                                       : SVC_TRANSLATE_NOOP("Dialogs", "top")})
+                       : SVC_TRANSLATE_NOOP("Dialogs", "a line stands at both ends of the sheet")});
         return reading;
     }
     const double atMm =
@@ -149,12 +157,17 @@ TSheetReading TMarginSheetReader::Read(const TSheetFrame& frame, bool firstDot) 
     item.value = -static_cast<int>(std::lround(steps));
     item.readable = true;
     item.clarity = line.clarity;
-    item.verdict =
-        std::string("the ") + what + " line stands " + Fixed(atMm, 2) + " mm from the paper's " +
-        (firstDot ? "left" : "top") + " edge (" + Fixed(RightMm, 2) + " mm is right): " +
-        (item.value == 0 ? std::string("the stored value is right")
-                         : "enter the current value " + std::string(item.value > 0 ? "+ " : "- ") +
-                               std::to_string(std::abs(item.value)));
+    item.verdict = TComposedText::Compose(
+        SVC_TRANSLATE_NOOP(
+            "Dialogs", "the %1 line stands %2 mm from the paper's %3 edge (%4 mm is right): %5"),
+        {what, Fixed(atMm, 2),
+         firstDot ? SVC_TRANSLATE_NOOP("Dialogs", "left") : SVC_TRANSLATE_NOOP("Dialogs", "top"),
+         Fixed(RightMm, 2),
+         item.value == 0
+             ? SVC_TRANSLATE_NOOP("Dialogs", "the stored value is right")
+             : TComposedText::Compose(
+                   SVC_TRANSLATE_NOOP("Dialogs", "enter the current value %1 %2"),
+                   {item.value > 0 ? "+" : "-", std::to_string(std::abs(item.value))})});
     const double lineFrom = alongFrom * MmPerUnit;
     item.xMm = firstDot ? atMm - 0.3 : lineFrom;
     item.yMm = firstDot ? lineFrom : atMm - 0.3;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/TComposedText.h"
+#include "catalogue/TranslatableText.h"
+
 namespace {
 
 constexpr int64_t Origin = 42 * TSheetFrame::UnitsPerInch / 360;
@@ -138,19 +141,25 @@ TSheetReading TNozzleSheetReader::Read(const TSheetFrame& frame) {
         all.insert(all.end(), broken.begin(), broken.end());
         std::sort(all.begin(), all.end());
         item.text = all.empty() ? "ok" : list(all);
-        item.verdict = all.empty() ? "every nozzle prints"
-                                   : (missing.empty() ? "" : "missing " + list(missing)) +
-                                         (!missing.empty() && !broken.empty() ? "; " : "") +
-                                         (broken.empty() ? "" : "broken " + list(broken));
+        const std::string missingText =
+            TComposedText::Compose(SVC_TRANSLATE_NOOP("Dialogs", "missing %1"), {list(missing)});
+        const std::string brokenText =
+            TComposedText::Compose(SVC_TRANSLATE_NOOP("Dialogs", "broken %1"), {list(broken)});
+        item.verdict = all.empty()      ? SVC_TRANSLATE_NOOP("Dialogs", "every nozzle prints")
+                       : broken.empty() ? missingText
+                       : missing.empty()
+                           ? brokenText
+                           : TComposedText::Compose("%1; %2", {missingText, brokenText});
         anyFault = anyFault || !all.empty();
         reading.items.push_back(item);
     }
     if (anyFault) {
-        reading.warnings.push_back(
+        reading.warnings.push_back(SVC_TRANSLATE_NOOP(
+            "Dialogs",
             "nozzles fail: run a head cleaning and print the nozzle check again; when two "
             "cleanings in a row change nothing, check that the ink cartridges are seated and not "
             "empty, then charge the ink (ink-charge), and if the same nozzles still fail the "
-            "print head needs replacing");
+            "print head needs replacing"));
     }
     reading.ok = true;
     return reading;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/TComposedText.h"
+#include "catalogue/TranslatableText.h"
 #include "scan/TBidSheetReader.h"
 #include "scan/THeadAngularSheetReader.h"
 #include "scan/TPrintedText.h"
@@ -142,8 +144,14 @@ TSheetItem BidCheck(const TSheetFrame& frame, int64_t dx, int64_t rowY, const ch
     item.value = static_cast<int>(whole);
     item.text = Cells[whole == 0 ? 0 : whole > 0 ? 1 : 2].label;
     item.clarity = std::clamp(1 - off / 0.5, 0.0, 1.0);
-    item.verdict = whole == 0 ? "X shows no seam and no overlap (measured X" + Fixed(e) + ")"
-                              : item.text + " is better than X (measured X" + Fixed(e) + ")";
+    item.verdict =
+        whole == 0
+            ? TComposedText::Compose(
+                  SVC_TRANSLATE_NOOP("Dialogs", "X shows no seam and no overlap (measured X%1)"),
+                  {Fixed(e)})
+            : TComposedText::Compose(
+                  SVC_TRANSLATE_NOOP("Dialogs", "%1 is better than X (measured X%2)"),
+                  {item.text, Fixed(e)});
     return item;
 }
 
@@ -208,8 +216,14 @@ TSheetItem AngularCheck(const TSheetFrame& frame, int64_t dx, int64_t dy) {
     item.value = static_cast<int>(std::clamp(whole, -3.0, 3.0));
     item.text = Columns[static_cast<size_t>(column)].label;
     item.clarity = std::clamp(1 - off / 1.5, 0.0, 1.0) * (disagreeing == 0 ? 1.0 : 0.8);
-    item.verdict = column == 0 ? "X continues the band straight (measured X" + Fixed(t) + ")"
-                               : item.text + " is better than X (measured X" + Fixed(t) + ")";
+    item.verdict =
+        column == 0
+            ? TComposedText::Compose(
+                  SVC_TRANSLATE_NOOP("Dialogs", "X continues the band straight (measured X%1)"),
+                  {Fixed(t)})
+            : TComposedText::Compose(
+                  SVC_TRANSLATE_NOOP("Dialogs", "%1 is better than X (measured X%2)"),
+                  {item.text, Fixed(t)});
     return item;
 }
 
@@ -219,19 +233,22 @@ TSheetReading TPhotoCheckSheetReader::Read(const TSheetFrame& frame, bool photoQ
     TSheetReading reading;
     reading.page = photoQuality ? "photo-quality" : "photo-paper";
     reading.dpi = static_cast<int>(std::lround(frame.Dpi()));
-    const std::string pageName = photoQuality ? "A4 photo quality" : "A4 photo paper";
+    const std::string pageName = photoQuality
+                                     ? SVC_TRANSLATE_NOOP("Dialogs", "A4 photo quality check")
+                                     : SVC_TRANSLATE_NOOP("Dialogs", "A4 photo paper check");
     // The Bi-D checks stand a step of 1/2880 inch apart, as on the Bi-D page.
     if (frame.Dpi() < 550) {
-        reading.error = "the " + pageName +
-                        " check page needs a scan at 600 dpi or more (this "
-                        "one is " +
-                        std::to_string(reading.dpi) + " dpi): scan it again at 600 dpi";
+        reading.error = TComposedText::Compose(TSheetReading::CoarseScanText,
+                                               {pageName, std::to_string(reading.dpi)});
         return reading;
     }
     int64_t dx = 0, dy = 0;
     if (!Register(frame, dx, dy)) {
-        reading.error = "this sheet is not the " + pageName +
-                        " check page (no frame line where the page prints it)";
+        reading.error = TComposedText::Compose(
+            SVC_TRANSLATE_NOOP("Dialogs",
+                               "this sheet is not the %1 page (no frame line where the page "
+                               "prints it)"),
+            {pageName});
         return reading;
     }
     // Only the photo quality page prints the head angular check above its Bi-D checks.
@@ -243,10 +260,13 @@ TSheetReading TPhotoCheckSheetReader::Read(const TSheetFrame& frame, bool photoQ
                       .darkest,
                   nullptr, &band);
     if ((band > 0.3) != photoQuality) {
-        reading.error = photoQuality ? "this is the A4 photo paper check page, not the photo "
-                                       "quality one: read it as photo-paper"
-                                     : "this is the A4 photo quality check page, not the photo "
-                                       "paper one: read it as photo-quality";
+        reading.error = photoQuality
+                            ? SVC_TRANSLATE_NOOP("Dialogs",
+                                                 "this is the A4 photo paper check page, not the "
+                                                 "photo quality one: read it as photo-paper")
+                            : SVC_TRANSLATE_NOOP("Dialogs",
+                                                 "this is the A4 photo quality check page, not the "
+                                                 "photo paper one: read it as photo-quality");
         return reading;
     }
     const int64_t firstRow = Origin + dy + (photoQuality ? QualityFirstRow : PaperFirstRow);
@@ -257,8 +277,11 @@ TSheetReading TPhotoCheckSheetReader::Read(const TSheetFrame& frame, bool photoQ
     if (!TBidSheetReader::CellShift(frame, Origin + dx + Cells[0].dot * DotPitch, firstRow, probe,
                                     why) &&
         why == "no mark") {
-        reading.error = "this sheet is not the " + pageName +
-                        " check page (no Bi-D check where the page prints its first one)";
+        reading.error = TComposedText::Compose(
+            SVC_TRANSLATE_NOOP("Dialogs",
+                               "this sheet is not the %1 page (no Bi-D check where the page "
+                               "prints its first one)"),
+            {pageName});
         return reading;
     }
     if (photoQuality) {
@@ -269,8 +292,11 @@ TSheetReading TPhotoCheckSheetReader::Read(const TSheetFrame& frame, bool photoQ
     }
     for (const TSheetItem& item : reading.items) {
         if (item.readable && item.value != 0) {
-            reading.warnings.push_back(item.name + ": " + item.text +
-                                       " is better: run that adjustment and print this page again");
+            reading.warnings.push_back(TComposedText::Compose(
+                SVC_TRANSLATE_NOOP("Dialogs",
+                                   "%1: %2 is better: run that adjustment and print this page "
+                                   "again"),
+                {item.name, item.text}));
         }
     }
     reading.ok = true;

@@ -10,6 +10,9 @@
 #include <opencv2/imgcodecs.hpp>
 #include <vector>
 
+#include "catalogue/TComposedText.h"
+#include "catalogue/TranslatableText.h"
+
 extern char** environ;
 
 namespace {
@@ -62,8 +65,11 @@ bool LoadPdf(const std::string& path, cv::Mat& image, std::string& error) {
     }
     std::filesystem::remove_all(folder, code);
     if (image.empty()) {
-        error = ran ? "cannot read the first page of the PDF " + path
-                    : "cannot read the PDF " + path + ": poppler-utils is not installed";
+        error = TComposedText::Compose(
+            ran ? SVC_TRANSLATE_NOOP("Dialogs", "cannot read the first page of the PDF %1")
+                : SVC_TRANSLATE_NOOP("Dialogs",
+                                     "cannot read the PDF %1: poppler-utils is not installed"),
+            {path});
         return false;
     }
     return true;
@@ -74,7 +80,7 @@ bool LoadPdf(const std::string& path, cv::Mat& image, std::string& error) {
 bool TScanImage::Load(const std::string& path, cv::Mat& image, std::string& error) {
     std::error_code code;
     if (!std::filesystem::is_regular_file(path, code)) {
-        error = "no such file: " + path;
+        error = TComposedText::Compose(SVC_TRANSLATE_NOOP("Dialogs", "no such file: %1"), {path});
         return false;
     }
     if (IsPdf(path)) {
@@ -87,7 +93,10 @@ bool TScanImage::Load(const std::string& path, cv::Mat& image, std::string& erro
     }
     if (image.empty() || image.depth() != CV_8U ||
         (image.channels() != 1 && image.channels() != 3)) {
-        error = "cannot read " + path + " as a scan (PNG, JPEG, TIFF, PNM or PDF, 8 bits)";
+        error = TComposedText::Compose(
+            SVC_TRANSLATE_NOOP("Dialogs",
+                               "cannot read %1 as a scan (PNG, JPEG, TIFF, PNM or PDF, 8 bits)"),
+            {path});
         return false;
     }
     return true;

@@ -6,6 +6,9 @@
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
+#include "catalogue/TComposedText.h"
+#include "catalogue/TranslatableText.h"
+
 namespace {
 
 constexpr double A4WidthMm = 210.0;
@@ -94,7 +97,7 @@ bool Intersect(const cv::Vec4f& a, const cv::Vec4f& b, cv::Point2d& at) {
 
 bool TSheetFinder::Find(const cv::Mat& scan, TSheetFrame& frame, std::string& error) {
     if (scan.empty() || scan.depth() != CV_8U) {
-        error = "the scan is empty";
+        error = SVC_TRANSLATE_NOOP("Dialogs", "the scan is empty");
         return false;
     }
     const cv::Mat grey = Grey(scan);
@@ -141,7 +144,8 @@ bool TSheetFinder::Find(const cv::Mat& scan, TSheetFrame& frame, std::string& er
     const cv::Rect box = cv::boundingRect(*largest);
     if (box.x <= 1 || box.y <= 1 || box.x + box.width >= small.cols - 1 ||
         box.y + box.height >= small.rows - 1) {
-        error = "the sheet runs off the edge of the scan: lay it wholly on the glass";
+        error = SVC_TRANSLATE_NOOP(
+            "Dialogs", "the sheet runs off the edge of the scan: lay it wholly on the glass");
         return false;
     }
     const cv::RotatedRect rect = cv::minAreaRect(*largest);
@@ -159,18 +163,21 @@ bool TSheetFinder::Find(const cv::Mat& scan, TSheetFrame& frame, std::string& er
     const double w = cv::norm(c[1] - c[0]);
     const double h = cv::norm(c[3] - c[0]);
     if (w < 1 || h < 1) {
-        error = "no sheet found on the glass";
+        error = SVC_TRANSLATE_NOOP("Dialogs", "no sheet found on the glass");
         return false;
     }
     const double ratio = std::max(w, h) / std::min(w, h);
     if (std::abs(ratio - A4LengthMm / A4WidthMm) > 0.04) {
-        error = "the paper in the scan is not a whole A4 sheet (" +
-                std::to_string(static_cast<int>(std::lround(ratio * 100))) +
-                "% as long as wide, A4 is 141%): a sheet cut off or another paper";
+        error = TComposedText::Compose(
+            SVC_TRANSLATE_NOOP("Dialogs",
+                               "the paper in the scan is not a whole A4 sheet (%1% as long as "
+                               "wide, A4 is 141%): a sheet cut off or another paper"),
+            {std::to_string(static_cast<int>(std::lround(ratio * 100)))});
         return false;
     }
     if (w > h) {
-        error = "the sheet lies across the glass: lay it with its long side top to bottom";
+        error = SVC_TRANSLATE_NOOP(
+            "Dialogs", "the sheet lies across the glass: lay it with its long side top to bottom");
         return false;
     }
     // Refine each edge on the full image, within 3 coarse pixels of the coarse one.
@@ -184,14 +191,16 @@ bool TSheetFinder::Find(const cv::Mat& scan, TSheetFrame& frame, std::string& er
         cv::Point2d inward = mid - (a + b) * 0.5;
         inward *= 1.0 / cv::norm(inward);
         if (!FitEdge(grey, a, b, inward, reach, edges[i])) {
-            error = "the sheet's edges are not clear in the scan: scan it with the lid closed";
+            error = SVC_TRANSLATE_NOOP(
+                "Dialogs",
+                "the sheet's edges are not clear in the scan: scan it with the lid closed");
             return false;
         }
     }
     std::array<cv::Point2d, 4> fine;
     for (size_t i = 0; i < 4; ++i) {
         if (!Intersect(edges[(i + 3) % 4], edges[i], fine[i])) {
-            error = "the sheet's edges are not clear in the scan";
+            error = SVC_TRANSLATE_NOOP("Dialogs", "the sheet's edges are not clear in the scan");
             return false;
         }
     }
@@ -199,8 +208,10 @@ bool TSheetFinder::Find(const cv::Mat& scan, TSheetFrame& frame, std::string& er
     const double lengthPx = (cv::norm(fine[3] - fine[0]) + cv::norm(fine[2] - fine[1])) / 2;
     const double dpi = (widthPx / (A4WidthMm / 25.4) + lengthPx / (A4LengthMm / 25.4)) / 2;
     if (dpi < MinDpi) {
-        error = "the scan is too coarse (" + std::to_string(static_cast<int>(dpi)) +
-                " dpi): scan at 300 dpi or more";
+        error = TComposedText::Compose(
+            SVC_TRANSLATE_NOOP("Dialogs",
+                               "the scan is too coarse (%1 dpi): scan at 300 dpi or more"),
+            {std::to_string(static_cast<int>(dpi))});
         return false;
     }
     // Sheet units to pixels through three corners; the fourth must agree.
@@ -215,7 +226,8 @@ bool TSheetFinder::Find(const cv::Mat& scan, TSheetFrame& frame, std::string& er
     const cv::Point2d far = frame.ToScan(static_cast<double>(TSheetFrame::A4Width),
                                          static_cast<double>(TSheetFrame::A4Length));
     if (cv::norm(far - fine[2]) > dpi / 25.4) {
-        error = "the sheet in the scan is not a flat rectangle: lay it flat on the glass";
+        error = SVC_TRANSLATE_NOOP(
+            "Dialogs", "the sheet in the scan is not a flat rectangle: lay it flat on the glass");
         return false;
     }
     return true;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/TranslatableText.h"
+
 // What the reader made of one sheet: for each item of the page its value with how clear it
 // was, or why it could not be read. A value is proposed only when the sheet shows it clearly.
 struct TSheetItem {
@@ -17,6 +19,12 @@ struct TSheetItem {
 };
 
 struct TSheetReading {
+    // Why a scan too coarse for the page (%1) is refused, at the resolution it has (%2).
+    static constexpr const char* CoarseScanText = SVC_TRANSLATE_NOOP(
+        "Dialogs",
+        "the %1 page needs a scan at 600 dpi or more (this one is %2 dpi): scan it again at 600 "
+        "dpi");
+
     bool ok = false;  // false: the sheet was refused (error says why), no items
     std::string error;
     std::string page;  // the page that was read ("bid", "head-angular", ...)

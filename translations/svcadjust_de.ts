@@ -280,6 +280,234 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>Once you select OK button, the offset for CR motor calorific limitation will automatically be registered.</source>
         <translation>Sobald Sie OK wählen, wird der Offset für die Wärmebegrenzung des CR-Motors selbsttätig gespeichert.</translation>
     </message>
+    <message>
+        <source>A backup that has not been restored yet is in the work folder: %1.
+Replace it with the data of this printer?</source>
+        <translation>Im Arbeitsordner liegt eine Sicherung, die noch nicht wiederhergestellt wurde: %1.
+Durch die Daten dieses Druckers ersetzen?</translation>
+    </message>
+    <message>
+        <source>A backup that has not been restored yet is in the work folder; the printer it was made from is unknown (an older version made it).
+Replace it with the data of this printer?</source>
+        <translation>Im Arbeitsordner liegt eine Sicherung, die noch nicht wiederhergestellt wurde; der Drucker, von dem sie stammt, ist unbekannt (eine ältere Version hat sie erstellt).
+Durch die Daten dieses Druckers ersetzen?</translation>
+    </message>
+    <message>
+        <source>The backup is of %1.
+Write it into this printer?</source>
+        <translation>Die Sicherung stammt von %1.
+In diesen Drucker schreiben?</translation>
+    </message>
+    <message>
+        <source>The backup does not say which printer it was made from (an older version made it), so the source is unknown.
+Write it into this printer?</source>
+        <translation>Die Sicherung nennt den Drucker nicht, von dem sie stammt (eine ältere Version hat sie erstellt); die Quelle ist daher unbekannt.
+In diesen Drucker schreiben?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, backed up on %4</source>
+        <translation>%1, %2, %3, gesichert: %4</translation>
+    </message>
+    <message>
+        <source>no valid USB ID</source>
+        <translation>keine gültige USB-ID</translation>
+    </message>
+    <message>
+        <source>USB ID %1</source>
+        <translation>USB-ID %1</translation>
+    </message>
+    <message>
+        <source>no valid head ID</source>
+        <translation>keine gültige Kopf-ID</translation>
+    </message>
+    <message>
+        <source>head ID %1</source>
+        <translation>Kopf-ID %1</translation>
+    </message>
+    <message>
+        <source>an unknown date</source>
+        <translation>Datum unbekannt</translation>
+    </message>
+    <message>
+        <source>the outermost cell %1 is the best; the true value lies beyond the printed ones: write %1 and print the page again</source>
+        <translation>das äußerste Feld %1 ist das beste; der wahre Wert liegt jenseits der gedruckten: %1 schreiben und die Seite erneut drucken</translation>
+    </message>
+    <message>
+        <source>%1: print the Bi-D page again after writing %2</source>
+        <translation>%1: nach dem Schreiben von %2 die Bi-D-Seite erneut drucken</translation>
+    </message>
+    <message>
+        <source>midway between the cells %1 and %2, measured %3</source>
+        <translation>in der Mitte zwischen den Feldern %1 und %2, gemessen %3</translation>
+    </message>
+    <message>
+        <source>the cell %1 shows no seam and no overlap</source>
+        <translation>das Feld %1 zeigt weder Spalt noch Überlappung</translation>
+    </message>
+    <message>
+        <source>the block %1 meets the band straight (measured %2)</source>
+        <translation>der Block %1 trifft das Band gerade (gemessen %2)</translation>
+    </message>
+    <message>
+        <source>first dot</source>
+        <translation>Erster Punkt</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>the %1 line stands %2 mm from the paper&apos;s %3 edge (%4 mm is right): %5</source>
+        <translation>die Linie „%1“ steht %2 mm vom %3 Papierrand (%4 mm ist richtig): %5</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>linken</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oberen</translation>
+    </message>
+    <message>
+        <source>the stored value is right</source>
+        <translation>der gespeicherte Wert ist richtig</translation>
+    </message>
+    <message>
+        <source>enter the current value %1 %2</source>
+        <translation>den aktuellen Wert %1 %2 eingeben</translation>
+    </message>
+    <message>
+        <source>the heading of Bi-D item %1 cannot be read: look at the sheet</source>
+        <translation>die Überschrift des Bi-D-Punkts %1 ist nicht lesbar: sehen Sie sich das Blatt an</translation>
+    </message>
+    <message>
+        <source>no Bi-D item found on the sheet</source>
+        <translation>kein Bi-D-Punkt auf dem Blatt gefunden</translation>
+    </message>
+    <message>
+        <source>this is not the %1 adjustment page: %2</source>
+        <translation>dies ist nicht die Justageseite „%1“: %2</translation>
+    </message>
+    <message>
+        <source>no single line stands at the paper&apos;s %1 edge</source>
+        <translation>am %1 Papierrand steht keine einzelne Linie</translation>
+    </message>
+    <message>
+        <source>a line stands at both ends of the sheet</source>
+        <translation>an beiden Enden des Blatts steht eine Linie</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>fehlend %1</translation>
+    </message>
+    <message>
+        <source>broken %1</source>
+        <translation>unterbrochen %1</translation>
+    </message>
+    <message>
+        <source>every nozzle prints</source>
+        <translation>alle Düsen drucken</translation>
+    </message>
+    <message>
+        <source>nozzles fail: run a head cleaning and print the nozzle check again; when two cleanings in a row change nothing, check that the ink cartridges are seated and not empty, then charge the ink (ink-charge), and if the same nozzles still fail the print head needs replacing</source>
+        <translation>Düsen fallen aus: eine Kopfreinigung ausführen und den Düsentest erneut drucken; ändern zwei Reinigungen nacheinander nichts, prüfen, ob die Tintenpatronen richtig sitzen und nicht leer sind, dann Tinte befüllen (ink-charge); fallen dieselben Düsen weiter aus, muss der Druckkopf ersetzt werden</translation>
+    </message>
+    <message>
+        <source>X shows no seam and no overlap (measured X%1)</source>
+        <translation>X zeigt weder Spalt noch Überlappung (gemessen X%1)</translation>
+    </message>
+    <message>
+        <source>%1 is better than X (measured X%2)</source>
+        <translation>%1 ist besser als X (gemessen X%2)</translation>
+    </message>
+    <message>
+        <source>X continues the band straight (measured X%1)</source>
+        <translation>X setzt das Band gerade fort (gemessen X%1)</translation>
+    </message>
+    <message>
+        <source>A4 photo quality check</source>
+        <translation>A4-Fotoqualitätsprüfung</translation>
+    </message>
+    <message>
+        <source>A4 photo paper check</source>
+        <translation>A4-Fotopapierprüfung</translation>
+    </message>
+    <message>
+        <source>this sheet is not the %1 page (no frame line where the page prints it)</source>
+        <translation>dieses Blatt ist nicht die Seite „%1“ (keine Rahmenlinie, wo die Seite sie druckt)</translation>
+    </message>
+    <message>
+        <source>this is the A4 photo paper check page, not the photo quality one: read it as photo-paper</source>
+        <translation>dies ist die Prüfseite für A4-Fotopapier, nicht die für Fotoqualität: als photo-paper lesen</translation>
+    </message>
+    <message>
+        <source>this is the A4 photo quality check page, not the photo paper one: read it as photo-quality</source>
+        <translation>dies ist die Prüfseite für A4-Fotoqualität, nicht die für Fotopapier: als photo-quality lesen</translation>
+    </message>
+    <message>
+        <source>this sheet is not the %1 page (no Bi-D check where the page prints its first one)</source>
+        <translation>dieses Blatt ist nicht die Seite „%1“ (keine Bi-D-Prüfung, wo die Seite ihre erste druckt)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is better: run that adjustment and print this page again</source>
+        <translation>%1: %2 ist besser: diese Justage ausführen und die Seite erneut drucken</translation>
+    </message>
+    <message>
+        <source>cannot read the first page of the PDF %1</source>
+        <translation>die erste Seite des PDF %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot read the PDF %1: poppler-utils is not installed</source>
+        <translation>das PDF %1 kann nicht gelesen werden: poppler-utils ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <translation>keine solche Datei: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1 as a scan (PNG, JPEG, TIFF, PNM or PDF, 8 bits)</source>
+        <translation>%1 kann nicht als Scan gelesen werden (PNG, JPEG, TIFF, PNM oder PDF, 8 Bit)</translation>
+    </message>
+    <message>
+        <source>the scan is empty</source>
+        <translation>der Scan ist leer</translation>
+    </message>
+    <message>
+        <source>the sheet runs off the edge of the scan: lay it wholly on the glass</source>
+        <translation>das Blatt ragt über den Rand des Scans: legen Sie es ganz auf das Glas</translation>
+    </message>
+    <message>
+        <source>no sheet found on the glass</source>
+        <translation>kein Blatt auf dem Glas gefunden</translation>
+    </message>
+    <message>
+        <source>the paper in the scan is not a whole A4 sheet (%1% as long as wide, A4 is 141%): a sheet cut off or another paper</source>
+        <translation>das Papier im Scan ist kein ganzes A4-Blatt (%1% so lang wie breit, A4 ist 141%): ein abgeschnittenes Blatt oder ein anderes Papier</translation>
+    </message>
+    <message>
+        <source>the sheet lies across the glass: lay it with its long side top to bottom</source>
+        <translation>das Blatt liegt quer auf dem Glas: legen Sie es mit der langen Seite von oben nach unten</translation>
+    </message>
+    <message>
+        <source>the sheet&apos;s edges are not clear in the scan: scan it with the lid closed</source>
+        <translation>die Ränder des Blatts sind im Scan nicht klar: mit geschlossenem Deckel scannen</translation>
+    </message>
+    <message>
+        <source>the sheet&apos;s edges are not clear in the scan</source>
+        <translation>die Ränder des Blatts sind im Scan nicht klar</translation>
+    </message>
+    <message>
+        <source>the scan is too coarse (%1 dpi): scan at 300 dpi or more</source>
+        <translation>der Scan ist zu grob (%1 dpi): mit 300 dpi oder mehr scannen</translation>
+    </message>
+    <message>
+        <source>the sheet in the scan is not a flat rectangle: lay it flat on the glass</source>
+        <translation>das Blatt im Scan ist kein ebenes Rechteck: legen Sie es flach auf das Glas</translation>
+    </message>
+    <message>
+        <source>the %1 page needs a scan at 600 dpi or more (this one is %2 dpi): scan it again at 600 dpi</source>
+        <translation>die Seite „%1“ braucht einen Scan mit 600 dpi oder mehr (dieser hat %2 dpi): mit 600 dpi erneut scannen</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -822,6 +1050,18 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     <message>
         <source>The Firmware check print has been completed.</source>
         <translation>Der Druck der Firmwareversion ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The backup is of a %1; this printer is a %2.</source>
+        <translation>Die Sicherung stammt von einem %1; dieser Drucker ist ein %2.</translation>
+    </message>
+    <message>
+        <source>Backup: %1.</source>
+        <translation>Sicherung: %1.</translation>
+    </message>
+    <message>
+        <source>The restore stopped after %1 of %2 bytes: the printer&apos;s EEPROM is partly written and holds a mix of the old and the new board&apos;s values.</source>
+        <translation>Die Wiederherstellung brach nach %1 von %2 Bytes ab: das EEPROM des Druckers ist teilweise geschrieben und enthält eine Mischung aus den Werten der alten und der neuen Platine.</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2522,10 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>How to adjust</source>
         <translation>Wie justieren</translation>
     </message>
+    <message>
+        <source>Read sheet...</source>
+        <translation>Blatt lesen...</translation>
+    </message>
 </context>
 <context>
     <name>TPrinterPanel</name>
@@ -2525,6 +2769,74 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>The speed must be a factor from 0.01 to 100, or instant.</source>
         <translation>Die Geschwindigkeit muss ein Faktor von 0.01 bis 100 sein, oder instant.</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>beschäftigt</translation>
+    </message>
+    <message>
+        <source>printing</source>
+        <translation>druckt</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>cleaning</source>
+        <translation>reinigt</translation>
+    </message>
+    <message>
+        <source>before initial ink charge</source>
+        <translation>vor der Erstbefüllung mit Tinte</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>anderer</translation>
+    </message>
+    <message>
+        <source>fatal error</source>
+        <translation>schwerer Fehler</translation>
+    </message>
+    <message>
+        <source>communication error</source>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <source>CD/DVD guide open</source>
+        <translation>CD/DVD-Führung offen</translation>
+    </message>
+    <message>
+        <source>paper jam</source>
+        <translation>Papierstau</translation>
+    </message>
+    <message>
+        <source>ink out</source>
+        <translation>Tinte leer</translation>
+    </message>
+    <message>
+        <source>paper out</source>
+        <translation>Papier leer</translation>
+    </message>
+    <message>
+        <source>maintenance (waste ink pad full)</source>
+        <translation>Wartung (Resttintenkissen voll)</translation>
+    </message>
+    <message>
+        <source>double feed</source>
+        <translation>Doppeleinzug</translation>
+    </message>
+    <message>
+        <source>CD/DVD tray not set</source>
+        <translation>CD/DVD-Fach nicht eingesetzt</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>TPrinterPanelLauncher</name>
@@ -2582,9 +2894,24 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
         <source>Read sheet</source>
         <translation>Blatt lesen</translation>
     </message>
+</context>
+<context>
+    <name>TScanProgressDialog</name>
     <message>
-        <source>Scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf *.pnm *.ppm *.pgm);;All files (*)</source>
-        <translation>Scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf *.pnm *.ppm *.pgm);;Alle Dateien (*)</translation>
+        <source>Read sheet</source>
+        <translation>Blatt lesen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling the scan...</source>
+        <translation>Der Scan wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Scanning on %1 at %2 dpi...</source>
+        <translation>Scanne auf %1 mit %2 dpi...</translation>
     </message>
 </context>
 <context>
@@ -2607,6 +2934,14 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     <message>
         <source>Use these values</source>
         <translation>Diese Werte übernehmen</translation>
+    </message>
+    <message>
+        <source>%1: not readable: look at the sheet</source>
+        <translation>%1: nicht lesbar: sehen Sie sich das Blatt an</translation>
+    </message>
+    <message>
+        <source>%1 = %2  (%3)</source>
+        <translation>%1 = %2  (%3)</translation>
     </message>
 </context>
 <context>
@@ -2686,6 +3021,92 @@ Prüfen Sie die Stromversorgung des Druckers und das Schnittstellenkabel.</trans
     <message>
         <source>Sheet %1 scanned into %2 (%3).</source>
         <translation>Blatt %1 gescannt nach %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetSourceDialog</name>
+    <message>
+        <source>Read sheet</source>
+        <translation>Blatt lesen</translation>
+    </message>
+    <message>
+        <source>Read the printed %1 sheet from:</source>
+        <translation>Das gedruckte Blatt %1 lesen aus:</translation>
+    </message>
+    <message>
+        <source>An image file (PNG, JPEG, TIFF, PDF)</source>
+        <translation>Einer Bilddatei (PNG, JPEG, TIFF, PDF)</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>A scanner</source>
+        <translation>Einem Scanner</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation>Erneut suchen</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Scanner options</source>
+        <translation>Scanneroptionen</translation>
+    </message>
+    <message>
+        <source>the backend&apos;s NAME=VALUE, e.g. source=Flatbed</source>
+        <translation>NAME=WERT des Backends, z. B. source=Flatbed</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Looking for scanners...</source>
+        <translation>Suche nach Scannern...</translation>
+    </message>
+    <message>
+        <source>No scanner found (SANE lists none: is it connected and switched on?)</source>
+        <translation>Kein Scanner gefunden (SANE nennt keinen: ist er angeschlossen und eingeschaltet?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scanner(s) found</source>
+        <translation>
+            <numerusform>%n Scanner gefunden</numerusform>
+            <numerusform>%n Scanner gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf *.pnm *.ppm *.pgm);;All files (*)</source>
+        <translation>Scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf *.pnm *.ppm *.pgm);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose the image file of the scan (Browse...).</source>
+        <translation>Wählen Sie die Bilddatei des Scans (Durchsuchen...).</translation>
+    </message>
+    <message>
+        <source>Choose a scanner (Look again, once it is connected).</source>
+        <translation>Wählen Sie einen Scanner (Erneut suchen, sobald er angeschlossen ist).</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@ class QRadioButton;
 // these pieces, top to bottom; groups and rows nest. Every control that has a name in the
 // program gets it as its objectName.
 class TItemPanel : public QFrame {
+    // Without it qobject_cast (and findChildren) would take any frame for a panel.
     Q_OBJECT
 
 public:

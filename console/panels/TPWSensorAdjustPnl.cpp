@@ -25,6 +25,7 @@ TPWSensorAdjustPnl::TPWSensorAdjustPnl(QWidget* parent) : TItemPanel("PWSensorAd
     BeginRow();
     Button("PWSensorInputBtn", tr("Input"));
     Button("PWSensorCheckBtn", tr("Read"));
+    Button("PWSensorReadSheetBtn", tr("Read sheet..."));
     EndRow();
     EndGroup();
     BeginGroup("GroupBox13", tr("Print"));

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "catalogue/TranslatableText.h"
+
 // The link protocol between the host libraries and a printer. Layout and meaning of every
 // message: docs/link-protocol.md.
 
@@ -20,23 +22,24 @@ inline constexpr size_t WireMaxPayload = 1100;
 inline constexpr size_t WireMaxData = 1000;
 inline constexpr size_t WireStatusSize = 36;
 
-// Byte 0 of the status reply in words, for the tools that print a printer's answers.
+// Byte 0 of the status reply in words, for the tools that print a printer's answers (the
+// printer panel shows them translated).
 inline const char* WirePrinterStateName(uint8_t state) {
     switch (state) {
         case 0:
-            return "error";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "error");
         case 2:
-            return "busy";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "busy");
         case 3:
-            return "printing";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "printing");
         case 4:
-            return "ready";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "ready");
         case 7:
-            return "cleaning";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "cleaning");
         case 8:
-            return "before initial ink charge";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "before initial ink charge");
         default:
-            return "other";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "other");
     }
 }
 // Byte 1 of the status reply in state 0: the error codes the host knows, in words.
@@ -44,25 +47,25 @@ inline constexpr uint8_t WireKnownPrinterErrors[] = {0, 1, 2, 4, 5, 6, 16, 18, 4
 inline const char* WirePrinterErrorName(uint8_t code) {
     switch (code) {
         case 0:
-            return "fatal error";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "fatal error");
         case 1:
-            return "communication error";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "communication error");
         case 2:
-            return "CD/DVD guide open";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "CD/DVD guide open");
         case 4:
-            return "paper jam";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "paper jam");
         case 5:
-            return "ink out";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "ink out");
         case 6:
-            return "paper out";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "paper out");
         case 16:
-            return "maintenance (waste ink pad full)";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "maintenance (waste ink pad full)");
         case 18:
-            return "double feed";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "double feed");
         case 41:
-            return "CD/DVD tray not set";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "CD/DVD tray not set");
         default:
-            return "unknown";
+            return SVC_TRANSLATE_NOOP("TPrinterPanel", "unknown");
     }
 }
 inline constexpr size_t WireEepromSize = 256;

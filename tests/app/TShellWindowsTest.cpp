@@ -18,13 +18,14 @@
 #include "app/TAboutBox.h"
 #include "app/TApplication.h"
 #include "app/TApplicationWindows.h"
+#include "app/TBootPreselection.h"
 #include "app/TFormBoot.h"
 #include "app/TFormQuit.h"
-#include "platform/ports/TPortCodes.h"
 #include "app/TPrinterPanelLauncher.h"
 #include "console/TFormAdjust.h"
 #include "console/TScreenCursor.h"
 #include "platform/ports/TPortClaim.h"
+#include "platform/ports/TPortCodes.h"
 #include "platform/ports/TPortList.h"
 #include "tests/app/TScriptedMessageBoxes.h"
 #include "tests/support/ChildControl.h"
@@ -157,6 +158,55 @@ TEST_F(ShellWindowsTest, DestinationMirrorsTheModel) {
         ModelCombo().setCurrentIndex(model);
         EXPECT_EQ(DestinationCombo().currentIndex(), model);
         EXPECT_EQ(DestinationCombo().currentText().toStdString(), destination);
+    }
+}
+
+// svcadjust --model KEY --port NAME: the boot window starts with them chosen; a model or port
+// that does not exist is refused with the ones that do.
+TEST(BootPreselectionTest, TheCommandLinesChoiceIsShownAtStartAndNotAfterContinue) {
+    const struct {
+        const char* model;
+        const char* port;
+        const char* refused;  // empty: taken
+        int modelShown;
+        const char* portShown;
+        const char* destination;
+    } cases[] = {
+        {"t510", "USB002", "", 1, "USB002", "South America / East Euro / Asia"},
+        {"t500", "", "", 0, "", "North America / West Euro"},
+        {"", "USB001", "", -1, "USB001", ""},
+        {"t600", "USB001", "unknown model \"t600\"; the models are t500 and t510.", -1, "", ""},
+        {"T500", "", "unknown model \"T500\"; the models are t500 and t510.", -1, "", ""},
+        {"t500", "USB099",
+         "port \"USB099\" is not in the port list; the ports are USB001 and USB002.", -1, "", ""},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(std::string(item.model) + " " + item.port);
+        TBootPreselection choice;
+        std::string error;
+        bool unreadable = true;
+        EXPECT_EQ(choice.Set(item.model, item.port, error, unreadable), *item.refused == '\0');
+        EXPECT_FALSE(unreadable);
+        if (*item.refused != '\0') {
+            EXPECT_EQ(error, item.refused);
+            continue;
+        }
+        TScriptedMessageBoxes boxes;
+        TApplicationWindows windows(&boxes);
+        TFormBoot& boot = windows.FormBoot();
+        boot.Preselect(choice);
+        windows.Start();
+        auto& model = Child<QComboBox>(boot, "ModelNameCombo");
+        auto& port = Child<QComboBox>(boot, "InterfaceCombo");
+        EXPECT_EQ(model.currentIndex(), item.modelShown);
+        EXPECT_EQ(port.currentText().toStdString(), item.portShown);
+        EXPECT_EQ(Child<QComboBox>(boot, "DestinationCombo").currentText().toStdString(),
+                  item.destination);
+        // Shown again, as Continue shows it: no choice, as for any session after the first.
+        boot.hide();
+        boot.show();
+        EXPECT_EQ(model.currentIndex(), -1);
+        EXPECT_EQ(port.currentIndex(), -1);
     }
 }
 

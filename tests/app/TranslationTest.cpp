@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -22,13 +23,18 @@
 
 #include "app/TApplicationWindows.h"
 #include "app/TFormBoot.h"
+#include "app/TSheetReviewDialog.h"
+#include "catalogue/TComposedText.h"
 #include "catalogue/TPromptCatalogue.h"
 #include "commands/TStatusFrontEnd.h"
 #include "console/TConnectSequence.h"
 #include "console/TDisplayText.h"
 #include "console/TFormAdjust.h"
+#include "eepcopy/TBackupSource.h"
 #include "platform/time/TManualClock.h"
 #include "platform/translations/TTranslations.h"
+#include "platform/wire/TWireProtocol.h"
+#include "scan/TScanImage.h"
 #include "tests/app/TScriptedMessageBoxes.h"
 
 namespace {
@@ -85,6 +91,99 @@ const std::vector<TShownText> Shown = {
     {false, "GroupBox21", "replaced parts", "ersetzte Teile"},
 };
 
+// Texts the Qt-free layers build from a format and values, as the window shows them.
+const TBackupSource Backup{"Corvel Photo T510", "B510000002ABCDEFGH", "", "2004-07-03 14:45:10",
+                           "00"};
+
+struct TJoinedText {
+    const char* what;
+    std::string text;  // the English text, as the terminal prints it
+    const char* english;
+    const char* german;
+};
+
+std::string LoadError(const std::string& path) {
+    cv::Mat scan;
+    std::string error;
+    TScanImage::Load(path, scan, error);
+    return error;
+}
+
+std::vector<TJoinedText> Joined() {
+    return {
+        {"a backup's description, values of its own marked", Backup.Describe(),
+         "Corvel Photo T510, USB ID B510000002ABCDEFGH, no valid head ID, backed up on "
+         "2004-07-03 14:45:10",
+         "Corvel Photo T510, USB-ID B510000002ABCDEFGH, keine gültige Kopf-ID, gesichert: "
+         "2004-07-03 14:45:10"},
+        {"the restore question, a composed text inside a composed text",
+         TComposedText::Compose("The backup is of %1.\nWrite it into this printer?",
+                                {Backup.Describe()}),
+         "The backup is of Corvel Photo T510, USB ID B510000002ABCDEFGH, no valid head ID, backed "
+         "up on 2004-07-03 14:45:10.\nWrite it into this printer?",
+         "Die Sicherung stammt von Corvel Photo T510, USB-ID B510000002ABCDEFGH, keine gültige "
+         "Kopf-ID, gesichert: 2004-07-03 14:45:10.\nIn diesen Drucker schreiben?"},
+        {"a verdict whose value stands twice",
+         TComposedText::Compose("the outermost cell %1 is the best; the true value lies beyond the "
+                                "printed ones: write %1 and print the page again",
+                                {"-41"}),
+         "the outermost cell -41 is the best; the true value lies beyond the printed ones: write "
+         "-41 and print the page again",
+         "das äußerste Feld -41 ist das beste; der wahre Wert liegt jenseits der gedruckten: -41 "
+         "schreiben und die Seite erneut drucken"},
+        {"a composed line, then a marked one",
+         TComposedText::Compose("The backup is of a %1; this printer is a %2.",
+                                {"Corvel Photo T510", "Corvel Photo T500"}) +
+             "\nThe printer is in use by another program.",
+         "The backup is of a Corvel Photo T510; this printer is a Corvel Photo T500.\nThe printer "
+         "is in use by another program.",
+         "Die Sicherung stammt von einem Corvel Photo T510; dieser Drucker ist ein Corvel Photo "
+         "T500.\nDer Drucker wird von einem anderen Programm benutzt."},
+        {"a sheet reader's refusal, from the reader itself", LoadError("/nowhere/sheet.png"),
+         "no such file: /nowhere/sheet.png", "keine solche Datei: /nowhere/sheet.png"},
+        {"a joined text nobody composed",
+         "The backup is of a " + Backup.model + " (from elsewhere).",
+         "The backup is of a Corvel Photo T510 (from elsewhere).",
+         "The backup is of a Corvel Photo T510 (from elsewhere)."},
+    };
+}
+
+// The status line of a restore refused for the wrong model.
+std::string BackupLine() {
+    return TComposedText::Compose("Backup: %1.", {Backup.Describe()});
+}
+
+// A Bi-D reading as the review dialog lists it.
+TSheetReading BidReading() {
+    TSheetReading reading;
+    reading.ok = true;
+    reading.page = "bid";
+    TSheetItem item;
+    item.name = "vsd1-black";
+    item.value = 7;
+    item.readable = true;
+    item.verdict =
+        TComposedText::Compose("the cell %1 shows no seam and no overlap", {std::to_string(7)});
+    reading.items.push_back(item);
+    item.name = "vsd1-color";
+    item.readable = false;
+    item.verdict = "not readable: look at the sheet (the cells do not agree on one value)";
+    reading.items.push_back(item);
+    reading.warnings.push_back(TComposedText::Compose(
+        "%1: print the Bi-D page again after writing %2", {"eco-black", "-6"}));
+    return reading;
+}
+
+std::vector<std::string> ReviewLines(const TSheetReading& reading) {
+    TSheetReviewDialog dialog(cv::Mat(60, 40, CV_8UC1, cv::Scalar(255)), reading, nullptr);
+    std::vector<std::string> lines;
+    auto* list = dialog.findChild<QListWidget*>("SheetReviewVerdicts");
+    for (int row = 0; list != nullptr && row < list->count(); ++row) {
+        lines.push_back(list->item(row)->text().toStdString());
+    }
+    return lines;
+}
+
 class TranslationTest : public testing::Test {
 protected:
     void TearDown() override {
@@ -138,6 +237,21 @@ TEST_F(TranslationTest, UnderAGermanLocaleTheWindowsShowTheGermanTexts) {
               "Der Drucker wird von einem anderen Programm benutzt.");
     EXPECT_EQ(TDisplayText::Dialog("Communication error occurred.\nvprinter: USB009").toStdString(),
               "Ein Kommunikationsfehler ist aufgetreten.\nvprinter: USB009");
+    // Texts built from a format and values: the format translated, the values filled in.
+    for (const TJoinedText& joined : Joined()) {
+        EXPECT_EQ(TDisplayText::Dialog(joined.text).toStdString(), joined.german) << joined.what;
+    }
+    adjust.Frame().ShowStatus(StatusError, BackupLine());
+    EXPECT_EQ(StatusText(adjust).toStdString(),
+              "Sicherung: Corvel Photo T510, USB-ID B510000002ABCDEFGH, keine gültige Kopf-ID, "
+              "gesichert: 2004-07-03 14:45:10.");
+    EXPECT_EQ(ReviewLines(BidReading()),
+              (std::vector<std::string>{
+                  "vsd1-black = 7  (das Feld 7 zeigt weder Spalt noch Überlappung)",
+                  "vsd1-color: nicht lesbar: sehen Sie sich das Blatt an",
+                  "eco-black: nach dem Schreiben von -6 die Bi-D-Seite erneut drucken"}));
+    EXPECT_EQ(QCoreApplication::translate("TPrinterPanel", WirePrinterStateName(4)).toStdString(),
+              "bereit");
     // Qt's own standard buttons come in the same language.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
 }
@@ -163,6 +277,19 @@ TEST_F(TranslationTest, WithoutACatalogueForTheLocaleTheTextsAreTheSourceTextsBy
     EXPECT_EQ(TDisplayText::Dialog(inUse).toStdString(),
               "Communication error occurred.\nPlease confirm the power for printer and I/F cable "
               "connection.\nThe printer is in use by another program.");
+    for (const TJoinedText& joined : Joined()) {
+        EXPECT_EQ(joined.text, joined.english) << joined.what;
+        EXPECT_EQ(TDisplayText::Dialog(joined.text).toStdString(), joined.english) << joined.what;
+    }
+    adjust.Frame().ShowStatus(StatusError, BackupLine());
+    EXPECT_EQ(
+        StatusText(adjust).toStdString(),
+        "Backup: Corvel Photo T510, USB ID B510000002ABCDEFGH, no valid head ID, backed up on "
+        "2004-07-03 14:45:10.");
+    EXPECT_EQ(ReviewLines(BidReading()),
+              (std::vector<std::string>{"vsd1-black = 7  (the cell 7 shows no seam and no overlap)",
+                                        "vsd1-color: not readable: look at the sheet",
+                                        "eco-black: print the Bi-D page again after writing -6"}));
 }
 
 // Every message of the German catalogue is translated, keeps the placeholders of its source
@@ -171,7 +298,7 @@ TEST(TranslationCatalogue, EveryGermanTextIsFinishedAndKeepsPlaceholdersAndLineB
     QFile file(QStringLiteral(SVC_SOURCE_DIR "/translations/svcadjust_de.ts"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
-    const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    const QRegularExpression placeholder(QStringLiteral("%\\d|%n"));
     const auto placeholders = [&](const QString& text) {
         QStringList all;
         for (auto it = placeholder.globalMatch(text); it.hasNext();) {
@@ -191,15 +318,30 @@ TEST(TranslationCatalogue, EveryGermanTextIsFinishedAndKeepsPlaceholdersAndLineB
         if (xml.name() == QStringLiteral("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QStringLiteral("translation")) {
-            ++messages;
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            const QString german = xml.readElementText();
-            if (!type.isEmpty() || german.isEmpty()) {
-                faults.push_back("not finished: " + source.toStdString());
-            } else if (placeholders(german) != placeholders(source)) {
-                faults.push_back("placeholders differ: " + source.toStdString());
-            } else if (german.count(QLatin1Char('\n')) != source.count(QLatin1Char('\n'))) {
-                faults.push_back("line breaks differ: " + source.toStdString());
+            // A message with a number ("%n scanner(s) found") holds one form per plural form.
+            QStringList forms;
+            QString text;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                     xml.name() == QStringLiteral("translation"))) {
+                if (xml.isStartElement() && xml.name() == QStringLiteral("numerusform")) {
+                    forms << xml.readElementText();
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                }
+            }
+            if (forms.isEmpty()) {
+                forms << text;
+            }
+            for (const QString& german : forms) {
+                ++messages;
+                if (!type.isEmpty() || german.isEmpty()) {
+                    faults.push_back("not finished: " + source.toStdString());
+                } else if (placeholders(german) != placeholders(source)) {
+                    faults.push_back("placeholders differ: " + source.toStdString());
+                } else if (german.count(QLatin1Char('\n')) != source.count(QLatin1Char('\n'))) {
+                    faults.push_back("line breaks differ: " + source.toStdString());
+                }
             }
         }
     }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -384,6 +387,60 @@ TEST_F(FormAdjustTest, AvailabilityReachesTheItemsOfTheWindow) {
     getStatus.click();
     EXPECT_EQ(usable().size(), 21u) << StatusText();
     EXPECT_TRUE(Child(*form, "Memo2").isEnabled());
+}
+
+// Tab from the page's tab enters the item list at the chosen item, or else at the first item
+// that can be chosen, whatever item had the focus before; then it goes on in the order the
+// buttons below stand.
+TEST_F(FormAdjustTest, TabEntersTheItemListAtTheChosenItemOrElseTheFirst) {
+    auto& tab = Child<QTabWidget>(*form, "AdjustmentTab");
+    auto clickItem = [this](TItemList list, int index) {
+        QAbstractButton& item = Item(list, index);
+        QTest::mouseClick(&item, Qt::LeftButton, {}, QPoint(4, item.height() / 2));
+        form->Frame().DisableTimerTimer();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        int page;
+        const char* entered;
+    } cases[] = {
+        {"nothing chosen", [] {}, 0, "Market setting"},
+        {"the last item chosen, then another page and back",
+         [&] {
+             clickItem(ListAdjustment, 8);
+             tab.setCurrentIndex(1);
+             tab.setCurrentIndex(0);
+         },
+         0, "Market setting"},
+        {"an item chosen", [&] { clickItem(ListAdjustment, 4); }, 0, "Bi-D adjustment"},
+        {"the first items disabled by a printer error",
+         [&] {
+             clickItem(ListMaintenance, 0);
+             tab.setCurrentIndex(0);
+             printer->Printer().RaiseError(4);
+             Child<QPushButton>(*form, "GetStatusBtn").click();
+         },
+         1, "Waste ink pad counter"},
+    };
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        form->Frame().DisableTimerTimer();
+        item.before();
+        form->Frame().DisableTimerTimer();
+        tab.setCurrentIndex(item.page);
+        QWidget* bar = tab.findChild<QTabBar*>();
+        bar->setFocus(Qt::TabFocusReason);
+        std::vector<std::string> visited;
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            visited.push_back(button != nullptr ? button->text().toStdString() : "?");
+        }
+        EXPECT_EQ(visited, (std::vector<std::string>{item.entered, "Get Status", "Quit"}));
+    }
 }
 
 TEST_F(FormAdjustTest, CloseEndsTheLinkAndEmptiesTheSummary) {

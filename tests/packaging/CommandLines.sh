@@ -65,6 +65,12 @@ run 0 svcadjust-cli --model t500 --port USB001 --yes eeprom save "$work/x.eep"
 run 0 vprinter --model=t510 --port=USB009 --state="$work/u9.state" --idle-exit=1 \
     --capture="$work/u9.cap"
 run 0 vprinter-capture --summary -- "$work/u9.cap"
+run 2 svcadjust --model=t600
+grep -qF 'svcadjust: unknown model "t600"; the models are t500 and t510.' "$work/err.txt" ||
+    fail "svcadjust --model=t600: $(cat "$work/err.txt")"
+run 2 svcadjust --model t500 --port=USB099
+grep -qF 'svcadjust: port "USB099" is not in the port list; the ports are USB001' "$work/err.txt" ||
+    fail "svcadjust --port=USB099: $(cat "$work/err.txt")"
 run 0 svcadjust-cli bid --help
 grep -q "^Usage: svcadjust-cli .* bid " "$work/out.txt" || fail "svcadjust-cli bid --help"
 run 2 svcadjust-cli status --no-such-option

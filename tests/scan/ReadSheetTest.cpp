@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "cli/TCliProgram.h"
+#include "record/TRecordOpener.h"
 #include "scan/TSaneScanner.h"
 #include "scan/TSheetReader.h"
 #include "tests/scan/TScannedSheets.h"
@@ -121,6 +122,45 @@ TEST_F(ReadSheet, EachFileKindGivesTheLinesTheBidWriteTakes) {
         // Each verdict on standard error, none on standard output.
         EXPECT_NE(err_.str().find("vsd1-black: "), std::string::npos) << err_.str();
     }
+}
+
+// Each reading at the terminal is kept: a session of its own, without a printer, with what was
+// proposed and that read-sheet wrote nothing; a refused sheet is no reading.
+TEST_F(ReadSheet, TheReadingIsKeptInTheServiceRecord) {
+    const auto readings = [this] {
+        std::vector<TRecordedEntry> found;
+        const std::unique_ptr<TServiceRecord> record = TRecordOpener::Open(clock_);
+        std::vector<TRecordSession> sessions;
+        EXPECT_TRUE(record->Sessions({}, sessions)) << record->LastError();
+        for (const TRecordSession& session : sessions) {
+            std::vector<TRecordedEntry> entries;
+            EXPECT_TRUE(record->Entries(session.id, entries)) << record->LastError();
+            for (const TRecordedEntry& e : entries) {
+                if (e.kind == TRecordKind::Reading) {
+                    EXPECT_EQ(session.model, "");  // no printer
+                    EXPECT_FALSE(session.ended.empty());
+                    found.push_back(e);
+                }
+            }
+        }
+        return found;
+    };
+    const size_t before = readings().size();
+    ASSERT_EQ(Cli({"read-sheet", "bid", "--kind", "pg-", Save(BidScan(), "sheet.png")}), 1);
+    EXPECT_EQ(readings().size(), before);  // a Typ sheet given as PG-: refused, nothing kept
+
+    ASSERT_EQ(Cli({"read-sheet", "bid", Save(BidScan(), "sheet.png")}), 0) << err_.str();
+    const std::vector<TRecordedEntry> kept = readings();
+    ASSERT_EQ(kept.size(), before + 1);
+    const TRecordedEntry& entry = kept.back();
+    EXPECT_EQ(entry.item, "Bi-D sheet Typ");
+    EXPECT_EQ(entry.value, "proposed");
+    const std::string first = bidExpected_.substr(0, bidExpected_.find('\n'));
+    EXPECT_EQ(entry.message.rfind(first + " (clarity ", 0), 0u) << entry.message;
+    EXPECT_NE(entry.message.find("; read at the terminal without a printer: read-sheet writes "
+                                 "nothing"),
+              std::string::npos)
+        << entry.message;
 }
 
 TEST_F(ReadSheet, ThePwSensorPageGivesTheLinesThePwSensorWriteTakes) {

@@ -259,6 +259,42 @@ TEST_F(SheetReadButton, EachPanelsSheetFillsItsEditAndItsInputWritesIt) {
     }
 }
 
+// The PW sensor panel: each edge's edit filled and its box ticked, Input writes the four.
+TEST_F(SheetReadButton, ThePwSensorSheetFillsAndTicksEachEdge) {
+    struct TEdge {
+        const char* mechanism;
+        int truth;
+        const char* edit;
+        const char* box;
+    };
+    const TEdge edges[] = {{"pw-right", 11, "PWSensorHMXUEdit", "PWSensorHMXUCheckBox"},
+                           {"pw-left", -4, "PWSensorHMXDEdit", "PWSensorHMXDCheckBox"},
+                           {"pw-top", 6, "PWSensorHMYUEdit", "PWSensorHMYUCheckBox"},
+                           {"pw-bottom", -2, "PWSensorHMYDEdit", "PWSensorHMYDCheckBox"}};
+    for (const TEdge& e : edges) {
+        Drift(e.mechanism, e.truth);
+    }
+    ASSERT_EQ(w_.pwSensor.Print(), ResultOk) << fe_.statusText;
+    source_.scan = Scan(LastPage(), TScanConditions::Random(83, 600, true));
+    TSheetReading reading;
+    ASSERT_TRUE(read_.ReadSheetBtnClick("pw-sensor", true, reading)) << reading.error;
+    for (const TEdge& e : edges) {
+        SCOPED_TRACE(e.mechanism);
+        EXPECT_EQ(fe_.edits[e.edit], std::to_string(e.truth));
+        EXPECT_TRUE(fe_.IsChecked(e.box));
+    }
+    const ResultCode r = panels_.pwSensor.PWSensorInputBtnClick();
+    ASSERT_EQ(r, ResultOk) << fe_.statusText;
+    read_.InputBtnClick("pw-sensor", true, r);
+    for (const TEdge& e : edges) {
+        EXPECT_EQ(Stored(e.mechanism), e.truth) << e.mechanism;
+    }
+    const std::vector<TRecordEntry> readings = record_.Readings();
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings[0].item, "pw-sensor sheet");
+    EXPECT_EQ(readings[1].value, "written as proposed");
+}
+
 // Without the printer's value the edit's is taken, said so; without either, or beyond the
 // range, nothing is filled and Input has no reading to record.
 TEST_F(SheetReadButton, AChangeWithoutTheStoredValueFillsOnlyFromANumberInTheEdit) {
@@ -310,6 +346,12 @@ TEST_F(SheetReadButton, APrinterThatCannotBeReadLeavesTheEditsNumberAsTheStoredO
         ~TDefaultTimeouts() { PortSetTimeouts(0, 0); }
     } restore;
     TSheetReading reading;
+    // Not taken: the technician's number is still there.
+    source_.take = false;
+    EXPECT_FALSE(read_.ReadSheetBtnClick("top-margin", true, reading));
+    EXPECT_EQ(fe_.edits["TopMarginInputEdit"], "-6");
+    source_.reviewed.clear();
+    source_.take = true;
     ASSERT_TRUE(read_.ReadSheetBtnClick("top-margin", true, reading)) << reading.error;
     ASSERT_EQ(source_.reviewed.size(), 1u);
     ASSERT_EQ(source_.reviewed[0].warnings.size(), 1u);

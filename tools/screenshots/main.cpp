@@ -9,26 +9,33 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <opencv2/imgcodecs.hpp>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/TApplicationWindows.h"
 #include "app/TFormBoot.h"
+#include "app/TScanProgressDialog.h"
 #include "app/TSheetReadHandlers.h"
 #include "app/TSheetReviewDialog.h"
 #include "app/TSheetSource.h"
+#include "app/TSheetSourceDialog.h"
 #include "catalogue/TItemCatalogue.h"
 #include "console/TFormAdjust.h"
+#include "console/panels/TAdjustmentPanelWiring.h"
 #include "guides/THowToBidAdjustForm.h"
 #include "guides/THowToCheckA4Pad2Form.h"
 #include "guides/THowToCheckA4PatForm.h"
@@ -59,7 +66,10 @@ void Take(QWidget& widget, const char* name) {
     QPixmap shot;
     QScreen* screen = widget.screen();
     if (widget.isWindow() && QGuiApplication::platformName() != "offscreen" && screen != nullptr) {
-        const QRect frame = widget.frameGeometry();
+        // The window system's frame: the widget's own frame geometry can lag behind it.
+        const QRect frame = widget.windowHandle() != nullptr
+                                ? widget.windowHandle()->frameGeometry()
+                                : widget.frameGeometry();
         shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     } else {
         shot = widget.grab();
@@ -241,6 +251,54 @@ int main(int argc, char** argv) {
             TSheetReadHandlers read(adjust.Frame(), source, TServiceRecorder::None());
             TSheetReading reading;
             read.ReadSheetBtnClick("nozzle-check", true, reading);
+        }
+        // The head angular and first dot panels of the same board; the first dot's change is
+        // added to the value read from the printer.
+        TMarginHandlers& margins = windows.AdjustmentPanels().Handlers().margins;
+        for (const auto& [item, print, page] :
+             {std::tuple{3, "HeadAngularPrintBtn", "head-angular"},
+              std::tuple{6, "LandMarginPrintBtn", "first-dot"}}) {
+            Choose(adjust, ListAdjustment, item);
+            Find<QPushButton>(adjust, print).click();
+            const std::string name = std::string("read-sheet-") + page;
+            TShotSheetSource source(printer, adjust, name.c_str());
+            TSheetReadHandlers read(adjust.Frame(), source, TServiceRecorder::None(), &margins);
+            TSheetReading reading;
+            read.ReadSheetBtnClick(page, true, reading);
+            Take(adjust, (name + "-filled").c_str());
+        }
+        // The scanner choice and a scan under way, on SANE's pnm backend with the last sheet.
+        {
+            const std::filesystem::path sane = home / "sane.d";
+            std::filesystem::create_directories(sane);
+            std::ofstream(sane / "dll.conf") << "pnm\n";
+            setenv("SANE_CONFIG_DIR", sane.c_str(), 1);
+            cv::Mat glass;
+            std::string error;
+            TVirtualScanner::Scan(
+                TVirtualScanner::SheetOf(printer.Printer().Execution().Pages().back()),
+                TScanConditions::Random(62, 600, false), glass, error);
+            const std::string file = (home / "glass.pnm").string();
+            cv::imwrite(file, glass);
+            TSheetSourceDialog::TChoice last;
+            last.scanner = true;
+            last.device = "pnm:0";
+            last.options = "filename=" + file;
+            TSheetSourceDialog dialog("first-dot", last, &adjust);
+            dialog.show();
+            Take(dialog, "read-sheet-scanner-choice");
+            dialog.close();
+            TScanProgressDialog progress(&adjust);
+            bool taken = false;
+            QObject::connect(progress.findChild<QProgressBar*>(), &QProgressBar::valueChanged,
+                             [&progress, &taken](int v) {
+                                 if (v >= 400 && !taken) {
+                                     taken = true;
+                                     Take(progress, "read-sheet-scan-progress");
+                                 }
+                             });
+            cv::Mat scan;
+            progress.Run("pnm:0", 600, {{"filename", file}}, scan, error);
         }
         adjust.close();
         result = failed ? 1 : 0;

@@ -374,12 +374,13 @@ void TPrinterPanel::Show() {
     power_->setText(r.power ? tr("Switch off") : tr("Switch on"));
     paper_->setText(r.paper ? tr("loaded") : tr("out"));
     // Switched off it answers nothing: no state to show.
-    state_->setText(r.power ? QString("%1 %2").arg(r.state).arg(WirePrinterStateName(r.state))
+    state_->setText(r.power ? QString("%1 %2").arg(r.state).arg(tr(WirePrinterStateName(r.state)))
                             : tr("switched off"));
-    error_->setText(!r.power ? QString("-")
-                    : r.state == 0
-                        ? QString("%1 %2").arg(r.errorCode).arg(WirePrinterErrorName(r.errorCode))
-                        : tr("none"));
+    error_->setText(
+        !r.power ? QString("-")
+        : r.state == 0
+            ? QString("%1 %2").arg(r.errorCode).arg(tr(WirePrinterErrorName(r.errorCode)))
+            : tr("none"));
     cartridgesText_->setText(r.cartridgesOut ? tr("pulled out") : tr("installed"));
     cartridges_->setText(r.cartridgesOut ? tr("Put in cartridges") : tr("Pull out cartridges"));
     if (!inksEdited_) {

@@ -14,7 +14,7 @@ constexpr int64_t Eco[3] = {60, 92, 124};
 std::array<float, 3> TInkModel::Transmittance(uint8_t color) {
     switch (color) {
         case Black:
-            return {0.10f, 0.10f, 0.12f};
+            return {0.15f, 0.15f, 0.18f};
         case Cyan:
             return {0.05f, 0.62f, 0.90f};
         case Magenta:

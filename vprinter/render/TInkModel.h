@@ -30,4 +30,12 @@ public:
     // 0 for dot code 0.
     static int64_t DotDiameter(uint8_t dotSizeTable, uint8_t dotCode);
     static int64_t LargestDotDiameter();
+
+    // Where dots lie on one another (more than one layer of ink, as where a return pass
+    // overlaps the pass before it), the paper cannot hold the extra ink in place: it wicks
+    // out up to this far (1/720 inch) onto the paper around, so an overlap shows as a
+    // darker bead wider than the dots, and a gap keeps its white. Page units.
+    static constexpr int64_t SpreadRadius = 40;
+    // The part of the ink above one layer that wicks out; the rest stays, darker.
+    static constexpr float SpreadShare = 0.5f;
 };

@@ -53,6 +53,35 @@ TPageRenderer::TPageRenderer(const TPageModel& page, const TSheetLayout& layout,
     constexpr int64_t Limit = int64_t{1} << 30;
     width_ = static_cast<int>(std::min(width, Limit));
     height_ = static_cast<int>(std::min(height, Limit));
+
+    // The spread's reach: every pixel a disc of SpreadRadius around a pixel's centre touches,
+    // weighted by how much of it the disc covers. Below about a pixel nothing leaves its pixel.
+    const double radius =
+        static_cast<double>(TInkModel::SpreadRadius) / static_cast<double>(unitsPerPixel_);
+    spreadReach_ = std::max(0, static_cast<int>(std::ceil(radius + 0.5)) - 1);
+    if (spreadReach_ == 0) {
+        return;
+    }
+    const int side = 2 * spreadReach_ + 1;
+    spreadKernel_.assign(static_cast<size_t>(side) * side, 0.0f);
+    double sum = 0.0;
+    for (int j = 0; j < side; ++j) {
+        for (int i = 0; i < side; ++i) {
+            int hits = 0;
+            for (int sj = 0; sj < Subsamples; ++sj) {
+                const double dy = j - spreadReach_ - 0.5 + (sj + 0.5) / Subsamples;
+                for (int si = 0; si < Subsamples; ++si) {
+                    const double dx = i - spreadReach_ - 0.5 + (si + 0.5) / Subsamples;
+                    hits += dx * dx + dy * dy <= radius * radius ? 1 : 0;
+                }
+            }
+            spreadKernel_[static_cast<size_t>(j) * side + i] = static_cast<float>(hits);
+            sum += hits;
+        }
+    }
+    for (float& weight : spreadKernel_) {
+        weight = static_cast<float>(weight / sum);
+    }
 }
 
 void TPageRenderer::DrawRows(int first, int count, TRgbBitmap& out) {
@@ -60,16 +89,21 @@ void TPageRenderer::DrawRows(int first, int count, TRgbBitmap& out) {
     if (first < 0 || count <= 0 || out.Width() != width_ || out.Height() < count) {
         return;
     }
-    light_.assign(static_cast<size_t>(width_) * count * 3, 1.0f);
-    DrawBlocks(first, count);
-    DrawLabels(first, count);
+    // The rows the spread reaches from are drawn too, so that a band's edge changes nothing.
+    const int reach = spreadReach_;
+    const int drawn = count + 2 * reach;
+    light_.assign(static_cast<size_t>(width_) * drawn * 3, 1.0f);
+    amount_.assign(static_cast<size_t>(width_) * drawn, 0.0f);
+    DrawBlocks(first - reach, drawn);
+    DrawLabels(first - reach, drawn);
+    Spread(first - reach, drawn);
     const int64_t u = unitsPerPixel_;
     background_.resize(static_cast<size_t>(width_));
     for (int row = 0; row < count; ++row) {
         const int64_t sy = window_.y + (first + row) * u + u / 2;
         layout_.BackgroundRow(window_.x + u / 2, sy, u, width_, background_.data());
         uint8_t* pixel = out.Row(row);
-        const float* light = &light_[static_cast<size_t>(row) * width_ * 3];
+        const float* light = &light_[static_cast<size_t>(row + reach) * width_ * 3];
         for (int px = 0; px < width_; ++px, pixel += 3, light += 3) {
             const TRgb paper = background_[static_cast<size_t>(px)];
             if (light[0] == 1.0f && light[1] == 1.0f && light[2] == 1.0f) {
@@ -95,9 +129,80 @@ void TPageRenderer::Ink(int px, int row, int first, int count, float coverage,
     if (!layout_.OnPaper(window_.x + px * u + u / 2, window_.y + (first + row) * u + u / 2)) {
         return;
     }
-    float* light = &light_[(static_cast<size_t>(row) * width_ + px) * 3];
+    const size_t at = static_cast<size_t>(row) * width_ + px;
+    float* light = &light_[at * 3];
     for (int channel = 0; channel < 3; ++channel) {
         light[channel] *= 1.0f - coverage * (1.0f - filter[channel]);
+    }
+    amount_[at] += coverage;
+}
+
+void TPageRenderer::Spread(int first, int count) {
+    if (spreadReach_ == 0) {
+        return;
+    }
+    // The share of a pixel's density above its first layer moves out over the kernel; density
+    // adds up, so what moves onto bare paper darkens it and leaves the overlap lighter, and the
+    // ink stays what it was.
+    const int reach = spreadReach_;
+    const int side = 2 * reach + 1;
+    delta_.assign(static_cast<size_t>(width_) * count * 3, 0.0f);
+    bool moved = false;
+    for (int row = 0; row < count; ++row) {
+        for (int px = 0; px < width_; ++px) {
+            const size_t at = static_cast<size_t>(row) * width_ + px;
+            const float amount = amount_[at];
+            if (amount <= 1.0f) {
+                continue;
+            }
+            const float share = TInkModel::SpreadShare * (amount - 1.0f) / amount;
+            float mobile[3];
+            for (int channel = 0; channel < 3; ++channel) {
+                mobile[channel] = -std::log(std::max(light_[at * 3 + channel], 1e-6f)) * share;
+            }
+            for (int j = 0; j < side; ++j) {
+                const int target = row + j - reach;
+                if (target < 0 || target >= count) {
+                    continue;
+                }
+                for (int i = 0; i < side; ++i) {
+                    const int column = px + i - reach;
+                    if (column < 0 || column >= width_) {
+                        continue;
+                    }
+                    const float weight = spreadKernel_[static_cast<size_t>(j) * side + i];
+                    float* delta = &delta_[(static_cast<size_t>(target) * width_ + column) * 3];
+                    for (int channel = 0; channel < 3; ++channel) {
+                        delta[channel] += weight * mobile[channel];
+                    }
+                }
+            }
+            for (int channel = 0; channel < 3; ++channel) {
+                delta_[at * 3 + channel] -= mobile[channel];
+            }
+            moved = true;
+        }
+    }
+    if (!moved) {
+        return;
+    }
+    const int64_t u = unitsPerPixel_;
+    for (int row = 0; row < count; ++row) {
+        for (int px = 0; px < width_; ++px) {
+            const size_t at = (static_cast<size_t>(row) * width_ + px) * 3;
+            if (delta_[at] == 0.0f && delta_[at + 1] == 0.0f && delta_[at + 2] == 0.0f) {
+                continue;
+            }
+            // Ink does not wick off the paper onto the platen or tray.
+            if (!layout_.OnPaper(window_.x + px * u + u / 2,
+                                 window_.y + (first + row) * u + u / 2)) {
+                continue;
+            }
+            for (int channel = 0; channel < 3; ++channel) {
+                light_[at + channel] =
+                    std::min(1.0f, light_[at + channel] * std::exp(-delta_[at + channel]));
+            }
+        }
     }
 }
 

@@ -13,9 +13,9 @@
 
 // Draws a page model as the printer put it on paper: the sheet (or the disc on its tray) and
 // its surround, every dot as an anti-aliased disc of its dot size, inks composited as
-// filters, labels in the resident font. Any part of the sheet at any resolution that divides
-// 1/28800 inch; a large image can be drawn in bands of rows (DrawRows) so that only one band
-// is in memory, which is how page files are written.
+// filters, ink beyond one layer spread onto the paper around it, labels in the resident font. Any
+// part of the sheet at any resolution that divides 1/28800 inch; a large image can be drawn in
+// bands of rows (DrawRows) so that only one band is in memory, which is how page files are written.
 class TPageRenderer {
 public:
     static constexpr int MinDpi = 36;
@@ -68,6 +68,7 @@ private:
     void DrawBlocks(int first, int count);
     void DrawLabels(int first, int count);
     void Ink(int px, int row, int first, int count, float coverage, const float* filter);
+    void Spread(int first, int count);
 
     const TPageModel& page_;
     TSheetLayout layout_;
@@ -75,7 +76,11 @@ private:
     int64_t unitsPerPixel_ = 1;
     int width_ = 0;
     int height_ = 0;
-    std::vector<float> light_;  // per band pixel and channel: fraction of light let through
+    std::vector<float> light_;   // per band pixel and channel: fraction of light let through
+    std::vector<float> amount_;  // per band pixel: layers of ink (sum of the dots' coverage)
+    std::vector<float> delta_;   // per band pixel and channel: optical density the spread moves
+    int spreadReach_ = 0;        // pixels either side the spread reaches; 0: within one pixel
+    std::vector<float> spreadKernel_;  // (2 reach + 1)^2 weights that sum to 1
     std::vector<TRgb> background_;
     std::unordered_map<uint64_t, TStamp> stamps_;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 
+#include "catalogue/TComposedText.h"
 #include "catalogue/TModelCatalogue.h"
 #include "commands/PrinterMessages.h"
 #include "eepcopy/TBackupSource.h"
@@ -65,9 +66,14 @@ bool TEepromCopyWorkflow::Confirmed(bool backUp) {
     const bool known = state == TPEEPROMCopy::TBackupState::Known;
     const std::string model = TModelCatalogue::NameOf(frontEnd_.ModelIndex());
     if (!backUp && known && !model.empty() && source.model != model) {
-        frontEnd_.ShowStatus(StatusError, "The backup is of a " + source.model +
-                                              "; this printer is a " + model + ".");
-        frontEnd_.ShowStatus(StatusNewLine, "Backup: " + source.Describe() + ".");
+        frontEnd_.ShowStatus(
+            StatusError,
+            TComposedText::Compose(
+                SVC_TRANSLATE_NOOP("Status", "The backup is of a %1; this printer is a %2."),
+                {source.model, model}));
+        frontEnd_.ShowStatus(StatusNewLine,
+                             TComposedText::Compose(SVC_TRANSLATE_NOOP("Status", "Backup: %1."),
+                                                    {source.Describe()}));
         frontEnd_.ShowStatus(
             StatusNewLine,
             SVC_TRANSLATE_NOOP("Status",
@@ -80,17 +86,27 @@ bool TEepromCopyWorkflow::Confirmed(bool backUp) {
     }
     std::string question;
     if (backUp) {
-        question = known ? "A backup that has not been restored yet is in the work folder: " +
-                               source.Describe() + ".\nReplace it with the data of this printer?"
-                         : "A backup that has not been restored yet is in the work folder; the "
-                           "printer it was made from is unknown (an older version made it).\n"
-                           "Replace it with the data of this printer?";
+        question = known ? TComposedText::Compose(
+                               SVC_TRANSLATE_NOOP("Dialogs",
+                                                  "A backup that has not been restored yet is in "
+                                                  "the work folder: %1.\nReplace it with the data "
+                                                  "of this printer?"),
+                               {source.Describe()})
+                         : SVC_TRANSLATE_NOOP("Dialogs",
+                                              "A backup that has not been restored yet is in the "
+                                              "work folder; the printer it was made from is "
+                                              "unknown (an older version made it).\nReplace it "
+                                              "with the data of this printer?");
     } else {
-        question = known
-                       ? "The backup is of " + source.Describe() + ".\nWrite it into this printer?"
-                       : "The backup does not say which printer it was made from (an older "
-                         "version made it), so the source is unknown.\nWrite it into this "
-                         "printer?";
+        question = known ? TComposedText::Compose(
+                               SVC_TRANSLATE_NOOP("Dialogs",
+                                                  "The backup is of %1.\nWrite it into this "
+                                                  "printer?"),
+                               {source.Describe()})
+                         : SVC_TRANSLATE_NOOP("Dialogs",
+                                              "The backup does not say which printer it was made "
+                                              "from (an older version made it), so the source is "
+                                              "unknown.\nWrite it into this printer?");
     }
     if (frontEnd_.MessageBox(SVC_TRANSLATE_NOOP("Dialogs", "Confirmation"), question,
                              TMsgIcon::Confirmation, TMsgButtons::OkCancel) == TMsgAnswer::Ok) {
@@ -112,9 +128,13 @@ void TEepromCopyWorkflow::ReportInterruptedRestore() {
                 "likely as it was."));
     } else {
         frontEnd_.ShowStatus(
-            StatusNewLine, "The restore stopped after " + std::to_string(written) + " of " + total +
-                               " bytes: the printer's EEPROM is partly written and holds a "
-                               "mix of the old and the new board's values.");
+            StatusNewLine,
+            TComposedText::Compose(
+                SVC_TRANSLATE_NOOP("Status",
+                                   "The restore stopped after %1 of %2 bytes: the printer's "
+                                   "EEPROM is partly written and holds a mix of the old and the "
+                                   "new board's values."),
+                {std::to_string(written), total}));
     }
     frontEnd_.ShowStatus(
         StatusNewLine,

@@ -150,8 +150,9 @@ TEST_F(BidDetailTest, EachItemGetsADetailWhereTheTrueValuesColumnIsTheOneWithout
     for (size_t k = 0; k < std::size(items); ++k) {
         const TItem& item = items[k];
         const int truth = item.stored + item.d;
-        SCOPED_TRACE(TMechanism::AddressName(PrinterLayout::BidAddress(item.dotKind, item.black, true)) +
-                     " true " + std::to_string(truth));
+        SCOPED_TRACE(
+            TMechanism::AddressName(PrinterLayout::BidAddress(item.dotKind, item.black, true)) +
+            " true " + std::to_string(truth));
         const std::string stem = folder_ + "/0001-20261220-080000-page";
         EXPECT_EQ(paths[k + 1], stem + "-detail-" + std::to_string(k + 1) + ".png");
         TDetailImage detail;
@@ -204,7 +205,8 @@ TEST_F(BidDetailTest, EachItemGetsADetailWhereTheTrueValuesColumnIsTheOneWithout
 
         // Each row: its reference pass and test passes, each test mark one run (16 dots) into
         // the nearest reference cell. Only inside the mark, where every run boundary is: a
-        // large dot spills into the blank beside it, and a label glyph may touch its edge.
+        // large dot spills into the blank beside it, and a label glyph may touch its edge
+        // (where it overlaps the mark, its ink spreads half a dot further in).
         const std::vector<std::pair<size_t, std::vector<size_t>>> rows = {
             {0, {1}}, {2, {3, 4, 5, 6, 7, 8, 9}}, {10, {11}}};
         std::vector<int> clean;
@@ -229,9 +231,9 @@ TEST_F(BidDetailTest, EachItemGetsADetailWhereTheTrueValuesColumnIsTheOneWithout
                     }
                 }
                 const std::vector<int> profile =
-                    detail.Profile(layout.OriginX() + reference.DotX(cellStarts[cell] + 2),
+                    detail.Profile(layout.OriginX() + reference.DotX(cellStarts[cell] + 3),
                                    layout.OriginY() + TPageDots::CenterY(reference, MarkLine),
-                                   76 * reference.dotPitch);
+                                   74 * reference.dotPitch);
                 if (BreaksInRepeat(profile, pixelsPerDot) == 0) {
                     clean.push_back(candidates[k * CandidatesPerItem + t]);
                 }
@@ -242,8 +244,10 @@ TEST_F(BidDetailTest, EachItemGetsADetailWhereTheTrueValuesColumnIsTheOneWithout
 }
 
 // What a loupe shows on paper: where a return pass lands off, the ink along its run boundaries
-// is thinner (a seam) or heavier (an overlap) than inside the runs. The aligned cell's
-// boundaries carry the ink of its runs; its neighbours two steps either side do not.
+// is heavier (an overlap, darker) on one side of each test run and thinner (a seam, lighter) on
+// the other. The aligned cell's boundaries carry the ink of its runs; its neighbours one step
+// (the single cells X-1 and X+1) and two steps (row 1) either side show both, in the strips a
+// person sees when the viewer reduces the detail, and in the detail's own pixels.
 TEST_F(BidDetailTest, TheAlignedCellsBoundariesCarryTheRunsDensityItsNeighboursDoNot) {
     const uint8_t address = PrinterLayout::BidAddress(PrinterLayout::DotVsd1, true, true);
     Printer().SetEeprom(address, 0);
@@ -267,49 +271,104 @@ TEST_F(BidDetailTest, TheAlignedCellsBoundariesCarryTheRunsDensityItsNeighboursD
     const int dpi = views[0].dpi;
     ASSERT_EQ(dpi, 2880);
 
-    // Row 1: its reference pass, seven cells of 80 dots (runs of 16: inked, blank, ...).
-    const TPageBlock& reference = page.Blocks()[2];
+    // Each row's reference pass (blocks 0, 2, 10): cells of 80 dots, runs of 16 (inked,
+    // blank, ...), the test runs in the blanks.
     constexpr int FirstMarkLine = 31;
     constexpr int MarkLines = 28;
-    std::vector<int> cellStarts;
-    for (int dot = FirstInked(reference, MarkLine, 0); dot >= 0;
-         dot = FirstInked(reference, MarkLine, dot + 80)) {
-        cellStarts.push_back(dot);
-    }
-    ASSERT_EQ(cellStarts.size(), 7u);
-    const int64_t pitch = reference.dotPitch;
-    // Mean ink density (0 paper .. 1 opaque) of a strip one dot wide centred on x, over the
-    // reference mark's lines, in an image drawn at the detail's resolution.
-    auto density = [&](int64_t x) {
+    // Mean (or, darkest, the most) ink density (0 paper .. 1 opaque) of the reference mark's
+    // lines from x for width page units, in an image drawn at the detail's resolution.
+    auto density = [&](const TPageBlock& reference, int64_t x, int64_t width,
+                       bool darkest = false) {
         const TPageRect strip{
-            layout.OriginX() + x - pitch / 2, layout.OriginY() + reference.LineY(FirstMarkLine),
-            pitch, reference.LineY(FirstMarkLine + MarkLines) - reference.LineY(FirstMarkLine)};
+            layout.OriginX() + x, layout.OriginY() + reference.LineY(FirstMarkLine), width,
+            reference.LineY(FirstMarkLine + MarkLines) - reference.LineY(FirstMarkLine)};
         TRenderedPage image;
         std::string why;
         EXPECT_TRUE(TPageRenderer::Render(page, layout, dpi, strip, image, why)) << why;
         double sum = 0;
+        double most = 0;
         int count = 0;
         for (int y = 0; y < image.image.Height(); ++y) {
             for (int px = 0; px < image.image.Width(); ++px) {
                 const TRgb c = image.image.At(px, y);
-                sum += 1.0 - (c.r + c.g + c.b) / 765.0;
+                const double d = 1.0 - (c.r + c.g + c.b) / 765.0;
+                sum += d;
+                most = std::max(most, d);
                 ++count;
             }
         }
-        return count > 0 ? sum / count : -1.0;
+        return count == 0 ? -1.0 : darkest ? most : sum / count;
     };
-    // Per cell: how far its four run boundaries stray from the density inside its runs.
-    std::vector<double> stray;
-    for (const int start : cellStarts) {
-        const double inside = density(reference.DotX(start + 8));
-        double worst = 0;
-        for (int boundary : {16, 32, 48, 64}) {
-            worst = std::max(worst, std::abs(density(reference.DotX(start + boundary)) - inside));
+    struct TCell {
+        const char* name;
+        size_t reference;
+        size_t cell;
+        // How far the darkest and the lightest run boundary stray from inside the runs: in a
+        // strip one dot (1/360 inch) wide, and in one pixel column (1/2880 inch).
+        double darker = 0;
+        double lighter = 0;
+        double darkerColumn = 0;
+        double lighterColumn = 0;
+        // How much darker its darkest pixel is than one layer of ink: two layers.
+        double doubled = 0;
+    };
+    std::vector<TCell> cells = {{"X-1", 0, 0}, {"X-6", 2, 0},         {"X-4", 2, 1},
+                                {"X-2", 2, 2}, {"X (aligned)", 2, 3}, {"X+2", 2, 4},
+                                {"X+4", 2, 5}, {"X+6", 2, 6},         {"X+1", 10, 0}};
+    for (TCell& cell : cells) {
+        const TPageBlock& reference = page.Blocks()[cell.reference];
+        int start = FirstInked(reference, MarkLine, 0);
+        for (size_t c = 0; c < cell.cell; ++c) {
+            start = FirstInked(reference, MarkLine, start + 80);
         }
-        stray.push_back(worst);
+        ASSERT_GE(start, 0) << cell.name;
+        const int64_t pitch = reference.dotPitch;
+        const int64_t pixel = PageUnitsPerInch / dpi;
+        const double inside = density(reference, reference.DotX(start + 8) - pitch / 2, pitch);
+        const double layer = density(reference, reference.DotX(start + 8) - pitch / 2, pitch, true);
+        for (int boundary : {16, 32, 48, 64}) {
+            const int64_t x = reference.DotX(start + boundary);
+            const double strip = density(reference, x - pitch / 2, pitch) - inside;
+            cell.darker = std::max(cell.darker, strip);
+            cell.lighter = std::max(cell.lighter, -strip);
+            cell.doubled =
+                std::max(cell.doubled, density(reference, x - pitch / 2, pitch, true) - layer);
+            // The boundary's own pixel columns, where the seam or the overlap lies.
+            for (int64_t k = -3; k <= 3; ++k) {
+                const double d = density(reference, x + k * pixel, pixel) -
+                                 density(reference, reference.DotX(start + 8) + k * pixel, pixel);
+                cell.darkerColumn = std::max(cell.darkerColumn, d);
+                cell.lighterColumn = std::max(cell.lighterColumn, -d);
+            }
+        }
     }
-    // Cells left to right: X-6 .. X+6; X = 0 is the true value.
-    EXPECT_LT(stray[3], 0.01) << "the aligned cell";
-    EXPECT_GT(stray[2], 0.05) << "two steps below";
-    EXPECT_GT(stray[4], 0.05) << "two steps above";
+    // A step of 1/2880 inch moves an eighth of a dot's ink across each boundary: about 0.03 in
+    // a dot-wide strip of these marks (lines 1/120 inch apart), twice that for two steps; in
+    // the boundary's own pixel columns an overlap is a dark bar and a seam a white gap.
+    struct TLeast {
+        double strip;
+        double darkerColumn;
+        double lighterColumn;
+        double doubled;
+    };
+    const TLeast oneStep{0.02, 0.05, 0.10, 0.08};
+    const TLeast twoSteps{0.04, 0.09, 0.18, 0.09};
+    for (const TCell& cell : cells) {
+        SCOPED_TRACE(cell.name);
+        const std::string name = cell.name;
+        if (name == "X (aligned)") {
+            EXPECT_LT(cell.darker, 0.005);
+            EXPECT_LT(cell.lighter, 0.005);
+            EXPECT_LT(cell.darkerColumn, 0.005);
+            EXPECT_LT(cell.lighterColumn, 0.005);
+            EXPECT_LT(cell.doubled, 0.005);
+            continue;
+        }
+        const TLeast& least = name == "X-1" || name == "X+1" ? oneStep : twoSteps;
+        EXPECT_GT(cell.darker, least.strip);
+        EXPECT_GT(cell.lighter, least.strip);
+        EXPECT_GT(cell.darkerColumn, least.darkerColumn);
+        EXPECT_GT(cell.lighterColumn, least.lighterColumn);
+        EXPECT_GT(cell.doubled, least.doubled);
+    }
 }

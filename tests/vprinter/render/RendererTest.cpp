@@ -285,6 +285,41 @@ TEST(SheetRenderTest, InksDarkenWhereTheyOverlapInAnyOrder) {
     EXPECT_LT(sheet.image.At(blackX, row).g, single.image.At(blackX, row).g);
 }
 
+TEST(SheetRenderTest, InkSpreadAcrossBandEdgesDrawsTheSameWhereverTheBandsFall) {
+    // Two black passes 3/2880 inch apart: ink over ink everywhere, which spreads.
+    TJobBytes job;
+    job.Reset().Graphics().Unit(10).DotSize(0x10);
+    for (uint8_t x : {0, 3}) {
+        job.Unit2880().Position(x);
+        Solid(job, TInkModel::Black, 10, 40, 0xFF);
+    }
+    const TPageModel page = PrintPage(job);
+    const TSheetLayout layout = TSheetLayout::For(page.Setup());
+    constexpr int Dpi = 1440;
+    constexpr int64_t U = PageUnitsPerInch / Dpi;
+    constexpr int Shift = 37;  // rows: the bands of 256 fall elsewhere
+    const TPageRect ink = TPageDots::InkBounds(page);
+    const TPageRect window{layout.OriginX() + ink.x - 20 * U, layout.OriginY() + ink.y - 20 * U,
+                           ink.width + 40 * U, ink.height + 40 * U};
+    TRenderedPage whole;
+    TRenderedPage shifted;
+    std::string error;
+    ASSERT_TRUE(TPageRenderer::Render(page, layout, Dpi, window, whole, error)) << error;
+    ASSERT_TRUE(TPageRenderer::Render(
+        page, layout, Dpi,
+        {window.x, window.y + Shift * U, window.width, window.height - Shift * U}, shifted, error))
+        << error;
+    ASSERT_GT(whole.image.Height(), 256 + Shift);
+    ASSERT_EQ(shifted.image.Height(), whole.image.Height() - Shift);
+    int differing = 0;
+    for (int y = 0; y < shifted.image.Height(); ++y) {
+        for (int x = 0; x < whole.image.Width(); ++x) {
+            differing += whole.image.At(x, y + Shift) == shifted.image.At(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(SheetRenderTest, DotSizesFollowTheDotCodeAndTheDotSizeTable) {
     // One dot per byte, far apart, so each dot's ink is counted on its own.
     auto ink = [](uint8_t table, uint8_t code) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -300,6 +301,15 @@ TEST_F(RenderedPageTest, PwSensorRowDigitsReadAsTheRowValuesBesideTheirMarks) {
     }
     ASSERT_EQ(labels.size(), 7u);
     ASSERT_EQ(marks.size(), 14u);
+    // ESC @ returns the head to the left margin and a raster block leaves it at its right end:
+    // each label block starts where its group's second mark block (29 bytes) ends, so the
+    // last three columns reach 36 x 76 + 116 dots in, 5.9 mm inside the right paper edge,
+    // where the right sensor's marks stand (5 mm in).
+    for (size_t group = 0; group < labels.size(); ++group) {
+        const TPageBlock& second = *marks[2 * group + 1];
+        EXPECT_EQ(second.x, 0);
+        EXPECT_EQ(labels[group]->x, second.x + 116 * Dot360) << "group " << group;
+    }
 
     for (int row = 0; row < 28; ++row) {
         const int value = row - 8;
@@ -329,6 +339,39 @@ TEST_F(RenderedPageTest, PwSensorRowDigitsReadAsTheRowValuesBesideTheirMarks) {
         }
     }
     ExpectPageFile(page, sheet, "pw-sensor");
+}
+
+// The DOT section's label comes right after the BETA bars' last advance, with no line feed:
+// the resident font prints a glyph from the print position down (the first label of a page
+// stands inside its printable area, the Bi-D values beside their cells), so the label's
+// first glyph row starts where the bars' last line of dots ends, and none of it lies under them.
+TEST_F(RenderedPageTest, TheA4NormalDotLabelStartsRightBelowTheBetaBars) {
+    ASSERT_EQ(check.A4NormalPaperPrint(), ResultOk);
+    const TPageModel& page = Ejected();
+    const TPageLabel* dot = nullptr;
+    for (const TPageLabel& label : page.Labels()) {
+        if (label.text.rfind("DOT(BK-C-LC-M-LM-Y) VSD1(L)-VSD3(S)", 0) == 0) {
+            dot = &label;
+        }
+    }
+    ASSERT_NE(dot, nullptr);
+    int64_t barsEnd = 0;
+    for (const TPageBlock& block : page.Blocks()) {
+        if (block.y < dot->y && block.width == 720 && block.lines == 90) {
+            barsEnd =
+                std::max(barsEnd, block.LineY(block.lines - 1) + TPageDots::CellHeight(block));
+        }
+    }
+    // Three passes 1/360 inch apart, each followed by 1/360, then 89/120: the label stands
+    // 3/360 + 89/120 below the first pass, 1/360 below the last pass's last line, at the
+    // foot of that line's dots.
+    EXPECT_EQ(dot->y, barsEnd);
+    const TRenderedPage sheet = Sheet(page);
+    const int top = static_cast<int>(sheet.PixelY(dot->y));
+    const int left = static_cast<int>(sheet.PixelX(dot->x));
+    const int right = static_cast<int>(sheet.PixelX(dot->EndX()));
+    EXPECT_GT(sheet.InkedPixels(left, top - 2, right, top), 0u) << "the bars end above it";
+    EXPECT_GT(sheet.InkedPixels(left, top, right, top + 2), 0u) << "its first glyph row";
 }
 
 }  // namespace
