@@ -98,18 +98,30 @@ TCliCommandLine::TOutcome TCliCommandLine::Parse(const TCliCommand& command,
         text = std::string("wrong number of arguments for ") + command.name + ".";
         return TOutcome::Wrong;
     }
+    // An option without its value goes last, where the command finds nothing after it and
+    // says what it needs; before another option it would take that one's name as its value.
+    const TCliOption* valueless = nullptr;
     args = operands;
     for (std::size_t i = 0; i < count; ++i) {
-        const char* name = command.options[i].name;
+        const TCliOption& option = command.options[i];
         if (flags[i] > 0) {
-            args.emplace_back(name);
+            args.emplace_back(option.name);
         }
         for (const std::string& value : values[i]) {
-            args.emplace_back(name);
-            if (!value.empty()) {
-                args.push_back(value);
+            if (value.empty()) {
+                if (valueless != nullptr) {
+                    text = std::string(valueless->name) + " needs " + valueless->value + ".";
+                    return TOutcome::Wrong;
+                }
+                valueless = &option;
+                continue;
             }
+            args.emplace_back(option.name);
+            args.push_back(value);
         }
+    }
+    if (valueless != nullptr) {
+        args.emplace_back(valueless->name);
     }
     return TOutcome::Run;
 }

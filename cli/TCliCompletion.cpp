@@ -32,8 +32,9 @@ const CLI::Option* GlobalOption(const CLI::App& global, const std::string& name)
 }
 
 bool GlobalTakesValue(const CLI::App& global, const std::string& name) {
+    // A flag has a type size too; only the count of values it expects tells it apart.
     const CLI::Option* option = GlobalOption(global, name);
-    return option != nullptr && option->get_type_size() > 0;
+    return option != nullptr && option->get_expected_max() > 0;
 }
 
 TWords GlobalValues(const std::string& name) {

@@ -209,6 +209,8 @@ TEST_F(CliProgramTest, CompletionOffersTheWordsThatFitWhereTheCursorIs) {
         {{"--model=t5"}, "--model=t500\n--model=t510\n"},
         {{"--model", "t500", "--port", "USB00"}, "USB001\nUSB002\n"},
         {{"--model", "t500", "--port=USB001", "first"}, "first-dot\n"},
+        {{"--model", "t500", "--port", "USB001", "--yes", "eeprom", "r"}, "restore\n"},
+        {{"-y", "--model", ""}, "t500\nt510\n"},
         {{"--model", "t500", "bid", "write", "vsd1-b"}, "vsd1-black=\n"},
         {{"bid", "read", "--kind", ""}, "typ\npg-\n"},
         {{"bid", "write", "--"}, "--kind\n--help\n"},

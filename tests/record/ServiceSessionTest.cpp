@@ -422,6 +422,11 @@ TEST_F(ServiceRecordCliTest, WrongArgumentsAreUsageErrors) {
     } cases[] = {
         {{"history", "--since", "20/12/2026"}, "--since takes a date"},
         {{"history", "--printer"}, "--printer needs a value."},
+        // Without its value an option does not take the next option's name as one.
+        {{"history", "--printer", "--json"}, "--printer needs a value."},
+        {{"history", "--json", "--printer"}, "--printer needs a value."},
+        {{"report", "--printer", "--output", "r.pdf"}, "--printer needs a value."},
+        {{"history", "--printer", "--bench"}, "--printer needs USBID."},
         {{"history", "--verbose"},
          "unknown option --verbose for history.\nTry 'svcadjust-cli history --help'."},
         {{"report", "--session", "x1", "--output", "r.pdf"}, "--session takes a session number"},

@@ -2,6 +2,7 @@
 
 #include "commands/EepromAccess.h"
 #include "commands/EepromMap.h"
+#include "commands/TCountingPass.h"
 #include "workflows/eeprom/TPHeadID.h"
 #include "workflows/eeprom/TPUsbId.h"
 
@@ -18,10 +19,20 @@ ResultCode TStoredPageTexts::ReadCounterText(std::string& text) {
     return r;
 }
 
+// A counting pass reads nothing from the printer, and the identities' zeros make no valid ID:
+// an empty text fills the same fixed-width field.
 ResultCode TStoredPageTexts::ReadHeadIdText(std::string& text) {
+    if (TCountingPass::Active()) {
+        text.clear();
+        return ResultOk;
+    }
     return headId_.Read(text);
 }
 
 ResultCode TStoredPageTexts::ReadUsbIdText(std::string& text) {
+    if (TCountingPass::Active()) {
+        text.clear();
+        return ResultOk;
+    }
     return usbId_.Read(text);
 }
