@@ -163,6 +163,14 @@
         <source>A4 photo paper/glossy photo paper print</source>
         <translation>Druck auf A4-Fotopapier/Glanzfotopapier</translation>
     </message>
+    <message>
+        <source>North America / West Euro</source>
+        <translation>Nordamerika / Westeuropa</translation>
+    </message>
+    <message>
+        <source>South America / East Euro / Asia</source>
+        <translation>Südamerika / Osteuropa / Asien</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
