@@ -16,6 +16,7 @@
 #include "app/TPrinterPanelLauncher.h"
 #include "catalogue/TModelCatalogue.h"
 #include "console/TConnectSequence.h"
+#include "console/TDisplayText.h"
 #include "console/TPendingInput.h"
 #include "console/TScreenCursor.h"
 #include "console/TWindowPlacement.h"
@@ -91,7 +92,7 @@ void TFormBoot::BuildControls() {
     QStringList markets;
     for (const TModelRow& model : TModelCatalogue::Rows()) {
         models << QString::fromUtf8(model.name);
-        markets << QString::fromUtf8(model.marketName);
+        markets << TDisplayText::Catalogue(model.marketName);
     }
     modelNameCombo_ = ListCombo("ModelNameCombo", models);
     interfaceCombo_ = ListCombo("InterfaceCombo", {});

@@ -1,13 +1,15 @@
 #include "app/TSheetReadHandlers.h"
 
+#include "app/TReadingEntry.h"
 #include "app/TSheetSource.h"
 #include "catalogue/ResultCodes.h"
 #include "catalogue/TBidCatalogue.h"
+#include "catalogue/TComposedText.h"
 #include "catalogue/TPwEdgeCatalogue.h"
+#include "catalogue/TranslatableText.h"
 #include "console/TPanelControls.h"
 #include "console/handlers/TAdjustmentHandlers.h"
 #include "patterns/DecimalInput.h"
-#include "app/TReadingEntry.h"
 #include "scan/TSheetReader.h"
 #include "workflows/TServiceRecorder.h"
 
@@ -145,7 +147,8 @@ bool TSheetReadHandlers::CurrentValue(const TMarginHandlers::TBar& bar, int& val
         }
         if (read == ResultOk) {
             value = DecimalOr(window_.EditText(bar.edit), Unknown);
-            from = "the printer holds " + std::to_string(value);
+            from = TComposedText::Compose(SVC_TRANSLATE_NOOP("Dialogs", "the printer holds %1"),
+                                          {std::to_string(value)});
             return value != Unknown;
         }
         // The failed read emptied the edit: what the technician had there stays.
@@ -155,16 +158,23 @@ bool TSheetReadHandlers::CurrentValue(const TMarginHandlers::TBar& bar, int& val
         } else {
             margins_->SetPosition(bar, kept);
         }
-        from = "the printer could not be read, so the value in the edit";
+        from = SVC_TRANSLATE_NOOP("Dialogs",
+                                  "the printer could not be read, so the value in the edit");
     } else {
-        from = "the value in the edit";
+        from = SVC_TRANSLATE_NOOP("Dialogs", "the value in the edit");
     }
     value = DecimalOr(before, Unknown);
     if (value == Unknown) {
-        from += " is not known either: read the stored value, then enter it plus the change";
+        from = TComposedText::Compose(
+            SVC_TRANSLATE_NOOP("Dialogs",
+                               "%1 is not known either: read the stored value, then enter it plus "
+                               "the change"),
+            {from});
         return false;
     }
-    from += ", " + std::to_string(value) + ", is taken as the stored value (check it)";
+    from = TComposedText::Compose(
+        SVC_TRANSLATE_NOOP("Dialogs", "%1, %2, is taken as the stored value (check it)"),
+        {from, std::to_string(value)});
     return true;
 }
 
@@ -179,25 +189,33 @@ void TSheetReadHandlers::Changes(const TPanelRow& panel, TSheetReading& reading,
         }
         int current = 0;
         std::string from;
-        std::string note = what + ": the sheet asks for a change of " + std::to_string(item.value) +
-                           " to the stored value; ";
+        const std::string change = std::to_string(item.value);
         if (!CurrentValue(bar, current, from)) {
-            reading.warnings.push_back(note + from + ".");
+            reading.warnings.push_back(TComposedText::Compose(
+                SVC_TRANSLATE_NOOP(
+                    "Dialogs", "%1: the sheet asks for a change of %2 to the stored value; %3."),
+                {what, change, from}));
             continue;
         }
         const int next = current + item.value;
-        note += from + ": " + std::to_string(current) + (item.value < 0 ? " - " : " + ") +
-                std::to_string(item.value < 0 ? -item.value : item.value) + " = " +
-                std::to_string(next);
-        if (next < TMarginHandlers::PositionMin || next > TMarginHandlers::PositionMax) {
-            note += " lies outside " + std::to_string(TMarginHandlers::PositionMin) + " to " +
-                    std::to_string(TMarginHandlers::PositionMax) +
-                    ": nothing goes into the edit; check how the sheet was printed and fed";
-        } else {
-            note += " goes into the edit";
+        const bool outside =
+            next < TMarginHandlers::PositionMin || next > TMarginHandlers::PositionMax;
+        reading.warnings.push_back(TComposedText::Compose(
+            outside ? SVC_TRANSLATE_NOOP("Dialogs",
+                                         "%1: the sheet asks for a change of %2 to the stored "
+                                         "value; %3: %4 %5 %6 = %7 lies outside %8 to %9: nothing "
+                                         "goes into the edit; check how the sheet was printed and "
+                                         "fed.")
+                    : SVC_TRANSLATE_NOOP("Dialogs",
+                                         "%1: the sheet asks for a change of %2 to the stored "
+                                         "value; %3: %4 %5 %6 = %7 goes into the edit."),
+            {what, change, from, std::to_string(current), item.value < 0 ? "-" : "+",
+             std::to_string(item.value < 0 ? -item.value : item.value), std::to_string(next),
+             std::to_string(TMarginHandlers::PositionMin),
+             std::to_string(TMarginHandlers::PositionMax)}));
+        if (!outside) {
             values[item.name] = next;
         }
-        reading.warnings.push_back(note + ".");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "catalogue/FirstRow.h"
 #include "catalogue/TBidCatalogue.h"
+#include "catalogue/TranslatableText.h"
 
 int32_t TWasteLimit::Compute(uint8_t a, uint8_t b, uint8_t c) const {
     const int32_t A = a;
@@ -28,10 +29,11 @@ std::deque<TModelRow>& Table() {
                                             B::Vsd3Black, B::Vsd3Color, B::EcoBlack,  B::EcoColor};
     static const TWasteLimit limit{20000, 46750, 50, 350, 500, 200, 200};
     static std::deque<TModelRow> rows = {
-        {1, "t500", "Corvel Photo T500", 0x00, 0xBA, "North America / West Euro", allBid, limit,
-         "USB001"},
-        {2, "t510", "Corvel Photo T510", 0x04, 0xFA, "South America / East Euro / Asia", allBid,
-         limit, "USB002"},
+        {1, "t500", "Corvel Photo T500", 0x00, 0xBA,
+         SVC_TRANSLATE_NOOP("Catalogue", "North America / West Euro"), allBid, limit, "USB001"},
+        {2, "t510", "Corvel Photo T510", 0x04, 0xFA,
+         SVC_TRANSLATE_NOOP("Catalogue", "South America / East Euro / Asia"), allBid, limit,
+         "USB002"},
     };
     return rows;
 }

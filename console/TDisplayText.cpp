@@ -10,11 +10,12 @@ namespace {
 QString Translate(const char* context, const std::string& text, int depth);
 
 // A text's row under its context. The parts of a composed text (a backup's description, its
-// "no valid head ID") may be marked where they are built, under the context of another place
-// that shows them: for those the other contexts are asked too.
+// "no valid head ID", a market's name) may be marked where they are built, under the context of
+// another place that shows them: for those the other contexts are asked too.
 QString Row(const char* context, const std::string& text, bool part) {
     const QString source = QString::fromStdString(text);
-    for (const char* where : {context, TDisplayText::StatusContext, TDisplayText::DialogContext}) {
+    for (const char* where : {context, TDisplayText::StatusContext, TDisplayText::DialogContext,
+                              TDisplayText::CatalogueContext}) {
         const QString translated = QCoreApplication::translate(where, text.c_str());
         if (translated != source || !part) {
             return translated;

@@ -163,6 +163,14 @@
         <source>A4 photo paper/glossy photo paper print</source>
         <translation>Druck auf A4-Fotopapier/Glanzfotopapier</translation>
     </message>
+    <message>
+        <source>North America / West Euro</source>
+        <translation>Nordamerika / Westeuropa</translation>
+    </message>
+    <message>
+        <source>South America / East Euro / Asia</source>
+        <translation>Südamerika / Osteuropa / Asien</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -354,7 +362,7 @@ In diesen Drucker schreiben?</translation>
     </message>
     <message>
         <source>top margin</source>
-        <translation>Oberer Rand</translation>
+        <translation>Oberrand</translation>
     </message>
     <message>
         <source>the %1 line stands %2 mm from the paper&apos;s %3 edge (%4 mm is right): %5</source>
@@ -507,6 +515,46 @@ In diesen Drucker schreiben?</translation>
     <message>
         <source>the %1 page needs a scan at 600 dpi or more (this one is %2 dpi): scan it again at 600 dpi</source>
         <translation>die Seite „%1“ braucht einen Scan mit 600 dpi oder mehr (dieser hat %2 dpi): mit 600 dpi erneut scannen</translation>
+    </message>
+    <message>
+        <source>the printer holds %1</source>
+        <translation>der Drucker hat %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>the printer could not be read, so the value in the edit</source>
+        <translation>der Drucker konnte nicht gelesen werden, daher der Wert im Eingabefeld</translation>
+    </message>
+    <message>
+        <source>the value in the edit</source>
+        <translation>der Wert im Eingabefeld</translation>
+    </message>
+    <message>
+        <source>%1 is not known either: read the stored value, then enter it plus the change</source>
+        <translation>%1 ist auch nicht bekannt: lesen Sie den gespeicherten Wert und geben Sie ihn plus die Änderung ein</translation>
+    </message>
+    <message>
+        <source>%1, %2, is taken as the stored value (check it)</source>
+        <translation>%1, %2, gilt als gespeicherter Wert (prüfen Sie ihn)</translation>
+    </message>
+    <message>
+        <source>%1: the sheet asks for a change of %2 to the stored value; %3.</source>
+        <translation>%1: das Blatt verlangt eine Änderung des gespeicherten Werts um %2; %3.</translation>
+    </message>
+    <message>
+        <source>%1: the sheet asks for a change of %2 to the stored value; %3: %4 %5 %6 = %7 lies outside %8 to %9: nothing goes into the edit; check how the sheet was printed and fed.</source>
+        <translation>%1: das Blatt verlangt eine Änderung des gespeicherten Werts um %2; %3: %4 %5 %6 = %7 liegt außerhalb von %8 bis %9: nichts kommt in das Eingabefeld; prüfen Sie, wie das Blatt gedruckt und eingezogen wurde.</translation>
+    </message>
+    <message>
+        <source>%1: the sheet asks for a change of %2 to the stored value; %3: %4 %5 %6 = %7 goes into the edit.</source>
+        <translation>%1: das Blatt verlangt eine Änderung des gespeicherten Werts um %2; %3: %4 %5 %6 = %7 kommt in das Eingabefeld.</translation>
+    </message>
+    <message>
+        <source>First dot</source>
+        <translation>Erster Punkt</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Oberrand</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include "app/TFormBoot.h"
 #include "app/TSheetReviewDialog.h"
 #include "catalogue/TComposedText.h"
+#include "catalogue/TModelCatalogue.h"
 #include "catalogue/TPromptCatalogue.h"
 #include "commands/TStatusFrontEnd.h"
 #include "console/TConnectSequence.h"
@@ -141,6 +143,9 @@ std::vector<TJoinedText> Joined() {
          "T500.\nDer Drucker wird von einem anderen Programm benutzt."},
         {"a sheet reader's refusal, from the reader itself", LoadError("/nowhere/sheet.png"),
          "no such file: /nowhere/sheet.png", "keine solche Datei: /nowhere/sheet.png"},
+        {"the market the printer is set to, a catalogue name in a status line",
+         TComposedText::Compose("%1.", {TModelCatalogue::Rows()[1].marketName}),
+         "South America / East Euro / Asia.", "Südamerika / Osteuropa / Asien."},
         {"a joined text nobody composed",
          "The backup is of a " + Backup.model + " (from elsewhere).",
          "The backup is of a Corvel Photo T510 (from elsewhere).",
@@ -252,6 +257,9 @@ TEST_F(TranslationTest, UnderAGermanLocaleTheWindowsShowTheGermanTexts) {
                   "eco-black: nach dem Schreiben von -6 die Bi-D-Seite erneut drucken"}));
     EXPECT_EQ(QCoreApplication::translate("TPrinterPanel", WirePrinterStateName(4)).toStdString(),
               "bereit");
+    auto* markets = windows->FormBoot().findChild<QComboBox*>("DestinationCombo");
+    ASSERT_NE(markets, nullptr);
+    EXPECT_EQ(markets->itemText(0).toStdString(), "Nordamerika / Westeuropa");
     // Qt's own standard buttons come in the same language.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
 }

@@ -37,7 +37,8 @@ TMarginWorkflow::TMarginWorkflow(TWorkflowFrontEnd& frontEnd, TPFactory& factory
     : frontEnd_(frontEnd), factory_(factory), prints_(prints) {}
 
 const char* TMarginWorkflow::RecordItem(TPosition position) {
-    return position == TPosition::FirstDot ? "First dot" : "Top margin";
+    return position == TPosition::FirstDot ? SVC_TRANSLATE_NOOP("Dialogs", "First dot")
+                                           : SVC_TRANSLATE_NOOP("Dialogs", "Top margin");
 }
 
 ResultCode TMarginWorkflow::Write(TPosition position, const std::string& text) {

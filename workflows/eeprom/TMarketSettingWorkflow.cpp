@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "catalogue/TComposedText.h"
 #include "catalogue/TModelCatalogue.h"
 #include "commands/EepromAccess.h"
 #include "commands/EepromMap.h"
@@ -119,7 +120,7 @@ ResultCode TMarketSettingWorkflow::DestCheckBtnClick() {
                                                                ", 0x5B = " + Hex(market) + ")");
         if (marketRight_) {
             frontEnd_.ShowStatus(StatusDone, SVC_TRANSLATE_NOOP("Status", "The market is "));
-            frontEnd_.ShowStatus(StatusAppend, std::string(model->marketName) + ".");
+            frontEnd_.ShowStatus(StatusAppend, TComposedText::Compose("%1.", {model->marketName}));
         } else {
             frontEnd_.ShowStatus(
                 StatusError,
