@@ -73,7 +73,7 @@ TPrinterPanel::TPrinterPanel(const QString& port, const QString& pagesFolder, QW
     errorCodes_ = new QComboBox(front);
     errorCodes_->setObjectName("errorCodes");
     for (uint8_t code : WireKnownPrinterErrors) {
-        errorCodes_->addItem(QString("%1 %2").arg(code).arg(WirePrinterErrorName(code)), code);
+        errorCodes_->addItem(QString("%1 %2").arg(code).arg(tr(WirePrinterErrorName(code))), code);
     }
     errorCodes_->setCurrentIndex(errorCodes_->findData(4));
     auto* raise = Button(tr("Raise error"), "raiseErrorButton", front);
