@@ -495,13 +495,19 @@ TSheetReading TBidSheetReader::Read(const TSheetFrame& frame, bool typ) {
         }
         const double whole = std::round(estimate);
         const double off = std::abs(estimate - whole);
-        if (outliers > 1 || off > 0.3 || slope < 0.7 || slope > 1.3) {
+        // Beyond the printed cells every candidate out there gives the same edge value, so how
+        // near a whole step the estimate falls does not matter; its distance past the edge
+        // does, and is held to what the nearest accepted estimate (6.7) already has.
+        const double pastEdge = std::abs(estimate) - 6.5;
+        const bool beyond = pastEdge >= 0.2;
+        if (outliers > 1 || (!beyond && off > 0.3) || slope < 0.7 || slope > 1.3) {
             item.verdict = "not readable: look at the sheet (the cells do not agree on one value)";
             reading.items.push_back(item);
             continue;
         }
         const int offset = static_cast<int>(whole);
-        item.clarity = std::clamp(1 - off / 0.5, 0.0, 1.0) * (outliers == 0 ? 1.0 : 0.8);
+        const double margin = beyond ? std::min(pastEdge, 0.5) : 0.5 - off;
+        item.clarity = std::clamp(margin / 0.5, 0.0, 1.0) * (outliers == 0 ? 1.0 : 0.8);
         item.readable = true;
         const int value = *x + offset;
         if (offset < -6 || offset > 6) {
