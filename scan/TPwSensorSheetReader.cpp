@@ -57,6 +57,8 @@ constexpr double StepTaken = 64 * Dot;   // the part of it measured, clear of it
 constexpr double DotCentre = Dot / 2;    // a dot's middle below its line's place
 
 constexpr double CoarseUpp = Upi / 150;
+// Under this the marks are too faint to tell a missing page from a faint one.
+constexpr double CoarseDpi = 550;
 constexpr double FinestUpp = Upi / 600;
 
 // What a measurement may differ by before the edge is not read: from whole (too close to
@@ -405,6 +407,10 @@ TSheetReading TPwSensorSheetReader::Read(const TSheetFrame& upright) {
         reading.error =
             "this sheet is not the PW sensor adjustment page (no column of row marks 5 mm "
             "inside the left edge where the page prints it)";
+        // Two dots are under two pixels there: a faint column may be the page's own.
+        if (upright.Dpi() < CoarseDpi) {
+            reading.error += "; if it is, scan it again at 600 dpi";
+        }
         return reading;
     }
     // The right marks share the left ones' passes down the sheet; a smudge can hide them.

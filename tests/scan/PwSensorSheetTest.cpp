@@ -205,6 +205,8 @@ TEST_F(PwSensorSheet, OtherPagesAndHalfASheetGiveNoValues) {
          "this sheet is not the PW sensor adjustment page"},
         {"first dot", Scan(firstDot, TScanConditions::Random(503, 600, false)),
          "this sheet is not the PW sensor adjustment page"},
+        {"head angular at 300 dpi", Scan(headAngular, TScanConditions::Random(504, 300, false)),
+         "; if it is, scan it again at 600 dpi"},
         {"half", half, ""},
     };
     for (const auto& r : refused) {
