@@ -76,10 +76,15 @@ std::string EntryLine(const TRecordedEntry& e) {
 
 void SessionText(std::ostream& out, const TRecordSession& s,
                  const std::vector<TRecordedEntry>& entries) {
-    out << "Session " << s.id << ": " << (s.model.empty() ? "no model" : s.model) << " on "
-        << (s.portName.empty() ? "port code " + std::to_string(s.portCode) : s.portName) << ", "
-        << (s.usbId.empty() ? "unidentified" : "USB ID " + s.usbId)
-        << (s.headId.empty() ? "" : ", head ID " + s.headId)
+    out << "Session " << s.id << ": ";
+    if (s.WithoutPrinter()) {
+        out << TRecordSession::NoPrinter;
+    } else {
+        out << (s.model.empty() ? "no model" : s.model) << " on "
+            << (s.portName.empty() ? "port code " + std::to_string(s.portCode) : s.portName) << ", "
+            << (s.usbId.empty() ? "unidentified" : "USB ID " + s.usbId);
+    }
+    out << (s.headId.empty() ? "" : ", head ID " + s.headId)
         << (s.bench.empty() ? "" : ", bench " + s.bench)
         << (s.technician.empty() ? "" : ", " + s.technician) << "\n  " << s.started << " to "
         << (s.ended.empty() ? "(not closed)" : s.ended) << "\n";

@@ -24,6 +24,12 @@ struct TRecordSession {
     std::string technician;  // the login name that ran it
     std::string startedUtc;  // "2026-12-20 14:04:05+00"
     std::string endedUtc;
+
+    // A sheet read at the terminal is kept in a session of its own, with no printer at all.
+    static constexpr const char* NoPrinter = "read at the terminal, no printer";
+    bool WithoutPrinter() const {
+        return model.empty() && portName.empty() && portCode == 0 && usbId.empty();
+    }
 };
 
 struct TRecordedEntry {

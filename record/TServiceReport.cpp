@@ -287,8 +287,9 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
         Cell("Model") + Cell(last.model.empty() ? "-" : last.model),
         Cell("USB ID") + Cell(usbId.empty() ? "unidentified" : usbId),
         Cell("Head ID") + Cell(headId.empty() ? "-" : headId),
-        Cell("Port") +
-            Cell(last.portName.empty() ? "code " + std::to_string(last.portCode) : last.portName),
+        Cell("Port") + Cell(last.WithoutPrinter()   ? TRecordSession::NoPrinter
+                            : last.portName.empty() ? "code " + std::to_string(last.portCode)
+                                                    : last.portName),
     };
     for (const TRecordSession& s : content.sessions) {
         printer.push_back(Cell("Session " + std::to_string(s.id)) + Cell(SessionDates(s)));
@@ -349,8 +350,10 @@ std::string TServiceReport::Html(const TReportContent& content, const TImageSour
 
     const std::string who = usbId.empty() ? "unidentified printer" : "USB ID " + usbId;
     const std::string title =
-        "Service report: " + (last.model.empty() ? std::string("printer") : last.model) + ", " +
-        who;
+        last.WithoutPrinter()
+            ? std::string("Service report: ") + TRecordSession::NoPrinter
+            : "Service report: " + (last.model.empty() ? std::string("printer") : last.model) +
+                  ", " + who;
     return Fill(TReportTemplate::Html(),
                 {
                     {"title", Escape(title)},

@@ -413,6 +413,27 @@ TEST_F(ServiceRecordCliTest, EachCommandOnAPrinterIsASessionThatHistoryAndReport
     std::ifstream in(html);
     const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(page.find("<td class=\"changed\">" + usbId + "</td>"), std::string::npos);
+
+    // A sheet read at the terminal: a session with no printer, said so in place of its port.
+    ASSERT_TRUE(record.StartSession(TSessionStart())) << record.LastError();
+    ASSERT_TRUE(record.Record({TRecordKind::Reading, "Bi-D sheet Typ", "proposed"}));
+    ASSERT_TRUE(record.EndSession());
+    ASSERT_EQ(Cli({"history"}), 0) << err_.str();
+    const std::string all = out_.str();
+    for (const std::string& line :
+         {std::string("Session 1: Corvel Photo T500 on USB001, USB ID T5C"),
+          std::string("Session 4: read at the terminal, no printer\n"),
+          std::string("reading      Bi-D sheet Typ: proposed\n")}) {
+        EXPECT_NE(all.find(line), std::string::npos) << line << "\n" << all;
+    }
+    EXPECT_EQ(all.find("no model on port code 0"), std::string::npos) << all;
+    const std::string readAlone = home_.Root() + "/reading.html";
+    ASSERT_EQ(Cli({"report", "--session", "4", "--output", readAlone}), 0) << err_.str();
+    std::ifstream readIn(readAlone);
+    const std::string readPage((std::istreambuf_iterator<char>(readIn)),
+                               std::istreambuf_iterator<char>());
+    EXPECT_NE(readPage.find("Service report: read at the terminal, no printer<"), std::string::npos)
+        << readPage;
 }
 
 TEST_F(ServiceRecordCliTest, WrongArgumentsAreUsageErrors) {
