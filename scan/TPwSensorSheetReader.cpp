@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/TComposedText.h"
 #include "catalogue/TPwEdgeCatalogue.h"
+#include "catalogue/TranslatableText.h"
 #include "patterns/TPPWAdjust.h"
 
 namespace {
@@ -333,7 +335,8 @@ TSheetItem Judge(int edge, const TSamples& s, bool withSlope) {
     }
     const int nearest = static_cast<int>(std::lround(f.value));
     const double off = std::abs(f.value - nearest);
-    const std::string measured = " (measured " + Fixed(f.value, 2) + ")";
+    const std::string measured = TComposedText::Compose(
+        SVC_TRANSLATE_NOOP("Dialogs", " (measured %1)"), {Fixed(f.value, 2)});
     if (f.spread > MaxSpread) {
         item.verdict = "not readable: look at the sheet (the " + what + " by the " + row.name +
                        " edge do not agree on one value" + measured + ")";
@@ -347,9 +350,11 @@ TSheetItem Judge(int edge, const TSamples& s, bool withSlope) {
         item.readable = true;
         item.value = nearest;
         item.clarity = std::clamp(1 - off / 0.5, 0.0, 1.0) * (s.missing == 0 ? 1.0 : 0.9);
-        item.verdict = "the " + std::string(withSlope ? "row" : "step") + " " +
-                       std::to_string(nearest) + " stands 5 mm inside the " + row.name + " edge" +
-                       measured;
+        item.verdict = TComposedText::Compose(
+            withSlope
+                ? SVC_TRANSLATE_NOOP("Dialogs", "the row %1 stands 5 mm inside the %2 edge%3")
+                : SVC_TRANSLATE_NOOP("Dialogs", "the step %1 stands 5 mm inside the %2 edge%3"),
+            {std::to_string(nearest), row.name, measured});
     }
     return item;
 }

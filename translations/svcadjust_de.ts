@@ -556,6 +556,26 @@ In diesen Drucker schreiben?</translation>
         <source>Top margin</source>
         <translation>Oberrand</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>rechten</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unteren</translation>
+    </message>
+    <message>
+        <source> (measured %1)</source>
+        <translation> (gemessen %1)</translation>
+    </message>
+    <message>
+        <source>the row %1 stands 5 mm inside the %2 edge%3</source>
+        <translation>die Reihe %1 steht 5 mm innerhalb des %2 Rands%3</translation>
+    </message>
+    <message>
+        <source>the step %1 stands 5 mm inside the %2 edge%3</source>
+        <translation>die Stufe %1 steht 5 mm innerhalb des %2 Rands%3</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
